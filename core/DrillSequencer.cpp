@@ -1,0 +1,226 @@
+#include "core/DrillSequencer.h"
+
+#include "core/ClockText.h"
+#include "core/Module1.h"
+#include "core/NumberConverter.h"
+#include "core/NumberPool.h"
+#include "core/NumberText.h"
+#include "core/OperationTable.h"
+
+#include <limits>
+
+namespace {
+
+constexpr const char* NeedANumber = "You need to enter a number!";
+constexpr const char* TryAgain = "Try Again!";
+
+using Item = DrillFace::Item;
+
+} // namespace
+
+DrillSequencer::DrillSequencer(AppState& state, DrillFace& face, const Clock& clock, RandomSource& random,
+                               const NumberConverter& numbers)
+    : m_state(state)
+    , m_face(face)
+    , m_clock(clock)
+    , m_random(random)
+    , m_numbers(numbers)
+{
+}
+
+void DrillSequencer::start()
+{
+    m_state.PoolSize = m_state.TopNumber;
+    FillPool(m_state.PoolSize);
+
+    const std::string& operation = m_state.Operation;
+    if (operation == Tokens::Divide || operation == Tokens::Subtract) {
+        m_face.setText(Item::Sign, std::string(findOperation(operation)->sign));
+        DrawNext();
+        m_vars.SecondNumber = 2;
+        setRandomQuestion();
+    } else if (operation == Tokens::Add) {
+        m_face.setText(Item::Sign, std::string(findOperation(operation)->sign));
+    }
+    if (m_state.OrderMode == Tokens::RandomSmall)
+        DrawNext();
+
+    m_state.QuestionNo = 1;
+    m_vars.ClockStart = m_clock.now();
+}
+
+void DrillSequencer::answer()
+{
+    if (m_finished)
+        return;
+    // The four tests are independent; the setup screens make exactly one of them hold.
+    if (m_state.OrderMode == Tokens::InOrder)
+        CheckInOrderAnswer();
+    if (m_state.OrderMode == Tokens::RandomSmall)
+        CheckRandomAnswer();
+    if (m_state.Operation == Tokens::Divide)
+        CheckSubtractDivideAnswer();
+    if (m_state.Operation == Tokens::Subtract)
+        CheckSubtractDivideAnswer();
+}
+
+std::string DrillSequencer::TimeDiffernce(Moment now) const
+{
+    return clockText(now - m_vars.ClockStart);
+}
+
+void DrillSequencer::CheckInOrderAnswer()
+{
+    if (!operationIsOneOf(Tokens::Add, Tokens::Multiply) || !takeAnswer())
+        return;
+    const std::int16_t b = value(Item::ValueB);
+    if (m_state.TopNumber > b) {
+        setValue(Item::ValueB, b + 1);
+    } else {
+        setValue(Item::ValueB, 1);
+        setValue(Item::ValueA, value(Item::ValueA) + 1);
+    }
+    clearAnswer();
+    finishIfPast(value(Item::ValueA));
+}
+
+void DrillSequencer::CheckRandomAnswer()
+{
+    if (!operationIsOneOf(Tokens::Add, Tokens::Multiply) || !takeAnswer())
+        return;
+    if (m_state.QuestionNo == m_state.PoolSize) {
+        setValue(Item::ValueA, value(Item::ValueA) + 1);
+        m_state.PoolSize = m_state.TopNumber;
+        FillPool(m_state.PoolSize);
+        DrawNext();
+        m_state.QuestionNo = 1;
+    } else {
+        DrawNext();
+        ++m_state.QuestionNo;
+    }
+    clearAnswer();
+    finishIfPast(value(Item::ValueA));
+}
+
+void DrillSequencer::CheckSubtractDivideAnswer()
+{
+    if (!operationIsOneOf(Tokens::Subtract, Tokens::Divide) || !takeAnswer())
+        return;
+    if (m_state.QuestionNo == m_state.PoolSize) {
+        ++m_vars.SecondNumber;
+        m_state.PoolSize = m_state.TopNumber;
+        FillPool(m_state.PoolSize);
+        DrawNext();
+        setRandomQuestion();
+        m_state.QuestionNo = 1;
+    } else {
+        DrawNext();
+        setRandomQuestion();
+        ++m_state.QuestionNo;
+    }
+    clearAnswer();
+    finishIfPast(m_vars.SecondNumber);
+}
+
+void DrillSequencer::FillPool(std::int16_t n)
+{
+    ::FillPool(m_state, n);
+}
+
+void DrillSequencer::DrawNext()
+{
+    // The sequencer refills the pool before it runs dry; an empty pool has nothing to give.
+    if (m_state.Pool.upperBound() < 1)
+        return;
+    const std::int16_t drawn = m_state.Pool.at(PickIndex(m_state, m_random));
+    if (drawsAnswers())
+        m_vars.DrawnNumber = drawn;
+    else
+        setValue(Item::ValueB, drawn);
+    RemoveFromPool(m_state, drawn);
+}
+
+bool DrillSequencer::drawsAnswers() const
+{
+    return operationIsOneOf(Tokens::Divide, Tokens::Subtract);
+}
+
+bool DrillSequencer::operationIsOneOf(std::string_view first, std::string_view second) const
+{
+    return m_state.Operation == first || m_state.Operation == second;
+}
+
+bool DrillSequencer::takeAnswer()
+{
+    switch (judge()) {
+    case Outcome::Correct:
+        return true;
+    case Outcome::Empty:
+        m_face.showWarning(NeedANumber);
+        clearAnswer();
+        return false;
+    case Outcome::NotANumber:
+        m_face.showWarning(NeedANumber);
+        m_face.selectWholeAnswer();
+        return false;
+    case Outcome::Wrong:
+        countExtraTry();
+        m_face.showWarning(TryAgain);
+        m_face.selectWholeAnswer();
+        return false;
+    }
+    return false;
+}
+
+Outcome DrillSequencer::judge() const
+{
+    const std::string answer = m_face.text(Item::Answer);
+    if (answer.empty())
+        return Outcome::Empty;
+    const std::optional<double> number = m_numbers.toNumber(answer);
+    if (!number)
+        return Outcome::NotANumber;
+    const double expected =
+        findOperation(m_state.Operation)->apply(value(Item::ValueA), value(Item::ValueB));
+    return *number == expected ? Outcome::Correct : Outcome::Wrong;
+}
+
+void DrillSequencer::countExtraTry()
+{
+    // Saturates rather than wrapping to a negative count for a child who never gives up.
+    if (m_state.ExtraTries < std::numeric_limits<std::int16_t>::max())
+        ++m_state.ExtraTries;
+}
+
+void DrillSequencer::setRandomQuestion()
+{
+    const std::int16_t second = m_vars.SecondNumber;
+    const std::int16_t drawn = m_vars.DrawnNumber;
+    m_vars.FirstNumber = static_cast<std::int16_t>(m_state.Operation == Tokens::Divide ? second * drawn
+                                                                                        : second + drawn);
+    setValue(Item::ValueA, m_vars.FirstNumber);
+    setValue(Item::ValueB, m_vars.SecondNumber);
+}
+
+void DrillSequencer::clearAnswer()
+{
+    m_face.setText(Item::Answer, std::string());
+}
+
+void DrillSequencer::finishIfPast(std::int16_t number)
+{
+    if (number != m_state.TopNumber + 1)
+        return;
+    m_finished = true;
+    m_face.finish();
+}
+
+std::int16_t DrillSequencer::value(Item item) const
+{
+    return valueOf(m_face.text(item));
+}
+
+void DrillSequencer::setValue(Item item, int value)
+{
+    m_face.setText(item, integerText(value));
+}

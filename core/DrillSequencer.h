@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/DrillFace.h"
+
+#include <cstdint>
+#include <string>
+
+struct AppState;
+struct Operation;
+class NumberConverter;
+class RandomSource;
+
+// The drill screen's own variables.
+struct DrillVariables
+{
+    Moment ClockStart{};
+    std::int16_t SecondNumber = 0;  // subtraction and division: the number that stays for a round
+    std::int16_t DrawnNumber = 0;   // subtraction and division: the expected answer
+    std::int16_t FirstNumber = 0;
+};
+
+enum class Outcome { Correct, Wrong, Empty, NotANumber };
+
+// Sets the questions of one drill on its face and judges the answers typed there. One drill
+// screen, one sequencer: a new drill is a new sequencer.
+class DrillSequencer
+{
+public:
+    DrillSequencer(AppState& state, DrillFace& face, const Clock& clock, RandomSource& random,
+                   const NumberConverter& numbers);
+
+    // The first question; the clock starts.
+    void start();
+    // Enter Answer.
+    void answer();
+    // The running clock's text at `now`.
+    std::string TimeDiffernce(Moment now) const;
+
+    bool finished() const { return m_finished; }
+    const DrillVariables& variables() const { return m_vars; }
+
+    void CheckInOrderAnswer();
+    void CheckRandomAnswer();
+    void CheckSubtractDivideAnswer();
+    void FillPool(std::int16_t n);
+    void DrawNext();
+
+private:
+    bool drawsAnswers() const;
+    bool operationIsOneOf(std::string_view first, std::string_view second) const;
+    // Judges the answer and, unless it is right, tells the child so. True when it is right.
+    bool takeAnswer();
+    Outcome judge() const;
+    void countExtraTry();
+    void setRandomQuestion();
+    void clearAnswer();
+    void finishIfPast(std::int16_t number);
+
+    std::int16_t value(DrillFace::Item item) const;
+    void setValue(DrillFace::Item item, int value);
+
+    AppState& m_state;
+    DrillFace& m_face;
+    const Clock& m_clock;
+    RandomSource& m_random;
+    const NumberConverter& m_numbers;
+    DrillVariables m_vars;
+    bool m_finished = false;
+};

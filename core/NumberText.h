@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The question's numbers live as label texts and are read back whenever they are needed.
+
+// The whole number a text starts with (after blanks, with an optional sign); 0 when there is none.
+std::int16_t valueOf(std::string_view text);
+
+// A plain decimal text: no blanks, no point.
+std::string integerText(int value);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+enum class Level { Young, Old };
+
+struct Operation
+{
+    std::string_view token;
+    std::string_view choiceCaption;
+    std::string_view sign;
+    std::string_view youngCaption;
+    std::string_view oldCaption;
+    std::int16_t youngTopNumber;
+    std::int16_t oldTopNumber;
+    bool offersOrder;  // addition and multiplication may go in order; the others are always random
+    double (*apply)(double a, double b);
+
+    std::int16_t topNumber(Level level) const { return level == Level::Old ? oldTopNumber : youngTopNumber; }
+    std::string_view levelCaption(Level level) const { return level == Level::Old ? oldCaption : youngCaption; }
+};
+
+// The operation with this exact token, or nullptr when nothing (or something unknown) was chosen.
+const Operation* findOperation(std::string_view token);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Clock.h"
+
+#include <cstdint>
+#include <string>
+
+struct AppState;
+
+// The three lines the results screen shows, joined by carriage return and line feed.
+std::string resultText(Span elapsed, std::int16_t extraTries);
+
+// Measures the drill from the press of Start to `now` and composes its result text.
+void ComposeResultText(AppState& state, Moment now);

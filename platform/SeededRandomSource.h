@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/RandomSource.h"
+
+#include <random>
+
+// One engine, seeded once from the system's entropy source: draws made in quick succession
+// are as independent as draws made far apart.
+class SeededRandomSource final : public RandomSource
+{
+public:
+    SeededRandomSource();
+    int pickBetween(int low, int high) override;
+
+private:
+    std::mt19937 m_engine;
+};

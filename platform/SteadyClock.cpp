@@ -1,0 +1,6 @@
+#include "platform/SteadyClock.h"
+
+Moment SteadyClock::now() const
+{
+    return std::chrono::steady_clock::now();
+}

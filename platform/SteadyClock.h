@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Clock.h"
+
+class SteadyClock final : public Clock
+{
+public:
+    Moment now() const override;
+};

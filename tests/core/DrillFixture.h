@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Fakes.h"
+
+#include "core/DrillSequencer.h"
+#include "core/Module1.h"
+#include "core/NumberText.h"
+#include "core/OperationTable.h"
+
+#include <memory>
+
+// A drill screen just loaded, as a setup screen leaves the state.
+template <typename Random>
+struct DrillRig
+{
+    AppState state;
+    FakeDrillFace face;
+    FakeClock clock;
+    Random random;
+    PlainNumberConverter numbers;
+    std::unique_ptr<DrillSequencer> drill;
+
+    template <typename... RandomArgs>
+    explicit DrillRig(RandomArgs... randomArgs) : random(randomArgs...) {}
+
+    void start(const char* operation, const char* order, int topNumber)
+    {
+        state.Operation = operation;
+        state.OrderMode = order;
+        state.TopNumber = static_cast<std::int16_t>(topNumber);
+        drill = std::make_unique<DrillSequencer>(state, face, clock, random, numbers);
+        drill->start();
+    }
+
+    void type(const std::string& answer)
+    {
+        face.texts[DrillFace::Item::Answer] = answer;
+        drill->answer();
+    }
+
+    int a() const { return valueOf(face.text(DrillFace::Item::ValueA)); }
+    int b() const { return valueOf(face.text(DrillFace::Item::ValueB)); }
+    std::string rightAnswer() const
+    {
+        return integerText(static_cast<int>(findOperation(state.Operation)->apply(a(), b())));
+    }
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/DrillFace.h"
+#include "core/NumberConverter.h"
+#include "core/RandomSource.h"
+
+#include <charconv>
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+// A drill screen that starts with the design-time texts and records what the drill asks of it.
+class FakeDrillFace : public DrillFace
+{
+public:
+    std::map<Item, std::string> texts{{Item::ValueA, "2"}, {Item::Sign, "X"}, {Item::ValueB, "1"}, {Item::Answer, ""}};
+    std::vector<std::string> warnings;
+    int wholeAnswerSelections = 0;
+    int finishes = 0;
+
+    std::string text(Item item) const override { return texts.at(item); }
+    void setText(Item item, const std::string& text) override { texts[item] = text; }
+    void selectWholeAnswer() override { ++wholeAnswerSelections; }
+    void showWarning(const std::string& message) override { warnings.push_back(message); }
+    void finish() override { ++finishes; }
+
+    std::string question() const
+    {
+        return texts.at(Item::ValueA) + " " + texts.at(Item::Sign) + " " + texts.at(Item::ValueB);
+    }
+};
+
+class FakeClock : public Clock
+{
+public:
+    Moment moment{};
+    Moment now() const override { return moment; }
+};
+
+// Picks the scripted positions in turn, then the lowest; records every range it was asked for.
+class ScriptedRandom : public RandomSource
+{
+public:
+    std::deque<int> script;
+    std::vector<std::pair<int, int>> ranges;
+
+    int pickBetween(int low, int high) override
+    {
+        ranges.emplace_back(low, high);
+        if (script.empty())
+            return low;
+        const int picked = script.front();
+        script.pop_front();
+        return picked;
+    }
+};
+
+// A fixed-seed engine: a random order that repeats from run to run.
+class SeededTestRandom : public RandomSource
+{
+public:
+    explicit SeededTestRandom(unsigned seed) : m_engine(seed) {}
+    int pickBetween(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(m_engine); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+// Plain decimal numbers with blanks around them; the locale-aware converter is tested on its own.
+class PlainNumberConverter : public NumberConverter
+{
+public:
+    std::optional<double> toNumber(std::string_view text) const override
+    {
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            return std::nullopt;
+        text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+        double number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size())
+            return std::nullopt;
+        return number;
+    }
+};

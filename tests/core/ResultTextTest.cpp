@@ -1,0 +1,46 @@
+#include "core/Module1.h"
+#include "core/ResultText.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+struct ResultCase
+{
+    Span elapsed;
+    int extraTries;
+    const char* text;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* out)
+{
+    *out << std::chrono::duration_cast<std::chrono::seconds>(c.elapsed).count() << "s " << c.extraTries;
+}
+
+class ResultTexts : public testing::TestWithParam<ResultCase>
+{
+};
+
+TEST_P(ResultTexts, chooseSingularAndPluralWords)
+{
+    EXPECT_EQ(resultText(GetParam().elapsed, static_cast<std::int16_t>(GetParam().extraTries)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ResultTexts,
+    testing::Values(
+        ResultCase{1s, 0, "It took you 0 minutes and 1 second\r\nand 0 extra tries\r\nto complete your Numbrio."},
+        ResultCase{61s, 1, "It took you 1 minute and 1 second\r\nand 1 extra try\r\nto complete your Numbrio."},
+        ResultCase{122s, 2, "It took you 2 minutes and 2 seconds\r\nand 2 extra tries\r\nto complete your Numbrio."},
+        ResultCase{1h + 30s, 17,
+                   "It took you 60 minutes and 30 seconds\r\nand 17 extra tries\r\nto complete your Numbrio."}));
+
+TEST(ResultText, measuresFromThePressOfStart)
+{
+    AppState state;
+    state.StartTime = Moment{} + 1000s;
+    state.ExtraTries = 3;
+    ComposeResultText(state, state.StartTime + 3min + 4s);
+    EXPECT_EQ(state.ElapsedTime, 3min + 4s);
+    EXPECT_EQ(state.ResultText, "It took you 3 minutes and 4 seconds\r\nand 3 extra tries\r\nto complete your Numbrio.");
+}
