@@ -1,4 +1,4 @@
-#include "platform/SeededRandomSource.h"
+#include "platform/os/SeededRandomSource.h"
 
 SeededRandomSource::SeededRandomSource()
     : m_engine(std::random_device{}())

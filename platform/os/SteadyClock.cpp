@@ -1,4 +1,4 @@
-#include "platform/SteadyClock.h"
+#include "platform/os/SteadyClock.h"
 
 Moment SteadyClock::now() const
 {
