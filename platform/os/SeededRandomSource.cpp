@@ -2,8 +2,7 @@
 
 SeededRandomSource::SeededRandomSource()
     : m_engine(std::random_device{}())
-{
-}
+{}
 
 int SeededRandomSource::pickBetween(int low, int high)
 {

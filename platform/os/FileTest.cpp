@@ -1,0 +1,20 @@
+#include "platform/os/FileTest.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+std::string fileTest(const std::string& path)
+{
+    // The system would stop reading at a zero byte and test a different, shorter path.
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return {};
+    try {
+        std::error_code error;
+        return std::filesystem::is_regular_file(path, error) ? path : std::string();
+    } catch (const std::exception&) {
+        // Building the path may convert its characters (on Windows), which can fail; to the
+        // caller that is no different from a missing file.
+        return {};
+    }
+}
