@@ -5,8 +5,10 @@ set -euo pipefail
 packages=(
     cmake g++ make           # the build
     qt6-base-dev             # Qt 6 Widgets
+    qt6-svg-dev              # the icon, drawn from its vector source
     libgtest-dev             # the test framework
-    fonts-dejavu-core        # a clear face with unambiguous digits where the preferred one is missing
+    fonts-liberation2        # the widths the windows were laid out in, where their own face is missing
+    fonts-dejavu-core        # a clear face with unambiguous digits for everything else
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fakes.h"
+#include "fakes/CoreFakes.h"
 
 #include "core/DrillSequencer.h"
 #include "core/Module1.h"

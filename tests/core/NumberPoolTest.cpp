@@ -1,4 +1,4 @@
-#include "Fakes.h"
+#include "fakes/CoreFakes.h"
 
 #include "core/Module1.h"
 #include "core/NumberPool.h"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button whose caption wraps onto a second line when one line is too narrow for it,
+// as "Enter Answer" must at its size. Its text stays the caption as given.
+class CaptionButton final : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit CaptionButton(const QString& caption, QWidget* parent = nullptr);
+
+    bool captionFitsOnOneLine() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect captionRect() const;
+};

@@ -1,0 +1,69 @@
+#include "platform/Form.h"
+
+#include "platform/FormBuilder.h"
+#include "platform/FormsRuntime.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+Form::Form(FormsRuntime& forms, FormSpec spec)
+    : m_forms(forms)
+    , m_spec(std::move(spec))
+{
+    buildForm(*this, m_spec);
+}
+
+void Form::centre()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+QFont Form::designFont(const QString& controlName) const
+{
+    for (const ControlSpec& control : m_spec.controls) {
+        if (control.name == controlName)
+            return programFont(control.pointSize, control.bold);
+    }
+    return font();
+}
+
+void Form::stopTimers()
+{
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The runtime decides when a window goes; one without a close box cannot be closed at all.
+    event->ignore();
+    if (m_spec.controlBox)
+        m_forms.unload(this);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString& buttonName = enter                             ? m_spec.defaultButton
+                                : event->key() == Qt::Key_Escape ? m_spec.cancelButton
+                                                                  : QString();
+    if (QAbstractButton* pressed = button(buttonName); pressed && pressed->isEnabled()) {
+        pressed->click();
+        return;
+    }
+    // Keys a window does not use go no further: no toolkit default may close it.
+    event->accept();
+}
+
+QAbstractButton* Form::button(const QString& name) const
+{
+    return name.isEmpty() ? nullptr : findChild<QAbstractButton*>(name);
+}

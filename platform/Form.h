@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/FormTable.h"
+
+#include <QWidget>
+
+class FormsRuntime;
+class QAbstractButton;
+
+// A window of the program. Its constructor builds the controls from the window's table (the
+// design-time values); the runtime then runs Form_Load, and Form_Unload when it goes.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Form(FormsRuntime& forms, FormSpec spec);
+
+    const FormSpec& spec() const { return m_spec; }
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+    // Puts the window in the middle of its screen.
+    void centre();
+    // Called by the runtime as the window goes: its timers fire no more.
+    void stopTimers();
+
+protected:
+    FormsRuntime& forms() const { return m_forms; }
+    // The font a control has in the window's table.
+    QFont designFont(const QString& controlName) const;
+
+    template <typename Control>
+    Control* control(const QString& name) const
+    {
+        auto* found = findChild<Control*>(name);
+        Q_ASSERT_X(found, "Form::control", qPrintable(name));
+        return found;
+    }
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QAbstractButton* button(const QString& name) const;
+
+    FormsRuntime& m_forms;
+    FormSpec m_spec;
+};

@@ -1,0 +1,161 @@
+#include "platform/FormBuilder.h"
+
+#include "platform/AppIcon.h"
+#include "platform/CaptionButton.h"
+#include "platform/TextFit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+Qt::WindowFlags windowFlags(const FormSpec& spec)
+{
+    // Customised, so the toolkit adds no button of its own (minimise, maximise, close).
+    Qt::WindowFlags flags = (spec.inTaskBar ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint;
+    const bool titleBar = spec.border != Border::None && (!spec.caption.isEmpty() || spec.controlBox);
+    if (!titleBar)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::WindowTitleHint;
+    if (spec.controlBox)
+        flags |= Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+Qt::Alignment alignment(Align align)
+{
+    switch (align) {
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Center:
+        return Qt::AlignCenter;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QWidget* makeControl(const ControlSpec& control, QWidget* container)
+{
+    switch (control.kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(control.caption, container);
+    case ControlKind::Option: {
+        auto* option = new QRadioButton(control.caption, container);
+        option->setChecked(control.on);
+        return option;
+    }
+    case ControlKind::Button: {
+        auto* button = new CaptionButton(control.caption, container);
+        // A focused button takes Enter for itself, as buttons do on Windows.
+        button->setAutoDefault(true);
+        return button;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(control.caption, container);
+        label->setAlignment(alignment(control.align));
+        label->setWordWrap(true);
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(control.caption, container);
+        edit->setAlignment(alignment(control.align));
+        return edit;
+    }
+    case ControlKind::Picture: {
+        auto* picture = new QLabel(container);
+        picture->setPixmap(appIconPixmap(QSize(pixelsFromTwips(control.width), pixelsFromTwips(control.height))));
+        return picture;
+    }
+    case ControlKind::Line: {
+        auto* line = new QFrame(container);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    }
+    }
+    return nullptr;
+}
+
+void placeControl(QWidget& widget, const ControlSpec& control)
+{
+    widget.setObjectName(control.name);
+    widget.setGeometry(pixelsFromTwips(control.left), pixelsFromTwips(control.top), pixelsFromTwips(control.width),
+                       pixelsFromTwips(control.height));
+    if (control.pointSize > 0)
+        widget.setFont(programFont(control.pointSize, control.bold));
+    if (auto* label = qobject_cast<QLabel*>(&widget); label && label->wordWrap())
+        label->setFont(fontToFitLines(label->font(), label->text(), label->size()));
+}
+
+bool takesFocus(const QWidget* widget)
+{
+    return widget && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// A window's focus chain follows the order in which its controls joined it, so each control
+// of the tab order rejoins in turn. (Qt 6.4's setTabOrder() cannot move a control ahead of one
+// that precedes it in the same frame.)
+void setTabOrder(QWidget& form, const FormSpec& spec)
+{
+    for (const QString& name : spec.tabOrder) {
+        auto* widget = form.findChild<QWidget*>(name);
+        if (!takesFocus(widget))
+            continue;
+        QWidget* container = widget->parentWidget();
+        widget->setParent(nullptr);
+        widget->setParent(container);
+        widget->show();
+    }
+}
+
+} // namespace
+
+QFont programFont(double pointSize, bool bold)
+{
+    QFont font;
+    // After "Jester", faces with the widths of the one the windows were laid out in, so every
+    // caption fits its control; then any clear face.
+    font.setFamilies({QStringLiteral("Jester"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    if (pointSize > 0)
+        font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QWidget* firstInTabOrder(const QWidget& form, const FormSpec& spec)
+{
+    for (const QString& name : spec.tabOrder) {
+        auto* widget = form.findChild<QWidget*>(name);
+        if (takesFocus(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+void buildForm(QWidget& form, const FormSpec& spec)
+{
+    form.setObjectName(spec.name);
+    form.setWindowFlags(windowFlags(spec));
+    form.setWindowTitle(spec.caption);
+    form.setWindowIcon(appIcon());
+    form.setFont(programFont(0, false));
+    const QSize size(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height));
+    if (spec.border == Border::Sizable)
+        form.resize(size);
+    else
+        form.setFixedSize(size);
+
+    for (const ControlSpec& control : spec.controls) {
+        QWidget* container = control.container.isEmpty() ? &form : form.findChild<QWidget*>(control.container);
+        Q_ASSERT_X(container, "buildForm", qPrintable(control.container));
+        if (QWidget* widget = makeControl(control, container))
+            placeControl(*widget, control);
+    }
+    setTabOrder(form, spec);
+    if (QWidget* first = firstInTabOrder(form, spec))
+        first->setFocus();
+}

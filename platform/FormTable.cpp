@@ -1,0 +1,8 @@
+#include "platform/FormTable.h"
+
+#include <cmath>
+
+int pixelsFromTwips(int twips)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// A window written as data: its kind, its size and its controls, read top to bottom like the
+// window itself. Positions and sizes are in twips, 15 to a logical pixel.
+
+enum class ControlKind { Frame, Option, Button, Label, TextBox, Picture, Line };
+enum class Align { Left, Right, Center };
+
+struct ControlSpec
+{
+    ControlKind kind;
+    QString name;
+    QString caption;
+    QString container;  // the frame it sits in; empty for the form itself
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    double pointSize = 0;  // 0: the toolkit's own size
+    bool bold = false;
+    Align align = Align::Left;
+    bool on = false;  // an option that is on at start
+};
+
+enum class Border { FixedDialog, FixedSingle, Sizable, None };
+
+struct FormSpec
+{
+    QString name;
+    QString caption;
+    int width = 0;   // of the client area, twips
+    int height = 0;
+    Border border = Border::FixedDialog;
+    bool controlBox = false;  // the close box
+    bool inTaskBar = true;
+    std::vector<ControlSpec> controls;
+    std::vector<QString> tabOrder;
+    QString defaultButton;  // pressed by Enter
+    QString cancelButton;   // pressed by Esc
+};
+
+constexpr int twipsPerPixel = 15;
+
+int pixelsFromTwips(int twips);

@@ -1,0 +1,29 @@
+#include "platform/QtMessageBoxes.h"
+
+#include "platform/AppInfo.h"
+
+#include <QMessageBox>
+
+Message warningMessage(const QString& text)
+{
+    return {text, AppInfo::title(), MessageButtons::Ok, MessageIcon::Exclamation};
+}
+
+MessageAnswer QtMessageBoxes::show(QWidget* parent, const Message& message)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(message.title);
+    // Messages break their lines the Windows way; a label wants bare line feeds.
+    box.setText(QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setIcon(message.icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    if (message.buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (message.buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The words to parents on the farewell splash and in the About box.
+namespace Appeal {
+QString toParents();
+QString copyright();
+QString maker();
+} // namespace Appeal

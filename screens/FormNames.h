@@ -1,0 +1,24 @@
+#pragma once
+
+// The screens of the program (one unit each):
+//  - frmChoose: the child picks an operation.
+//  - frmStartMultiply (addition, multiplication) and FrmStartDivide (subtraction, division):
+//    the range of numbers and, where offered, the order of the questions.
+//  - frmMain: the drill itself, hosting the core's DrillSequencer as its DrillFace.
+//  - frmTimeEnd: how long it took and how many extra tries; Start Over or Exit.
+//  - frmSplash: the farewell, six seconds long.
+//  - frmAbout: the program's name, version, description and System Info.
+// They share state only through the one AppState and reach each other only by name, through
+// the forms runtime: a screen passes control on by unloading itself.
+
+#include <QString>
+
+namespace FormNames {
+inline const QString frmChoose = QStringLiteral("frmChoose");
+inline const QString frmStartMultiply = QStringLiteral("frmStartMultiply");
+inline const QString FrmStartDivide = QStringLiteral("FrmStartDivide");
+inline const QString frmMain = QStringLiteral("frmMain");
+inline const QString frmTimeEnd = QStringLiteral("frmTimeEnd");
+inline const QString frmSplash = QStringLiteral("frmSplash");
+inline const QString frmAbout = QStringLiteral("frmAbout");
+} // namespace FormNames

@@ -1,0 +1,33 @@
+#include "screens/FrmStartDivide.h"
+
+#include "core/Module1.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+FormSpec FrmStartDivide::design()
+{
+    // clang-format off
+    return {u"FrmStartDivide"_s, u"Numbrio"_s, 5040, 2340, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,
+        {
+            // kind               name          caption                           container    left   top  width height  font  bold
+            {ControlKind::Frame,  u"Frame1"_s,   u"Choose the numbers to use"_s,  {},           240,  240, 4575, 1095,  9.75, false},
+            {ControlKind::Option, u"OptYoung"_s, u"1st - 3rd Grade"_s,            u"Frame1"_s,  360,  360, 1935,  495,  9.75, true, Align::Left, /*on*/ true},
+            {ControlKind::Option, u"OptOld"_s,   u"4th - 6th Grade"_s,            u"Frame1"_s, 2400,  360, 1935,  495,  9.75, true},
+            {ControlKind::Button, u"btnStart"_s, u"Start"_s,                      {},           960, 1560, 1215,  495,  9.75, true},
+            {ControlKind::Button, u"btnBack"_s,  u"Back"_s,                       {},          2880, 1560, 1215,  495,  9.75, true},
+        },
+        {u"Frame1"_s, u"OptYoung"_s, u"OptOld"_s, u"btnStart"_s, u"btnBack"_s},
+        /*defaultButton*/ {}, /*cancelButton*/ {}};
+    // clang-format on
+}
+
+FrmStartDivide::FrmStartDivide(FormsRuntime& forms, ScreenServices& services)
+    : SetupForm(forms, services, design(), Tokens::Subtract, Tokens::Divide)
+{
+}
+
+void FrmStartDivide::btnStart_Click()
+{
+    if (const std::optional<Level> level = chosenLevel())
+        startDrill(*level);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct AppState;
+class Clock;
+class MessageBoxes;
+class NumberConverter;
+class ProgramStarter;
+class RandomSource;
+class Registry;
+
+// What the screens need from outside themselves, passed in so tests can replace any of it.
+struct ScreenServices
+{
+    AppState& state;
+    const Clock& clock;
+    RandomSource& random;
+    const NumberConverter& numbers;
+    MessageBoxes& messages;
+    ProgramStarter& starter;
+    Registry& registry;
+    std::function<std::string()> findCalculator;
+};

@@ -1,0 +1,33 @@
+#include "screens/Screens.h"
+
+#include "screens/FormNames.h"
+#include "screens/FrmStartDivide.h"
+#include "screens/frmAbout.h"
+#include "screens/frmChoose.h"
+#include "screens/frmMain.h"
+#include "screens/frmSplash.h"
+#include "screens/frmStartMultiply.h"
+#include "screens/frmTimeEnd.h"
+
+#include "platform/FormsRuntime.h"
+
+namespace {
+
+template <typename Screen>
+void registerScreen(FormsRuntime& forms, const QString& name, ScreenServices& services)
+{
+    forms.registerForm(name, [&services](FormsRuntime& runtime) { return new Screen(runtime, services); });
+}
+
+} // namespace
+
+void registerScreens(FormsRuntime& forms, ScreenServices& services)
+{
+    registerScreen<frmChoose>(forms, FormNames::frmChoose, services);
+    registerScreen<frmStartMultiply>(forms, FormNames::frmStartMultiply, services);
+    registerScreen<FrmStartDivide>(forms, FormNames::FrmStartDivide, services);
+    registerScreen<frmMain>(forms, FormNames::frmMain, services);
+    registerScreen<frmTimeEnd>(forms, FormNames::frmTimeEnd, services);
+    registerScreen<frmSplash>(forms, FormNames::frmSplash, services);
+    registerScreen<frmAbout>(forms, FormNames::frmAbout, services);
+}

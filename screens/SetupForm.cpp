@@ -1,0 +1,72 @@
+#include "screens/SetupForm.h"
+
+#include "screens/FormNames.h"
+#include "screens/ScreenServices.h"
+
+#include "core/Clock.h"
+#include "core/Module1.h"
+#include "platform/FormsRuntime.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+SetupForm::SetupForm(FormsRuntime& forms, ScreenServices& services, FormSpec spec, std::string_view firstOperation,
+                     std::string_view secondOperation)
+    : Form(forms, std::move(spec))
+    , m_services(services)
+    , OptYoung(control<QRadioButton>(u"OptYoung"_s))
+    , OptOld(control<QRadioButton>(u"OptOld"_s))
+    , btnStart(control<QPushButton>(u"btnStart"_s))
+    , btnBack(control<QPushButton>(u"btnBack"_s))
+    , m_firstOperation(firstOperation)
+    , m_secondOperation(secondOperation)
+{
+    connect(btnStart, &QPushButton::clicked, this, &SetupForm::btnStart_Click);
+    connect(btnBack, &QPushButton::clicked, this, &SetupForm::btnBack_Click);
+}
+
+void SetupForm::Form_Load()
+{
+    centre();
+    beginSetup(m_services.state);
+    if (const Operation* operation = servedOperation()) {
+        OptYoung->setText(QString::fromUtf8(operation->levelCaption(Level::Young)));
+        OptOld->setText(QString::fromUtf8(operation->levelCaption(Level::Old)));
+    }
+}
+
+void SetupForm::Form_Unload()
+{
+    forms().show(m_services.state.BackFlag == Tokens::GoBack ? FormNames::frmChoose : FormNames::frmMain);
+}
+
+void SetupForm::btnBack_Click()
+{
+    m_services.state.BackFlag = Tokens::GoBack;
+    forms().unload(this);
+}
+
+std::optional<Level> SetupForm::chosenLevel() const
+{
+    if (OptOld->isChecked())
+        return Level::Old;
+    if (OptYoung->isChecked())
+        return Level::Young;
+    return std::nullopt;
+}
+
+const Operation* SetupForm::servedOperation() const
+{
+    const std::string& chosen = m_services.state.Operation;
+    return chosen == m_firstOperation || chosen == m_secondOperation ? findOperation(chosen) : nullptr;
+}
+
+void SetupForm::startDrill(Level level)
+{
+    if (const Operation* operation = servedOperation())
+        m_services.state.TopNumber = operation->topNumber(level);
+    m_services.state.StartTime = m_services.clock.now();
+    forms().unload(this);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/OperationTable.h"
+#include "platform/Form.h"
+
+#include <optional>
+#include <string_view>
+
+struct ScreenServices;
+class QPushButton;
+class QRadioButton;
+
+// What the two setup screens share: the level options captioned for the chosen operation,
+// Back, and the way on to the drill or back to the choice.
+class SetupForm : public Form
+{
+    Q_OBJECT
+
+public:
+    SetupForm(FormsRuntime& forms, ScreenServices& services, FormSpec spec, std::string_view firstOperation,
+              std::string_view secondOperation);
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+protected:
+    virtual void btnStart_Click() = 0;
+    void btnBack_Click();
+
+    // The level that is on, if any.
+    std::optional<Level> chosenLevel() const;
+    // The chosen operation when this screen serves it.
+    const Operation* servedOperation() const;
+    // Start accepted: the range of the chosen level, the time, and on to the drill.
+    void startDrill(Level level);
+
+    ScreenServices& m_services;
+    QRadioButton* OptYoung;
+    QRadioButton* OptOld;
+    QPushButton* btnStart;
+    QPushButton* btnBack;
+
+private:
+    std::string_view m_firstOperation;
+    std::string_view m_secondOperation;
+};

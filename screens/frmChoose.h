@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Form.h"
+
+struct ScreenServices;
+class QPushButton;
+class QRadioButton;
+
+// The first screen: the child picks one of the four operations.
+class frmChoose final : public Form
+{
+    Q_OBJECT
+
+public:
+    frmChoose(FormsRuntime& forms, ScreenServices& services);
+    static FormSpec design();
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void btnNext_Click();
+    void btnAbout_Click();
+
+    ScreenServices& m_services;
+    QRadioButton* optAdd;
+    QRadioButton* optSubtract;
+    QRadioButton* optMultiply;
+    QRadioButton* optDivide;
+    QPushButton* btnNext;
+    QPushButton* btnAbout;
+};

@@ -1,0 +1,162 @@
+#include "screens/frmMain.h"
+
+#include "screens/FormNames.h"
+#include "screens/ScreenServices.h"
+
+#include "platform/FormsRuntime.h"
+#include "platform/MessageBoxes.h"
+#include "platform/TextFit.h"
+#include "platform/os/ProgramStarter.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+FormSpec frmMain::design()
+{
+    // clang-format off
+    return {u"frmMain"_s, u"Numbrio"_s, 6615, 4830, Border::FixedSingle, /*controlBox*/ true, /*inTaskBar*/ true,
+        {
+            // kind                name             caption             container          left   top  width height   font  bold  align
+            {ControlKind::Label,   u"lblTime"_s,     u"00:00"_s,         {},                2310,  120, 1935,  375, 12,    true, Align::Center},
+            {ControlKind::Frame,   u"fraNumbers"_s,  {},                 {},                 237,  360, 6090, 3601,  0,    false},
+            {ControlKind::Label,   u"lblValueA"_s,   u"2"_s,             u"fraNumbers"_s,    240,  240, 2400, 1365, 72,    true, Align::Right},
+            {ControlKind::Label,   u"lblTimes"_s,    u"X"_s,             u"fraNumbers"_s,   2640,  240, 1080, 1365, 72,    true, Align::Center},
+            {ControlKind::Label,   u"lblValueB"_s,   u"1"_s,             u"fraNumbers"_s,   3825,  240, 2130, 1365, 72,    true, Align::Left},
+            {ControlKind::TextBox, u"txtAnswer"_s,   {},                 u"fraNumbers"_s,    840, 1920, 2499, 1359, 48,    true, Align::Center},
+            {ControlKind::Button,  u"btnAnswer"_s,   u"Enter Answer"_s,  u"fraNumbers"_s,   3720, 2160, 1671,  911, 15.75, true},
+            {ControlKind::Button,  u"btnHelp"_s,     u"Help"_s,          {},                1080, 4200, 1198,  462, 12,    true},
+            {ControlKind::Button,  u"btnExit"_s,     u"Exit"_s,          {},                4440, 4200, 1198,  462, 12,    true},
+        },
+        {u"txtAnswer"_s, u"btnAnswer"_s, u"btnExit"_s, u"btnHelp"_s, u"fraNumbers"_s, u"lblTime"_s},
+        /*defaultButton*/ u"btnAnswer"_s, /*cancelButton*/ {}};
+    // clang-format on
+}
+
+frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
+    : Form(forms, design())
+    , m_services(services)
+    , m_drill(services.state, *this, services.clock, services.random, services.numbers)
+    , lblTime(control<QLabel>(u"lblTime"_s))
+    , lblValueA(control<QLabel>(u"lblValueA"_s))
+    , lblTimes(control<QLabel>(u"lblTimes"_s))
+    , lblValueB(control<QLabel>(u"lblValueB"_s))
+    , txtAnswer(control<QLineEdit>(u"txtAnswer"_s))
+    , btnAnswer(control<QPushButton>(u"btnAnswer"_s))
+    , btnHelp(control<QPushButton>(u"btnHelp"_s))
+    , btnExit(control<QPushButton>(u"btnExit"_s))
+    , Timer1(new QTimer(this))
+{
+    for (QLabel* number : {lblValueA, lblTimes, lblValueB})
+        number->setWordWrap(false);
+    // A click on Enter Answer leaves the focus in the answer box, so the child can type on.
+    btnAnswer->setFocusPolicy(Qt::TabFocus);
+    Timer1->setObjectName(u"Timer1"_s);
+    Timer1->setInterval(1000);
+
+    connect(btnAnswer, &QPushButton::clicked, this, &frmMain::btnAnswer_Click);
+    connect(btnHelp, &QPushButton::clicked, this, &frmMain::btnHelp_Click);
+    connect(btnExit, &QPushButton::clicked, this, &frmMain::btnExit_Click);
+    connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(txtAnswer, &QLineEdit::textChanged, this, [this](const QString& typed) { fitText(txtAnswer, typed); });
+}
+
+void frmMain::Form_Load()
+{
+    centre();
+    m_drill.start();
+    Timer1->start();
+}
+
+void frmMain::Form_Unload()
+{
+    forms().show(FormNames::frmTimeEnd);
+}
+
+void frmMain::btnAnswer_Click()
+{
+    m_drill.answer();
+}
+
+void frmMain::btnHelp_Click()
+{
+    const std::string calculator = m_services.findCalculator();
+    if (calculator.empty() || !m_services.starter.start(calculator))
+        m_services.messages.show(this, warningMessage(u"Calculator Is Unavailable At This Time"_s));
+}
+
+void frmMain::btnExit_Click()
+{
+    forms().unload(this);
+}
+
+void frmMain::Timer1_Timer()
+{
+    lblTime->setText(QString::fromStdString(m_drill.TimeDiffernce(m_services.clock.now())));
+}
+
+std::string frmMain::text(Item item) const
+{
+    const QWidget* widget = widgetFor(item);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text().toStdString();
+    return static_cast<const QLabel*>(widget)->text().toStdString();
+}
+
+void frmMain::setText(Item item, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    QWidget* widget = widgetFor(item);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(shown);
+        return;
+    }
+    static_cast<QLabel*>(widget)->setText(shown);
+    fitText(widget, shown);
+}
+
+void frmMain::selectWholeAnswer()
+{
+    txtAnswer->setSelection(0, static_cast<int>(txtAnswer->text().size()));
+}
+
+void frmMain::showWarning(const std::string& message)
+{
+    m_services.messages.show(this, warningMessage(QString::fromStdString(message)));
+}
+
+void frmMain::finish()
+{
+    forms().show(FormNames::frmTimeEnd);
+    forms().unload(this);
+}
+
+QWidget* frmMain::widgetFor(Item item) const
+{
+    switch (item) {
+    case Item::ValueA:
+        return lblValueA;
+    case Item::Sign:
+        return lblTimes;
+    case Item::ValueB:
+        return lblValueB;
+    case Item::Answer:
+        break;
+    }
+    return txtAnswer;
+}
+
+void frmMain::fitText(QWidget* widget, const QString& text)
+{
+    int room = widget->contentsRect().width();
+    if (qobject_cast<QLineEdit*>(widget)) {
+        // The box's frame and the margin it keeps inside it.
+        constexpr int innerMargin = 2;
+        room -= 2 * (widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget) + innerMargin);
+    }
+    widget->setFont(fontToFit(designFont(widget->objectName()), text, room));
+}

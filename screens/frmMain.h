@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/DrillFace.h"
+#include "core/DrillSequencer.h"
+#include "platform/Form.h"
+
+struct ScreenServices;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// The drill: one question at a time in very large type, the answer box and a running clock.
+// It is the face through which the drill sequencer reads and writes the question.
+class frmMain final : public Form, public DrillFace
+{
+    Q_OBJECT
+
+public:
+    frmMain(FormsRuntime& forms, ScreenServices& services);
+    static FormSpec design();
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    // DrillFace
+    std::string text(Item item) const override;
+    void setText(Item item, const std::string& text) override;
+    void selectWholeAnswer() override;
+    void showWarning(const std::string& message) override;
+    void finish() override;
+
+private:
+    void btnAnswer_Click();
+    void btnHelp_Click();
+    void btnExit_Click();
+    void Timer1_Timer();
+
+    QWidget* widgetFor(Item item) const;
+    void fitText(QWidget* widget, const QString& text);
+
+    ScreenServices& m_services;
+    DrillSequencer m_drill;
+    QLabel* lblTime;
+    QLabel* lblValueA;
+    QLabel* lblTimes;
+    QLabel* lblValueB;
+    QLineEdit* txtAnswer;
+    QPushButton* btnAnswer;
+    QPushButton* btnHelp;
+    QPushButton* btnExit;
+    QTimer* Timer1;
+};

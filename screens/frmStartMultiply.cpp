@@ -1,0 +1,53 @@
+#include "screens/frmStartMultiply.h"
+
+#include "screens/ScreenServices.h"
+
+#include "core/Module1.h"
+#include "platform/MessageBoxes.h"
+
+#include <QRadioButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+FormSpec frmStartMultiply::design()
+{
+    // clang-format off
+    return {u"frmStartMultiply"_s, u"Numbrio"_s, 5070, 3690, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,
+        {
+            // kind               name              caption                           container    left   top  width height  font  bold
+            {ControlKind::Frame,  u"Frame1"_s,       u"Choose the numbers to use"_s,  {},           240,  240, 4575, 1095,  9.75, false},
+            {ControlKind::Option, u"OptYoung"_s,     u"1st - 3rd Grade"_s,            u"Frame1"_s,  360,  360, 1935,  495,  9.75, true},
+            {ControlKind::Option, u"OptOld"_s,       u"4th - 6th Grade"_s,            u"Frame1"_s, 2400,  360, 1935,  495,  9.75, true},
+            {ControlKind::Frame,  u"Frame2"_s,       u"Choose an Order"_s,            {},           840, 1560, 3375, 1095,  9.75, false},
+            {ControlKind::Option, u"OptInOrder"_s,   u"In Order"_s,                   u"Frame2"_s,  480,  480, 1215,  255,  9.75, true},
+            {ControlKind::Option, u"OptAllRandom"_s, u"Random"_s,                     u"Frame2"_s, 1800,  480, 1335,  255,  9.75, true},
+            {ControlKind::Button, u"btnStart"_s,     u"Start"_s,                      {},           960, 2880, 1215,  495,  9.75, true},
+            {ControlKind::Button, u"btnBack"_s,      u"Back"_s,                       {},          2880, 2880, 1215,  495,  9.75, true},
+        },
+        {u"btnStart"_s, u"OptYoung"_s, u"OptOld"_s, u"Frame1"_s, u"Frame2"_s, u"OptInOrder"_s, u"OptAllRandom"_s, u"btnBack"_s},
+        /*defaultButton*/ u"btnStart"_s, /*cancelButton*/ {}};
+    // clang-format on
+}
+
+frmStartMultiply::frmStartMultiply(FormsRuntime& forms, ScreenServices& services)
+    : SetupForm(forms, services, design(), Tokens::Add, Tokens::Multiply)
+    , OptInOrder(control<QRadioButton>(u"OptInOrder"_s))
+    , OptAllRandom(control<QRadioButton>(u"OptAllRandom"_s))
+{
+}
+
+void frmStartMultiply::btnStart_Click()
+{
+    MessageBoxes& messages = m_services.messages;
+    const std::optional<Level> level = chosenLevel();
+    if (!level)
+        messages.show(this, warningMessage(u"You need to choose the numbers to use."_s));
+    if (!OptAllRandom->isChecked() && !OptInOrder->isChecked()) {
+        messages.show(this, warningMessage(u"You need to select an order."_s));
+        return;
+    }
+    if (!level)
+        return;
+    m_services.state.OrderMode = OptAllRandom->isChecked() ? Tokens::RandomSmall : Tokens::InOrder;
+    startDrill(*level);
+}

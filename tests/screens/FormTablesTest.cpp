@@ -1,0 +1,193 @@
+#include "ScreenRig.h"
+
+#include "platform/FormBuilder.h"
+#include "screens/FrmStartDivide.h"
+#include "screens/frmAbout.h"
+#include "screens/frmChoose.h"
+#include "screens/frmMain.h"
+#include "screens/frmSplash.h"
+#include "screens/frmStartMultiply.h"
+#include "screens/frmTimeEnd.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct FormCase
+{
+    const char* name;
+    FormSpec (*design)();
+    Form* (*make)(FormsRuntime&, ScreenServices&);
+};
+
+template <typename Screen>
+Form* make(FormsRuntime& forms, ScreenServices& services)
+{
+    return new Screen(forms, services);
+}
+
+void PrintTo(const FormCase& form, std::ostream* out)
+{
+    *out << form.name;
+}
+
+QString shownText(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(widget))
+        return frame->title();
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    return {};
+}
+
+bool kindMatches(ControlKind kind, const QWidget* widget)
+{
+    switch (kind) {
+    case ControlKind::Frame:
+        return qobject_cast<const QGroupBox*>(widget);
+    case ControlKind::Option:
+        return qobject_cast<const QRadioButton*>(widget);
+    case ControlKind::Button:
+        return qobject_cast<const QPushButton*>(widget);
+    case ControlKind::Label:
+    case ControlKind::Picture:
+        return qobject_cast<const QLabel*>(widget);
+    case ControlKind::TextBox:
+        return qobject_cast<const QLineEdit*>(widget);
+    case ControlKind::Line:
+        return qobject_cast<const QFrame*>(widget);
+    }
+    return false;
+}
+
+Qt::Alignment horizontal(Align align)
+{
+    return align == Align::Right ? Qt::AlignRight : align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+} // namespace
+
+// Each window as it is built, before its Load runs: the design-time values.
+class FormTables : public testing::TestWithParam<FormCase>
+{
+protected:
+    ScreenRig rig;
+    std::unique_ptr<Form> form{GetParam().make(rig.forms, rig.services)};
+    FormSpec spec = GetParam().design();
+};
+
+TEST_P(FormTables, windowHasItsCaptionSizeAndKind)
+{
+    EXPECT_EQ(form->objectName(), spec.name);
+    EXPECT_EQ(form->windowTitle(), spec.caption);
+    EXPECT_EQ(form->size(), QSize(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height)));
+    EXPECT_EQ(form->minimumSize() == form->maximumSize(), spec.border != Border::Sizable) << "only one window is sizable";
+
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), spec.controlBox);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, !spec.inTaskBar) << "tool windows keep out of the task bar";
+}
+
+TEST_P(FormTables, everyControlStandsWhereItsTableSays)
+{
+    for (const ControlSpec& control : spec.controls) {
+        SCOPED_TRACE(control.name.toStdString());
+        auto* widget = form->findChild<QWidget*>(control.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(kindMatches(control.kind, widget));
+        EXPECT_EQ(widget->parentWidget()->objectName(), control.container.isEmpty() ? spec.name : control.container);
+        EXPECT_EQ(widget->geometry(), QRect(pixelsFromTwips(control.left), pixelsFromTwips(control.top),
+                                            pixelsFromTwips(control.width), pixelsFromTwips(control.height)));
+        EXPECT_EQ(shownText(widget), control.caption);
+        if (control.pointSize > 0) {
+            // Wrapped text may come a little smaller where the face in use is wider than the
+            // one the window was laid out in.
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label && label->wordWrap()) {
+                EXPECT_LE(widget->font().pointSizeF(), control.pointSize);
+                EXPECT_GE(widget->font().pointSizeF(), control.pointSize * 0.85);
+            } else {
+                EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), control.pointSize);
+            }
+            EXPECT_EQ(widget->font().bold(), control.bold);
+            EXPECT_EQ(widget->font().families().value(0), QStringLiteral("Jester"));
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind == ControlKind::Label) {
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, horizontal(control.align));
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, horizontal(control.align));
+        }
+        if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+            EXPECT_EQ(option->isChecked(), control.on);
+        }
+    }
+}
+
+TEST_P(FormTables, everyCaptionShowsWhole)
+{
+    for (const ControlSpec& control : spec.controls) {
+        SCOPED_TRACE(control.name.toStdString());
+        auto* widget = form->findChild<QWidget*>(control.name);
+        ASSERT_NE(widget, nullptr);
+        if (qobject_cast<QRadioButton*>(widget)) {
+            EXPECT_LE(widget->sizeHint().width(), widget->width());
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap() && !label->text().isEmpty()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            const QRect needed = button->fontMetrics().boundingRect(
+                button->rect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+            EXPECT_TRUE(button->rect().contains(needed)) << "needs " << needed.width() << "x" << needed.height();
+        }
+    }
+}
+
+TEST_P(FormTables, tabOrderAndFirstFocusFollowTheTable)
+{
+    std::vector<QString> expected;
+    for (const QString& name : spec.tabOrder) {
+        auto* widget = form->findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name.toStdString();
+        if (widget->focusPolicy() & Qt::TabFocus)
+            expected.push_back(name);
+    }
+    if (expected.empty())
+        return;
+    EXPECT_EQ(form->focusWidget(), form->findChild<QWidget*>(expected.front()));
+
+    std::vector<QString> chain{expected.front()};
+    for (QWidget* next = form->findChild<QWidget*>(expected.front())->nextInFocusChain();
+         chain.size() < expected.size() && next != form.get(); next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            chain.push_back(next->objectName());
+    }
+    EXPECT_EQ(chain, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, FormTables,
+    testing::Values(FormCase{"frmChoose", &frmChoose::design, &make<frmChoose>},
+                    FormCase{"frmStartMultiply", &frmStartMultiply::design, &make<frmStartMultiply>},
+                    FormCase{"FrmStartDivide", &FrmStartDivide::design, &make<FrmStartDivide>},
+                    FormCase{"frmMain", &frmMain::design, &make<frmMain>},
+                    FormCase{"frmTimeEnd", &frmTimeEnd::design, &make<frmTimeEnd>},
+                    FormCase{"frmSplash", &frmSplash::design, &make<frmSplash>},
+                    FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>}),
+    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
