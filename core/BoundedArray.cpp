@@ -7,8 +7,7 @@
 BoundedArray::BoundedArray(std::int16_t lowerBound, std::vector<std::int16_t> cells)
     : m_lowerBound(lowerBound)
     , m_cells(std::move(cells))
-{
-}
+{}
 
 std::int16_t BoundedArray::upperBound() const
 {

@@ -25,8 +25,7 @@ DrillSequencer::DrillSequencer(AppState& state, DrillFace& face, const Clock& cl
     , m_clock(clock)
     , m_random(random)
     , m_numbers(numbers)
-{
-}
+{}
 
 void DrillSequencer::start()
 {
@@ -180,8 +179,7 @@ Outcome DrillSequencer::judge() const
     const std::optional<double> number = m_numbers.toNumber(answer);
     if (!number)
         return Outcome::NotANumber;
-    const double expected =
-        findOperation(m_state.Operation)->apply(value(Item::ValueA), value(Item::ValueB));
+    const double expected = findOperation(m_state.Operation)->apply(value(Item::ValueA), value(Item::ValueB));
     return *number == expected ? Outcome::Correct : Outcome::Wrong;
 }
 
@@ -196,8 +194,8 @@ void DrillSequencer::setRandomQuestion()
 {
     const std::int16_t second = m_vars.SecondNumber;
     const std::int16_t drawn = m_vars.DrawnNumber;
-    m_vars.FirstNumber = static_cast<std::int16_t>(m_state.Operation == Tokens::Divide ? second * drawn
-                                                                                        : second + drawn);
+    m_vars.FirstNumber =
+        static_cast<std::int16_t>(m_state.Operation == Tokens::Divide ? second * drawn : second + drawn);
     setValue(Item::ValueA, m_vars.FirstNumber);
     setValue(Item::ValueB, m_vars.SecondNumber);
 }

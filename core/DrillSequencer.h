@@ -15,8 +15,8 @@ class RandomSource;
 struct DrillVariables
 {
     Moment ClockStart{};
-    std::int16_t SecondNumber = 0;  // subtraction and division: the number that stays for a round
-    std::int16_t DrawnNumber = 0;   // subtraction and division: the expected answer
+    std::int16_t SecondNumber = 0; // subtraction and division: the number that stays for a round
+    std::int16_t DrawnNumber = 0;  // subtraction and division: the expected answer
     std::int16_t FirstNumber = 0;
 };
 

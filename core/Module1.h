@@ -9,6 +9,7 @@
 //  - DrillSequencer: the drill screen's logic; it sets questions and judges answers and
 //    reaches the screen only through DrillFace.
 //  - ClockText, ResultText: the running clock and the results message.
+//  - SpokenText: the question and the clock in words, for screen readers.
 //
 // Time, random numbers and the reading of typed numbers come in through Clock, RandomSource
 // and NumberConverter, which the platform layer implements and tests replace.
@@ -36,8 +37,8 @@ inline constexpr std::string_view GoBack = "GoBack";
 struct AppState
 {
     std::int16_t TopNumber = 0;
-    Moment StartTime{};  // when Start was pressed on a setup screen
-    Span ElapsedTime{};  // from StartTime to the results screen
+    Moment StartTime{}; // when Start was pressed on a setup screen
+    Span ElapsedTime{}; // from StartTime to the results screen
     std::string ResultText;
     std::int16_t ExtraTries = 0;
     std::int16_t PoolSize = 0;
@@ -51,8 +52,8 @@ struct AppState
 };
 
 // The moments at which the screens reset their share of the state.
-void clearChoices(AppState& state);  // the choice screen loads
-void beginSetup(AppState& state);    // a setup screen loads
+void clearChoices(AppState& state); // the choice screen loads
+void beginSetup(AppState& state);   // a setup screen loads
 
 // A position from 1 to the pool's upper bound, each equally likely. The pool must not be empty.
 std::int16_t PickIndex(const AppState& state, RandomSource& random);

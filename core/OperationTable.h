@@ -10,11 +10,12 @@ struct Operation
     std::string_view token;
     std::string_view choiceCaption;
     std::string_view sign;
+    std::string_view spokenSign; // what a screen reader says for the sign
     std::string_view youngCaption;
     std::string_view oldCaption;
     std::int16_t youngTopNumber;
     std::int16_t oldTopNumber;
-    bool offersOrder;  // addition and multiplication may go in order; the others are always random
+    bool offersOrder; // addition and multiplication may go in order; the others are always random
     double (*apply)(double a, double b);
 
     std::int16_t topNumber(Level level) const { return level == Level::Old ? oldTopNumber : youngTopNumber; }
@@ -23,3 +24,5 @@ struct Operation
 
 // The operation with this exact token, or nullptr when nothing (or something unknown) was chosen.
 const Operation* findOperation(std::string_view token);
+// The operation shown with this sign, or nullptr.
+const Operation* findOperationBySign(std::string_view sign);

@@ -5,13 +5,20 @@
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
-{
-}
+{}
 
 bool CaptionButton::captionFitsOnOneLine() const
 {
     const QRect room = captionRect();
     return fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, text()).width() <= room.width();
+}
+
+bool CaptionButton::captionShowsWhole() const
+{
+    const QRect room = captionRect();
+    const QRect needed =
+        fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    return room.contains(needed);
 }
 
 void CaptionButton::paintEvent(QPaintEvent* event)

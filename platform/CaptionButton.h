@@ -12,6 +12,8 @@ public:
     explicit CaptionButton(const QString& caption, QWidget* parent = nullptr);
 
     bool captionFitsOnOneLine() const;
+    // On one line or wrapped, within the button's face.
+    bool captionShowsWhole() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

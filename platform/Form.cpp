@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/CaptionFit.h"
 #include "platform/FormBuilder.h"
 #include "platform/FormsRuntime.h"
 
@@ -7,6 +8,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -29,10 +32,21 @@ void Form::centre()
 QFont Form::designFont(const QString& controlName) const
 {
     for (const ControlSpec& control : m_spec.controls) {
-        if (control.name == controlName)
+        if (control.name == controlName && control.pointSize > 0)
             return programFont(control.pointSize, control.bold);
     }
     return font();
+}
+
+void Form::setCaption(QWidget* control, const QString& caption)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(caption);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(caption);
+    fitCaption(*control, designFont(control->objectName()));
 }
 
 void Form::stopTimers()
@@ -52,9 +66,9 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QString& buttonName = enter                             ? m_spec.defaultButton
+    const QString& buttonName = enter                            ? m_spec.defaultButton
                                 : event->key() == Qt::Key_Escape ? m_spec.cancelButton
-                                                                  : QString();
+                                                                 : QString();
     if (QAbstractButton* pressed = button(buttonName); pressed && pressed->isEnabled()) {
         pressed->click();
         return;

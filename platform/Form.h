@@ -30,9 +30,10 @@ protected:
     FormsRuntime& forms() const { return m_forms; }
     // The font a control has in the window's table.
     QFont designFont(const QString& controlName) const;
+    // Shows a new caption on a control, whole.
+    void setCaption(QWidget* control, const QString& caption);
 
-    template <typename Control>
-    Control* control(const QString& name) const
+    template <typename Control> Control* control(const QString& name) const
     {
         auto* found = findChild<Control*>(name);
         Q_ASSERT_X(found, "Form::control", qPrintable(name));

@@ -1,8 +1,9 @@
 #include "platform/FormBuilder.h"
 
 #include "platform/AppIcon.h"
+#include "platform/AppInfo.h"
 #include "platform/CaptionButton.h"
-#include "platform/TextFit.h"
+#include "platform/CaptionFit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +67,7 @@ QWidget* makeControl(const ControlSpec& control, QWidget* container)
     }
     case ControlKind::Picture: {
         auto* picture = new QLabel(container);
+        picture->setAccessibleName(AppInfo::title());
         picture->setPixmap(appIconPixmap(QSize(pixelsFromTwips(control.width), pixelsFromTwips(control.height))));
         return picture;
     }
@@ -84,10 +86,7 @@ void placeControl(QWidget& widget, const ControlSpec& control)
     widget.setObjectName(control.name);
     widget.setGeometry(pixelsFromTwips(control.left), pixelsFromTwips(control.top), pixelsFromTwips(control.width),
                        pixelsFromTwips(control.height));
-    if (control.pointSize > 0)
-        widget.setFont(programFont(control.pointSize, control.bold));
-    if (auto* label = qobject_cast<QLabel*>(&widget); label && label->wordWrap())
-        label->setFont(fontToFitLines(label->font(), label->text(), label->size()));
+    fitCaption(widget, control.pointSize > 0 ? programFont(control.pointSize, control.bold) : widget.font());
 }
 
 bool takesFocus(const QWidget* widget)
@@ -116,10 +115,9 @@ void setTabOrder(QWidget& form, const FormSpec& spec)
 QFont programFont(double pointSize, bool bold)
 {
     QFont font;
-    // After "Jester", faces with the widths of the one the windows were laid out in, so every
-    // caption fits its control; then any clear face.
-    font.setFamilies({QStringLiteral("Jester"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    // After "Jester", a face drawn for young readers, with digits no child can mistake; where
+    // neither is installed, the toolkit's own face.
+    font.setFamilies({QStringLiteral("Jester"), QStringLiteral("Andika")});
     if (pointSize > 0)
         font.setPointSizeF(pointSize);
     font.setBold(bold);

@@ -15,15 +15,15 @@ struct ControlSpec
     ControlKind kind;
     QString name;
     QString caption;
-    QString container;  // the frame it sits in; empty for the form itself
+    QString container; // the frame it sits in; empty for the form itself
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
-    double pointSize = 0;  // 0: the toolkit's own size
+    double pointSize = 0; // 0: the toolkit's own size
     bool bold = false;
     Align align = Align::Left;
-    bool on = false;  // an option that is on at start
+    bool on = false; // an option that is on at start
 };
 
 enum class Border { FixedDialog, FixedSingle, Sizable, None };
@@ -32,15 +32,15 @@ struct FormSpec
 {
     QString name;
     QString caption;
-    int width = 0;   // of the client area, twips
+    int width = 0; // of the client area, twips
     int height = 0;
     Border border = Border::FixedDialog;
-    bool controlBox = false;  // the close box
+    bool controlBox = false; // the close box
     bool inTaskBar = true;
     std::vector<ControlSpec> controls;
     std::vector<QString> tabOrder;
-    QString defaultButton;  // pressed by Enter
-    QString cancelButton;   // pressed by Esc
+    QString defaultButton; // pressed by Enter
+    QString cancelButton;  // pressed by Esc
 };
 
 constexpr int twipsPerPixel = 15;

@@ -6,8 +6,7 @@
 
 FormsRuntime::FormsRuntime(EndHandler end)
     : m_end(std::move(end))
-{
-}
+{}
 
 FormsRuntime::~FormsRuntime()
 {
@@ -39,7 +38,7 @@ void FormsRuntime::showModal(const QString& name)
     form->setWindowModality(Qt::ApplicationModal);
     show(name);
     if (!m_loaded.contains(name))
-        return;  // it went during its own Load
+        return; // it went during its own Load
     QEventLoop loop;
     m_modalLoops.insert(form, &loop);
     loop.exec(QEventLoop::DialogExec);

@@ -6,8 +6,7 @@
 
 LocaleNumberConverter::LocaleNumberConverter(QLocale locale)
     : m_locale(std::move(locale))
-{
-}
+{}
 
 std::optional<double> LocaleNumberConverter::toNumber(std::string_view text) const
 {

@@ -23,8 +23,7 @@ FormSpec FrmStartDivide::design()
 
 FrmStartDivide::FrmStartDivide(FormsRuntime& forms, ScreenServices& services)
     : SetupForm(forms, services, design(), Tokens::Subtract, Tokens::Divide)
-{
-}
+{}
 
 void FrmStartDivide::btnStart_Click()
 {

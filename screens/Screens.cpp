@@ -13,8 +13,7 @@
 
 namespace {
 
-template <typename Screen>
-void registerScreen(FormsRuntime& forms, const QString& name, ScreenServices& services)
+template <typename Screen> void registerScreen(FormsRuntime& forms, const QString& name, ScreenServices& services)
 {
     forms.registerForm(name, [&services](FormsRuntime& runtime) { return new Screen(runtime, services); });
 }

@@ -32,8 +32,8 @@ void SetupForm::Form_Load()
     centre();
     beginSetup(m_services.state);
     if (const Operation* operation = servedOperation()) {
-        OptYoung->setText(QString::fromUtf8(operation->levelCaption(Level::Young)));
-        OptOld->setText(QString::fromUtf8(operation->levelCaption(Level::Old)));
+        setCaption(OptYoung, QString::fromUtf8(operation->levelCaption(Level::Young)));
+        setCaption(OptOld, QString::fromUtf8(operation->levelCaption(Level::Old)));
     }
 }
 

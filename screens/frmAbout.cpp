@@ -64,8 +64,8 @@ frmAbout::frmAbout(FormsRuntime& forms, ScreenServices& services)
 void frmAbout::Form_Load()
 {
     setWindowTitle(u"About "_s + AppInfo::title());
-    lblVersion->setText(AppInfo::versionText());
-    lblTitle->setText(AppInfo::title());
+    setCaption(lblVersion, AppInfo::versionText());
+    setCaption(lblTitle, AppInfo::title());
     centre();
 }
 

@@ -3,15 +3,17 @@
 #include "screens/FormNames.h"
 #include "screens/ScreenServices.h"
 
+#include "core/SpokenText.h"
+
+#include "platform/CaptionFit.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
-#include "platform/TextFit.h"
 #include "platform/os/ProgramStarter.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,6 +44,7 @@ frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
     , m_services(services)
     , m_drill(services.state, *this, services.clock, services.random, services.numbers)
     , lblTime(control<QLabel>(u"lblTime"_s))
+    , fraNumbers(control<QGroupBox>(u"fraNumbers"_s))
     , lblValueA(control<QLabel>(u"lblValueA"_s))
     , lblTimes(control<QLabel>(u"lblTimes"_s))
     , lblValueB(control<QLabel>(u"lblValueB"_s))
@@ -55,6 +58,8 @@ frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
         number->setWordWrap(false);
     // A click on Enter Answer leaves the focus in the answer box, so the child can type on.
     btnAnswer->setFocusPolicy(Qt::TabFocus);
+    txtAnswer->setAccessibleName(u"Your answer"_s);
+    lblTime->setAccessibleName(u"0 minutes 0 seconds"_s);
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(1000);
 
@@ -62,13 +67,15 @@ frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
     connect(btnHelp, &QPushButton::clicked, this, &frmMain::btnHelp_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmMain::btnExit_Click);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
-    connect(txtAnswer, &QLineEdit::textChanged, this, [this](const QString& typed) { fitText(txtAnswer, typed); });
+    connect(txtAnswer, &QLineEdit::textChanged, this,
+            [this] { fitCaption(*txtAnswer, designFont(txtAnswer->objectName())); });
 }
 
 void frmMain::Form_Load()
 {
     centre();
     m_drill.start();
+    nameQuestion();
     Timer1->start();
 }
 
@@ -80,6 +87,7 @@ void frmMain::Form_Unload()
 void frmMain::btnAnswer_Click()
 {
     m_drill.answer();
+    nameQuestion();
 }
 
 void frmMain::btnHelp_Click()
@@ -96,7 +104,21 @@ void frmMain::btnExit_Click()
 
 void frmMain::Timer1_Timer()
 {
-    lblTime->setText(QString::fromStdString(m_drill.TimeDiffernce(m_services.clock.now())));
+    const Moment now = m_services.clock.now();
+    lblTime->setText(QString::fromStdString(m_drill.TimeDiffernce(now)));
+    lblTime->setAccessibleName(QString::fromStdString(spokenClock(now - m_drill.variables().ClockStart)));
+}
+
+void frmMain::nameQuestion()
+{
+    // Named in words, so a screen reader says "7 times 8"; the answer box, which keeps the
+    // focus, carries the same words so the new question is read out as it appears.
+    const QString words =
+        QString::fromStdString(spokenQuestion(text(Item::ValueA), text(Item::Sign), text(Item::ValueB)));
+    if (fraNumbers->accessibleName() == words)
+        return;
+    fraNumbers->setAccessibleName(words);
+    txtAnswer->setAccessibleDescription(words);
 }
 
 std::string frmMain::text(Item item) const
@@ -115,8 +137,7 @@ void frmMain::setText(Item item, const std::string& text)
         edit->setText(shown);
         return;
     }
-    static_cast<QLabel*>(widget)->setText(shown);
-    fitText(widget, shown);
+    setCaption(widget, shown);
 }
 
 void frmMain::selectWholeAnswer()
@@ -148,15 +169,4 @@ QWidget* frmMain::widgetFor(Item item) const
         break;
     }
     return txtAnswer;
-}
-
-void frmMain::fitText(QWidget* widget, const QString& text)
-{
-    int room = widget->contentsRect().width();
-    if (qobject_cast<QLineEdit*>(widget)) {
-        // The box's frame and the margin it keeps inside it.
-        constexpr int innerMargin = 2;
-        room -= 2 * (widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget) + innerMargin);
-    }
-    widget->setFont(fontToFit(designFont(widget->objectName()), text, room));
 }

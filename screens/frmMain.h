@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 
 struct ScreenServices;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,12 +37,13 @@ private:
     void btnExit_Click();
     void Timer1_Timer();
 
+    void nameQuestion();
     QWidget* widgetFor(Item item) const;
-    void fitText(QWidget* widget, const QString& text);
 
     ScreenServices& m_services;
     DrillSequencer m_drill;
     QLabel* lblTime;
+    QGroupBox* fraNumbers;
     QLabel* lblValueA;
     QLabel* lblTimes;
     QLabel* lblValueB;

@@ -35,6 +35,7 @@ frmSplash::frmSplash(FormsRuntime& forms, ScreenServices&)
     , tmrClose(new QTimer(this))
 {
     lblVersion->setWordWrap(false);
+    control<QWidget>(u"Frame1"_s)->setAccessibleName(AppInfo::title());
     tmrClose->setObjectName(u"tmrClose"_s);
     tmrClose->setInterval(6000);
     connect(tmrClose, &QTimer::timeout, this, &frmSplash::tmrClose_Timer);
@@ -47,7 +48,7 @@ void frmSplash::Form_Load()
     const int rightEdge = lblVersion->geometry().right();
     lblVersion->adjustSize();
     lblVersion->move(rightEdge - lblVersion->width() + 1, lblVersion->y());
-    lblProductName->setText(AppInfo::title());
+    setCaption(lblProductName, AppInfo::title());
     centre();
     tmrClose->start();
 }

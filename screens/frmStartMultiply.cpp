@@ -33,8 +33,7 @@ frmStartMultiply::frmStartMultiply(FormsRuntime& forms, ScreenServices& services
     : SetupForm(forms, services, design(), Tokens::Add, Tokens::Multiply)
     , OptInOrder(control<QRadioButton>(u"OptInOrder"_s))
     , OptAllRandom(control<QRadioButton>(u"OptAllRandom"_s))
-{
-}
+{}
 
 void frmStartMultiply::btnStart_Click()
 {

@@ -13,7 +13,8 @@ TEST(AppState, startsWithZerosEmptyTextsAndEmptyArrays)
     EXPECT_EQ(state.PoolSize, 0);
     EXPECT_EQ(state.QuestionNo, 0);
     EXPECT_EQ(state.ScratchCount, 0);
-    EXPECT_TRUE(state.ResultText.empty() && state.OrderMode.empty() && state.Operation.empty() && state.BackFlag.empty());
+    EXPECT_TRUE(state.ResultText.empty() && state.OrderMode.empty() && state.Operation.empty() &&
+                state.BackFlag.empty());
     EXPECT_EQ(state.Pool.upperBound(), 0) << "nothing to draw";
     EXPECT_TRUE(state.PoolScratch.cells().empty());
 }
@@ -57,6 +58,7 @@ struct OperationRow
     const char* token;
     const char* choice;
     const char* sign;
+    const char* spokenSign;
     const char* young;
     const char* old;
     int youngTop;
@@ -81,6 +83,8 @@ TEST_P(OperationTableRows, holdTheCaptionsRangesAndArithmeticOfEachOperation)
     ASSERT_NE(operation, nullptr);
     EXPECT_EQ(operation->choiceCaption, row.choice);
     EXPECT_EQ(operation->sign, row.sign);
+    EXPECT_EQ(operation->spokenSign, row.spokenSign);
+    EXPECT_EQ(findOperationBySign(row.sign), operation);
     EXPECT_EQ(operation->levelCaption(Level::Young), row.young);
     EXPECT_EQ(operation->levelCaption(Level::Old), row.old);
     EXPECT_EQ(operation->topNumber(Level::Young), row.youngTop);
@@ -91,7 +95,8 @@ TEST_P(OperationTableRows, holdTheCaptionsRangesAndArithmeticOfEachOperation)
 
 INSTANTIATE_TEST_SUITE_P(
     AllFour, OperationTableRows,
-    testing::Values(OperationRow{"add", "Addition", "+", "Numbers 1 - 10", "Numbers 1 - 20", 10, 20, true, 15},
-                    OperationRow{"subtract", "Subtraction", "-", "Numbers 1 - 10", "Numbers 1 - 20", 10, 20, false, 9},
-                    OperationRow{"multiply", "Multiplication", "X", "Numbers 1 - 5", "Numbers 1- 12", 5, 12, true, 36},
-                    OperationRow{"divide", "Division", "/", "Numbers 1 - 5", "Numbers 1- 12", 5, 12, false, 4}));
+    testing::Values(
+        OperationRow{"add", "Addition", "+", "plus", "Numbers 1 - 10", "Numbers 1 - 20", 10, 20, true, 15},
+        OperationRow{"subtract", "Subtraction", "-", "minus", "Numbers 1 - 10", "Numbers 1 - 20", 10, 20, false, 9},
+        OperationRow{"multiply", "Multiplication", "X", "times", "Numbers 1 - 5", "Numbers 1- 12", 5, 12, true, 36},
+        OperationRow{"divide", "Division", "/", "divided by", "Numbers 1 - 5", "Numbers 1- 12", 5, 12, false, 4}));

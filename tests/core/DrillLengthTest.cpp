@@ -73,16 +73,14 @@ TEST_P(WholeDrill, keepsTheTableNumberForARoundOfTopNumberQuestions)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOperationOrderAndRange, WholeDrill,
-                         testing::Values(DrillKind{"add", "InOrder", 10, 90}, DrillKind{"add", "InOrder", 20, 380},
-                                         DrillKind{"add", "RandomSmall", 10, 90},
-                                         DrillKind{"add", "RandomSmall", 20, 380},
-                                         DrillKind{"multiply", "InOrder", 5, 20},
-                                         DrillKind{"multiply", "InOrder", 12, 132},
-                                         DrillKind{"multiply", "RandomSmall", 5, 20},
-                                         DrillKind{"multiply", "RandomSmall", 12, 132},
-                                         DrillKind{"subtract", "", 10, 90}, DrillKind{"subtract", "", 20, 380},
-                                         DrillKind{"divide", "", 5, 20}, DrillKind{"divide", "", 12, 132}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryOperationOrderAndRange, WholeDrill,
+    testing::Values(DrillKind{"add", "InOrder", 10, 90}, DrillKind{"add", "InOrder", 20, 380},
+                    DrillKind{"add", "RandomSmall", 10, 90}, DrillKind{"add", "RandomSmall", 20, 380},
+                    DrillKind{"multiply", "InOrder", 5, 20}, DrillKind{"multiply", "InOrder", 12, 132},
+                    DrillKind{"multiply", "RandomSmall", 5, 20}, DrillKind{"multiply", "RandomSmall", 12, 132},
+                    DrillKind{"subtract", "", 10, 90}, DrillKind{"subtract", "", 20, 380},
+                    DrillKind{"divide", "", 5, 20}, DrillKind{"divide", "", 12, 132}));
 
 TEST(WholeDrillOrder, inOrderDrillsRunThroughEachTableFromOneToTop)
 {

@@ -121,15 +121,12 @@ TEST_P(Answers, thatAreNotRightKeepTheQuestionAndTellTheChild)
     EXPECT_EQ(rig.face.finishes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EmptyWrongAndJunk, Answers,
-                         testing::Values(AnswerCase{"", NeedANumber, 0, "", 0},
-                                         AnswerCase{"   ", NeedANumber, 0, "   ", 1},
-                                         AnswerCase{"abc", NeedANumber, 0, "abc", 1},
-                                         AnswerCase{"6abc", NeedANumber, 0, "6abc", 1},
-                                         AnswerCase{"1e999", NeedANumber, 0, "1e999", 1},
-                                         AnswerCase{"7", TryAgain, 1, "7", 1},
-                                         AnswerCase{"-6", TryAgain, 1, "-6", 1},
-                                         AnswerCase{"6.5", TryAgain, 1, "6.5", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    EmptyWrongAndJunk, Answers,
+    testing::Values(AnswerCase{"", NeedANumber, 0, "", 0}, AnswerCase{"   ", NeedANumber, 0, "   ", 1},
+                    AnswerCase{"abc", NeedANumber, 0, "abc", 1}, AnswerCase{"6abc", NeedANumber, 0, "6abc", 1},
+                    AnswerCase{"1e999", NeedANumber, 0, "1e999", 1}, AnswerCase{"7", TryAgain, 1, "7", 1},
+                    AnswerCase{"-6", TryAgain, 1, "-6", 1}, AnswerCase{"6.5", TryAgain, 1, "6.5", 1}));
 
 TEST_F(Drill, rightAnswerWithBlanksOrAFractionOfNoughtIsRight)
 {

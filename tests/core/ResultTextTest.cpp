@@ -1,5 +1,5 @@
-#include "core/Module1.h"
 #include "core/ResultText.h"
+#include "core/Module1.h"
 
 #include <gtest/gtest.h>
 
@@ -42,5 +42,6 @@ TEST(ResultText, measuresFromThePressOfStart)
     state.ExtraTries = 3;
     ComposeResultText(state, state.StartTime + 3min + 4s);
     EXPECT_EQ(state.ElapsedTime, 3min + 4s);
-    EXPECT_EQ(state.ResultText, "It took you 3 minutes and 4 seconds\r\nand 3 extra tries\r\nto complete your Numbrio.");
+    EXPECT_EQ(state.ResultText,
+              "It took you 3 minutes and 4 seconds\r\nand 3 extra tries\r\nto complete your Numbrio.");
 }

@@ -64,7 +64,7 @@ TEST_P(Choices, leadToTheirSetupScreenWithTheirLevels)
     ScreenRig rig;
     rig.show(FormNames::frmChoose);
     rig.click(FormNames::frmChoose, QString::fromLatin1(choice.option));
-    rig.press(FormNames::frmChoose, Qt::Key_Return);  // Next is the default button
+    rig.press(FormNames::frmChoose, Qt::Key_Return); // Next is the default button
 
     const QString setup = QString::fromLatin1(choice.setupScreen);
     EXPECT_EQ(rig.loadedForms(), std::vector<QString>{setup});
@@ -98,7 +98,7 @@ TEST_F(ChoiceScreen, aboutOpensModallyAndOkReturnsToTheChoice)
         ASSERT_NE(about, nullptr);
         aboutWasShown = about->isVisible() && about->isModal();
         EXPECT_EQ(about->windowTitle(), u"About Numbrio"_s);
-        rig.press(FormNames::frmAbout, Qt::Key_Escape);  // OK is also the cancel button
+        rig.press(FormNames::frmAbout, Qt::Key_Escape); // OK is also the cancel button
     });
     rig.click(FormNames::frmChoose, u"btnAbout"_s);
 

@@ -50,7 +50,7 @@ TEST_F(DrillScreen, rightAnswerTypedAndEnteredMovesOnAndEmptiesTheBox)
     EXPECT_EQ(rig.question(), u"2 X 2"_s);
     EXPECT_EQ(answerBox()->text(), u""_s);
     rig.type(FormNames::frmMain, u"4"_s);
-    rig.press(FormNames::frmMain, Qt::Key_Enter);  // the keypad's Enter too
+    rig.press(FormNames::frmMain, Qt::Key_Enter); // the keypad's Enter too
     EXPECT_EQ(rig.question(), u"2 X 3"_s);
     EXPECT_TRUE(rig.messages.shown.empty());
 }
@@ -66,7 +66,7 @@ TEST_F(DrillScreen, wrongAnswerSaysTryAgainAndSelectsItForRetyping)
     EXPECT_EQ(rig.state.ExtraTries, 1);
     EXPECT_EQ(rig.question(), u"2 X 1"_s);
 
-    rig.type(FormNames::frmMain, u"2"_s);  // typing replaces the selection
+    rig.type(FormNames::frmMain, u"2"_s); // typing replaces the selection
     rig.press(FormNames::frmMain, Qt::Key_Return);
     EXPECT_EQ(rig.question(), u"2 X 2"_s);
 }
@@ -88,7 +88,7 @@ TEST_F(DrillScreen, clockTicksEverySecondFromTheScreensLoad)
     auto* timer = rig.loaded(FormNames::frmMain)->findChild<QTimer*>(u"Timer1"_s);
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_TRUE(timer->isActive());
-    rig.clock.moment += 998ms;  // a tick that comes a little early
+    rig.clock.moment += 998ms; // a tick that comes a little early
     EXPECT_TRUE(tickShows(u"0:01"_s));
     rig.clock.moment += 9min + 6s;
     EXPECT_TRUE(tickShows(u"9:07"_s));
@@ -127,7 +127,8 @@ TEST_F(DrillScreen, exitAndTheCloseBoxBothLeadToTheResults)
     rig.press(FormNames::frmMain, Qt::Key_Return);
     rig.loaded(FormNames::frmMain)->close();
     EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
-    EXPECT_EQ(rig.state.ResultText, "It took you 0 minutes and 0 seconds\r\nand 1 extra try\r\nto complete your Numbrio.");
+    EXPECT_EQ(rig.state.ResultText,
+              "It took you 0 minutes and 0 seconds\r\nand 1 extra try\r\nto complete your Numbrio.");
 
     ScreenRig other;
     other.startDrill(u"optAdd"_s, u"OptYoung"_s, u"OptAllRandom"_s);
@@ -143,7 +144,8 @@ TEST_F(DrillScreen, largeNumbersShrinkJustEnoughToShowWhole)
     bool sawLargest = false;
     while (division.loaded(FormNames::frmMain)) {
         const QFontMetricsF metrics(first->font());
-        ASSERT_LE(metrics.horizontalAdvance(first->text()), first->contentsRect().width()) << first->text().toStdString();
+        ASSERT_LE(metrics.horizontalAdvance(first->text()), first->contentsRect().width())
+            << first->text().toStdString();
         sawLargest = sawLargest || first->text() == u"144"_s;
         if (first->text().size() == 1) {
             EXPECT_DOUBLE_EQ(first->font().pointSizeF(), 72) << "a number that fits keeps its size";

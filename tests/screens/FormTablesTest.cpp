@@ -10,6 +10,7 @@
 #include "screens/frmTimeEnd.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +30,7 @@ struct FormCase
     Form* (*make)(FormsRuntime&, ScreenServices&);
 };
 
-template <typename Screen>
-Form* make(FormsRuntime& forms, ScreenServices& services)
+template <typename Screen> Form* make(FormsRuntime& forms, ScreenServices& services)
 {
     return new Screen(forms, services);
 }
@@ -73,6 +73,40 @@ bool kindMatches(ControlKind kind, const QWidget* widget)
     return false;
 }
 
+// Judged by the toolkit's own size hints, not by the program's fitting.
+bool showsWhole(const QWidget& widget)
+{
+    if (qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QGroupBox*>(&widget))
+        return widget.sizeHint().width() <= widget.width() || widget.minimumSizeHint().width() <= widget.width();
+    if (auto* label = qobject_cast<const QLabel*>(&widget); label && !label->text().isEmpty()) {
+        const bool oneLine = QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->width();
+        return oneLine || (label->wordWrap() && label->heightForWidth(label->width()) <= label->height());
+    }
+    if (auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        const QRect needed = button->fontMetrics().boundingRect(
+            button->rect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+        return button->rect().contains(needed);
+    }
+    return true;
+}
+
+// The table's size where the caption shows whole in it; otherwise a smaller size, and only
+// as much smaller as it takes.
+bool hasDesignFontOrJustSmaller(QWidget& widget, const ControlSpec& control)
+{
+    const QFont shown = widget.font();
+    if (shown.pointSizeF() == control.pointSize)
+        return true;
+    if (shown.pointSizeF() > control.pointSize)
+        return false;
+    QFont larger = shown;
+    larger.setPointSizeF(shown.pointSizeF() + 0.25);
+    widget.setFont(larger);
+    const bool largerWouldShowWhole = showsWhole(widget);
+    widget.setFont(shown);
+    return !largerWouldShowWhole;
+}
+
 Qt::Alignment horizontal(Align align)
 {
     return align == Align::Right ? Qt::AlignRight : align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -94,7 +128,8 @@ TEST_P(FormTables, windowHasItsCaptionSizeAndKind)
     EXPECT_EQ(form->objectName(), spec.name);
     EXPECT_EQ(form->windowTitle(), spec.caption);
     EXPECT_EQ(form->size(), QSize(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height)));
-    EXPECT_EQ(form->minimumSize() == form->maximumSize(), spec.border != Border::Sizable) << "only one window is sizable";
+    EXPECT_EQ(form->minimumSize() == form->maximumSize(), spec.border != Border::Sizable)
+        << "only one window is sizable";
 
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), spec.controlBox);
@@ -115,15 +150,7 @@ TEST_P(FormTables, everyControlStandsWhereItsTableSays)
                                             pixelsFromTwips(control.width), pixelsFromTwips(control.height)));
         EXPECT_EQ(shownText(widget), control.caption);
         if (control.pointSize > 0) {
-            // Wrapped text may come a little smaller where the face in use is wider than the
-            // one the window was laid out in.
-            auto* label = qobject_cast<QLabel*>(widget);
-            if (label && label->wordWrap()) {
-                EXPECT_LE(widget->font().pointSizeF(), control.pointSize);
-                EXPECT_GE(widget->font().pointSizeF(), control.pointSize * 0.85);
-            } else {
-                EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), control.pointSize);
-            }
+            EXPECT_TRUE(hasDesignFontOrJustSmaller(*widget, control)) << widget->font().pointSizeF();
             EXPECT_EQ(widget->font().bold(), control.bold);
             EXPECT_EQ(widget->font().families().value(0), QStringLiteral("Jester"));
         }
@@ -142,20 +169,9 @@ TEST_P(FormTables, everyControlStandsWhereItsTableSays)
 TEST_P(FormTables, everyCaptionShowsWhole)
 {
     for (const ControlSpec& control : spec.controls) {
-        SCOPED_TRACE(control.name.toStdString());
         auto* widget = form->findChild<QWidget*>(control.name);
         ASSERT_NE(widget, nullptr);
-        if (qobject_cast<QRadioButton*>(widget)) {
-            EXPECT_LE(widget->sizeHint().width(), widget->width());
-        }
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap() && !label->text().isEmpty()) {
-            EXPECT_LE(label->heightForWidth(label->width()), label->height());
-        }
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            const QRect needed = button->fontMetrics().boundingRect(
-                button->rect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
-            EXPECT_TRUE(button->rect().contains(needed)) << "needs " << needed.width() << "x" << needed.height();
-        }
+        EXPECT_TRUE(showsWhole(*widget)) << control.name.toStdString();
     }
 }
 
@@ -181,13 +197,13 @@ TEST_P(FormTables, tabOrderAndFirstFocusFollowTheTable)
     EXPECT_EQ(chain, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWindow, FormTables,
-    testing::Values(FormCase{"frmChoose", &frmChoose::design, &make<frmChoose>},
-                    FormCase{"frmStartMultiply", &frmStartMultiply::design, &make<frmStartMultiply>},
-                    FormCase{"FrmStartDivide", &FrmStartDivide::design, &make<FrmStartDivide>},
-                    FormCase{"frmMain", &frmMain::design, &make<frmMain>},
-                    FormCase{"frmTimeEnd", &frmTimeEnd::design, &make<frmTimeEnd>},
-                    FormCase{"frmSplash", &frmSplash::design, &make<frmSplash>},
-                    FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>}),
-    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, FormTables,
+                         testing::Values(FormCase{"frmChoose", &frmChoose::design, &make<frmChoose>},
+                                         FormCase{"frmStartMultiply", &frmStartMultiply::design,
+                                                  &make<frmStartMultiply>},
+                                         FormCase{"FrmStartDivide", &FrmStartDivide::design, &make<FrmStartDivide>},
+                                         FormCase{"frmMain", &frmMain::design, &make<frmMain>},
+                                         FormCase{"frmTimeEnd", &frmTimeEnd::design, &make<frmTimeEnd>},
+                                         FormCase{"frmSplash", &frmSplash::design, &make<frmSplash>},
+                                         FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>}),
+                         [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });

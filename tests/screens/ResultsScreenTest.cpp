@@ -41,7 +41,7 @@ TEST_P(Results, followAWholeDrillAndExitAsksUnderTheRightTitle)
     EXPECT_EQ(rig.find<QLabel>(FormNames::frmTimeEnd, u"lblTimeMsg"_s)->text(), expected);
     EXPECT_EQ(rig.loaded(FormNames::frmTimeEnd)->focusWidget()->objectName(), u"BtnStartOver"_s);
 
-    rig.click(FormNames::frmTimeEnd, u"btnExit"_s);  // answered No
+    rig.click(FormNames::frmTimeEnd, u"btnExit"_s); // answered No
     const Message question{u"Do you want to exit now?"_s, QString::fromLatin1(c.exitTitle), MessageButtons::YesNo,
                            MessageIcon::Exclamation};
     ASSERT_EQ(rig.messages.shown.size(), 1u);
@@ -53,7 +53,8 @@ TEST_P(Results, followAWholeDrillAndExitAsksUnderTheRightTitle)
 INSTANTIATE_TEST_SUITE_P(EveryOperation, Results,
                          testing::Values(WholeLoop{"optAdd", "OptYoung", "OptInOrder", 90, "Multiplication Table"},
                                          WholeLoop{"optSubtract", "OptYoung", "", 90, "Multiplication Table"},
-                                         WholeLoop{"optMultiply", "OptYoung", "OptAllRandom", 20, "Multiplication Table"},
+                                         WholeLoop{"optMultiply", "OptYoung", "OptAllRandom", 20,
+                                                   "Multiplication Table"},
                                          WholeLoop{"optDivide", "OptYoung", "", 20, "Division Table"}));
 
 class ResultsScreen : public testing::Test
@@ -91,7 +92,7 @@ TEST_F(ResultsScreen, exitConfirmedShowsTheSplashWhichEndsTheProgramSixSecondsLa
     EXPECT_EQ(farewell->interval(), 6000);
     EXPECT_TRUE(farewell->isActive());
     EXPECT_EQ(rig.ends, 0);
-    farewell->setInterval(0);  // six seconds, compressed
+    farewell->setInterval(0); // six seconds, compressed
     EXPECT_TRUE(QTest::qWaitFor([&] { return rig.ends == 1; }, 2000));
 }
 
@@ -109,7 +110,8 @@ TEST_F(ResultsScreen, startOverBeginsAgainWithAFreshCount)
     rig.press(FormNames::frmMain, Qt::Key_Return);
     rig.clock.moment += 2min + 2s;
     rig.answerRight();
-    EXPECT_EQ(rig.state.ResultText, "It took you 2 minutes and 2 seconds\r\nand 1 extra try\r\nto complete your Numbrio.");
+    EXPECT_EQ(rig.state.ResultText,
+              "It took you 2 minutes and 2 seconds\r\nand 1 extra try\r\nto complete your Numbrio.");
 }
 
 TEST_F(ResultsScreen, closeBoxEndsTheProgramWithoutTheSplash)

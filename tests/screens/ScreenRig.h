@@ -25,7 +25,7 @@ class RecordingMessageBoxes : public MessageBoxes
 public:
     struct Shown
     {
-        QString over;  // the window it was shown over
+        QString over; // the window it was shown over
         Message message;
     };
     std::vector<Shown> shown;
@@ -52,7 +52,7 @@ public:
 class FakeRegistry : public Registry
 {
 public:
-    std::map<std::pair<std::string, std::string>, std::string> values;  // (key, value name) -> text
+    std::map<std::pair<std::string, std::string>, std::string> values; // (key, value name) -> text
 
     long openKey(std::uint32_t root, const std::string& keyName, std::uint32_t access, Key& key) override;
     long queryValue(Key key, const std::string& valueName, std::uint32_t& type, char* buffer,
@@ -86,8 +86,7 @@ public:
     Form* loaded(const QString& form) const { return forms.loaded(form); }
     std::vector<QString> loadedForms() const;
 
-    template <typename Widget>
-    Widget* find(const QString& form, const QString& control) const
+    template <typename Widget> Widget* find(const QString& form, const QString& control) const
     {
         Form* window = loaded(form);
         return window ? window->findChild<Widget*>(control) : nullptr;

@@ -115,7 +115,7 @@ TEST_F(SetupScreens, divideOpensWithTheYoungLevelOnSoStartBeginsAtOnce)
         rig.click(FormNames::frmChoose, u"btnNext"_s);
         ASSERT_TRUE(rig.find<QRadioButton>(FormNames::FrmStartDivide, u"OptYoung"_s)->isChecked());
         EXPECT_EQ(rig.loaded(FormNames::FrmStartDivide)->focusWidget()->objectName(), u"OptYoung"_s);
-        rig.press(FormNames::FrmStartDivide, Qt::Key_Return);  // no default button: Enter does nothing
+        rig.press(FormNames::FrmStartDivide, Qt::Key_Return); // no default button: Enter does nothing
         EXPECT_TRUE(rig.loaded(FormNames::FrmStartDivide));
         rig.click(FormNames::FrmStartDivide, u"btnStart"_s);
         EXPECT_EQ(rig.state.TopNumber, topNumber);

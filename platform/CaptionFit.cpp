@@ -1,0 +1,65 @@
+#include "platform/CaptionFit.h"
+
+#include "platform/CaptionButton.h"
+
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace {
+
+constexpr double smallestSize = 6.0;
+constexpr double step = 0.25;
+
+double textWidth(const QWidget& control, const QString& text)
+{
+    return QFontMetricsF(control.font()).horizontalAdvance(text);
+}
+
+bool labelShowsWhole(const QLabel& label)
+{
+    if (label.text().isEmpty())
+        return true;
+    const QRect room = label.contentsRect();
+    if (textWidth(label, label.text()) <= room.width())
+        return true; // one line: large digits may stand taller than the line box and still show whole
+    return label.wordWrap() && label.heightForWidth(room.width()) <= room.height();
+}
+
+bool editShowsWhole(const QLineEdit& edit)
+{
+    // The box's frame and the margin it keeps inside it.
+    constexpr int innerMargin = 2;
+    const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
+    return textWidth(edit, edit.text()) <= edit.contentsRect().width() - 2 * (frame + innerMargin);
+}
+
+} // namespace
+
+bool captionShowsWhole(const QWidget& control)
+{
+    if (auto* option = qobject_cast<const QRadioButton*>(&control))
+        return option->sizeHint().width() <= option->width();
+    if (auto* button = qobject_cast<const CaptionButton*>(&control))
+        return button->captionShowsWhole();
+    if (auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return frame->minimumSizeHint().width() <= frame->width();
+    if (auto* label = qobject_cast<const QLabel*>(&control))
+        return labelShowsWhole(*label);
+    if (auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return editShowsWhole(*edit);
+    return true;
+}
+
+void fitCaption(QWidget& control, const QFont& design)
+{
+    QFont font = design;
+    control.setFont(font);
+    while (!captionShowsWhole(control) && font.pointSizeF() > smallestSize) {
+        font.setPointSizeF(font.pointSizeF() - step);
+        control.setFont(font);
+    }
+}
