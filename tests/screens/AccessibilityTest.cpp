@@ -1,0 +1,99 @@
+#include "ScreenRig.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// A plain frame, such as the etched rule, is drawing only: a screen reader passes over it.
+bool isDecoration(const QWidget* widget)
+{
+    return widget->metaObject() == &QFrame::staticMetaObject;
+}
+
+} // namespace
+
+// What a screen reader finds through Qt's accessibility interfaces. (That changes are
+// announced is seen through the real AT-SPI bus, in tests/accessibility.)
+class Accessibility : public testing::Test
+{
+protected:
+    // Every control of the window that is shown has a name a screen reader can say.
+    void expectEveryControlNamed(const QString& form)
+    {
+        for (QWidget* widget : rig.loaded(form)->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || !widget->isVisibleTo(rig.loaded(form)) || isDecoration(widget))
+                continue; // the toolkit's own parts, hidden ones, and the etched rule
+            EXPECT_FALSE(accessibleName(widget).trimmed().isEmpty())
+                << form.toStdString() << "." << widget->objectName().toStdString();
+        }
+    }
+
+    ScreenRig rig;
+};
+
+TEST_F(Accessibility, everyControlOfEveryWindowHasAName)
+{
+    rig.show(FormNames::frmChoose);
+    expectEveryControlNamed(FormNames::frmChoose);
+    rig.show(FormNames::frmAbout);
+    expectEveryControlNamed(FormNames::frmAbout);
+    rig.click(FormNames::frmAbout, u"cmdOK"_s);
+
+    rig.click(FormNames::frmChoose, u"optMultiply"_s);
+    rig.click(FormNames::frmChoose, u"btnNext"_s);
+    expectEveryControlNamed(FormNames::frmStartMultiply);
+    rig.click(FormNames::frmStartMultiply, u"OptYoung"_s);
+    rig.click(FormNames::frmStartMultiply, u"OptInOrder"_s);
+    rig.click(FormNames::frmStartMultiply, u"btnStart"_s);
+    expectEveryControlNamed(FormNames::frmMain);
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+    expectEveryControlNamed(FormNames::frmTimeEnd);
+    rig.messages.answers = {MessageAnswer::Yes};
+    rig.click(FormNames::frmTimeEnd, u"btnExit"_s);
+    expectEveryControlNamed(FormNames::frmSplash);
+}
+
+TEST_F(Accessibility, questionIsNamedInWordsAndFollowsEachNewOne)
+{
+    rig.startDrill(u"optDivide"_s, u"OptYoung"_s);
+    auto* frame = rig.find<QGroupBox>(FormNames::frmMain, u"fraNumbers"_s);
+    auto* first = rig.find<QLabel>(FormNames::frmMain, u"lblValueA"_s);
+    const QString firstQuestion = first->text() + u" divided by 2"_s;
+    EXPECT_EQ(accessibleName(frame), firstQuestion);
+    EXPECT_EQ(accessibleName(first), first->text()) << "a number label reads its own text";
+
+    rig.answerRight(1);
+    const QString secondQuestion = first->text() + u" divided by 2"_s;
+    EXPECT_EQ(accessibleName(frame), secondQuestion);
+
+    auto* answer = rig.find<QWidget>(FormNames::frmMain, u"txtAnswer"_s);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(answer);
+    EXPECT_EQ(box->text(QAccessible::Name), u"Your answer"_s);
+    EXPECT_EQ(box->text(QAccessible::Description), secondQuestion);
+}
+
+TEST_F(Accessibility, clockReadsAsATime)
+{
+    rig.startDrill(u"optAdd"_s, u"OptOld"_s, u"OptInOrder"_s);
+    auto* clock = rig.find<QLabel>(FormNames::frmMain, u"lblTime"_s);
+    auto* timer = rig.loaded(FormNames::frmMain)->findChild<QTimer*>(u"Timer1"_s);
+    rig.clock.moment += 75s;
+    timer->setInterval(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock->text() == u"1:15"_s; }, 1000));
+    EXPECT_EQ(accessibleName(clock), u"1 minute 15 seconds"_s);
+}
