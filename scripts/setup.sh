@@ -7,8 +7,9 @@ packages=(
     qt6-base-dev             # Qt 6 Widgets
     qt6-svg-dev              # the icon, drawn from its vector source
     libgtest-dev             # the test framework
-    fonts-liberation2        # the widths the windows were laid out in, where their own face is missing
-    fonts-dejavu-core        # a clear face with unambiguous digits for everything else
+    xvfb dbus at-spi2-core python3-pyatspi   # the screen-reader test: a real window read through AT-SPI
+    fonts-sil-andika         # the face the program prefers, drawn for young readers
+    fonts-dejavu-core        # the toolkit's own face, where Andika is missing
 )
 
 missing=()
