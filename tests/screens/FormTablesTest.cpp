@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 struct FormCase
@@ -128,6 +130,8 @@ TEST_P(FormTables, windowHasItsCaptionSizeAndKind)
     EXPECT_EQ(form->objectName(), spec.name);
     EXPECT_EQ(form->windowTitle(), spec.caption);
     EXPECT_EQ(form->size(), QSize(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height)));
+    // Run at other scales too (QT_SCALE_FACTOR): the same logical size, drawn with more pixels.
+    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
     EXPECT_EQ(form->minimumSize() == form->maximumSize(), spec.border != Border::Sizable)
         << "only one window is sizable";
 

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Pictures of every window, drawn by a real X server (Xvfb): at 100 % into docs/screenshots for
+# the README, and at 150 % and 200 % into build/screenshots to look at by eye.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: apt-get install xvfb"; exit 1; }
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target numbrio_screenshots
+for scale in 1 1.5 2; do
+    folder=build/screenshots/scale-$scale
+    [ "$scale" = 1 ] && folder=docs/screenshots
+    QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1600x1200x24" \
+        ./build/dev/tools/numbrio_screenshots "$folder"
+done

@@ -1,0 +1,120 @@
+// Shows each of the program's windows in a typical state and saves a picture of it, as the
+// display server draws it: the README's screenshots are made by this, so they stay current.
+// Usage: numbrio_screenshots OUTPUT_FOLDER
+
+#include "core/Module1.h"
+#include "platform/Form.h"
+#include "platform/FormsRuntime.h"
+#include "platform/LocaleNumberConverter.h"
+#include "platform/QtMessageBoxes.h"
+#include "platform/os/Calculator.h"
+#include "platform/os/ProgramStarter.h"
+#include "platform/os/Registry.h"
+#include "platform/os/SeededRandomSource.h"
+#include "screens/FormNames.h"
+#include "screens/ScreenServices.h"
+#include "screens/Screens.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A clock that the tool moves on by hand, so the pictures show a drill under way.
+class SetClock final : public Clock
+{
+public:
+    Moment now() const override { return moment; }
+    Moment moment = Moment{} + 10h;
+};
+
+void settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+bool save(Form* window, const QString& folder, const QString& name)
+{
+    settle();
+    const QPixmap picture = window->screen()->grabWindow(window->winId());
+    const QString path = QDir(folder).filePath(name + u".png"_s);
+    const bool saved = picture.save(path);
+    std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(path));
+    return saved;
+}
+
+template <typename Control> Control* find(Form* window, const QString& name)
+{
+    return window ? window->findChild<Control*>(name) : nullptr;
+}
+
+void click(FormsRuntime& forms, const QString& form, const QString& control)
+{
+    if (auto* button = find<QAbstractButton>(forms.loaded(form), control))
+        button->click();
+    settle();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    AppState state;
+    SetClock clock;
+    SeededRandomSource random;
+    LocaleNumberConverter numbers;
+    QtMessageBoxes messages;
+    const std::unique_ptr<ProgramStarter> starter = makeSystemProgramStarter();
+    const std::unique_ptr<Registry> registry = makeSystemRegistry();
+    ScreenServices services{state, clock, random, numbers, messages, *starter, *registry, &findCalculator};
+    FormsRuntime forms([] {});
+    registerScreens(forms, services);
+
+    bool saved = true;
+    saved &= save(forms.show(FormNames::frmChoose), folder, u"choose"_s);
+    saved &= save(forms.show(FormNames::frmAbout), folder, u"about"_s);
+    forms.unload(FormNames::frmAbout);
+
+    click(forms, FormNames::frmChoose, u"optMultiply"_s);
+    click(forms, FormNames::frmChoose, u"btnNext"_s);
+    click(forms, FormNames::frmStartMultiply, u"OptOld"_s);
+    click(forms, FormNames::frmStartMultiply, u"OptAllRandom"_s);
+    saved &= save(forms.loaded(FormNames::frmStartMultiply), folder, u"setup"_s);
+    click(forms, FormNames::frmStartMultiply, u"btnStart"_s);
+
+    clock.moment += 1min + 37s;
+    if (Form* drill = forms.loaded(FormNames::frmMain)) {
+        // The clock shows the moved time at its next tick; the question is the first one.
+        find<QLineEdit>(drill, u"txtAnswer"_s)->setText(u"1"_s);
+        QThread::msleep(1100);
+        saved &= save(drill, folder, u"drill"_s);
+        find<QLineEdit>(drill, u"txtAnswer"_s)->clear();
+    }
+    click(forms, FormNames::frmMain, u"btnExit"_s);
+    saved &= save(forms.loaded(FormNames::frmTimeEnd), folder, u"results"_s);
+
+    saved &= save(forms.show(FormNames::frmSplash), folder, u"farewell"_s);
+    return saved ? 0 : 1;
+}
