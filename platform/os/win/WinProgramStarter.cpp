@@ -1,8 +1,9 @@
 #include "platform/os/ProgramStarter.h"
 
+#include "platform/os/win/SystemCodePage.h"
+
 #include <windows.h>
 
-#include <climits>
 #include <optional>
 
 namespace {
@@ -15,26 +16,8 @@ public:
     bool start(const std::string& path) override;
 };
 
-// Paths reach us in the system code page (the registry's ANSI calls, the calculator search).
-std::optional<std::wstring> fromSystemCodePage(const std::string& text)
-{
-    if (text.empty() || text.size() > INT_MAX)
-        return std::nullopt;
-    const int length = static_cast<int>(text.size());
-    const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
-    if (wideLength <= 0)
-        return std::nullopt;
-    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    if (MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), wideLength) != wideLength)
-        return std::nullopt;
-    return wide;
-}
-
 bool WinProgramStarter::start(const std::string& path)
 {
-    // The system would stop reading at a zero character and run a different, shorter path.
-    if (path.find('\0') != std::string::npos)
-        return false;
     const std::optional<std::wstring> program = fromSystemCodePage(path);
     if (!program)
         return false;

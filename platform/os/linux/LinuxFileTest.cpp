@@ -13,8 +13,7 @@ std::string fileTest(const std::string& path)
         std::error_code error;
         return std::filesystem::is_regular_file(path, error) ? path : std::string();
     } catch (const std::exception&) {
-        // Building the path may convert its characters (on Windows), which can fail; to the
-        // caller that is no different from a missing file.
+        // Out of memory while building the path: to the caller no different from a missing file.
         return {};
     }
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the window-free layers (core/, platform/os/) and their tests for 64-bit Windows with
+# MinGW-w64 and runs the tests under Wine, in a Wine prefix made afresh for the run inside the
+# build folder: the tests write to the prefix's registry and system folders, never to ~/.wine.
+# Works on Debian 12 as root or with sudo, with no display and no terminal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+    cmake make                  # the build
+    g++-mingw-w64-x86-64-posix  # the Windows compilers, with std::thread
+    googletest                  # the test framework's source, built for Windows
+    wine wine64                 # runs the tests
+)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+# The same prefix and settings as the windows-cross presets. No display: Wine makes no windows
+# and asks nothing; without Mono and Gecko it does not offer to install them.
+build=build/windows-cross
+export WINEPREFIX="$PWD/$build/wineprefix"
+export WINEDEBUG=-all
+export DISPLAY=
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+# Each test case is a Wine process of its own. A lasting Wine server keeps the prefix's session
+# up between them; otherwise Wine would start its services afresh for many of them.
+wineserver --persistent
+trap 'wineserver --kill || true' EXIT
+echo "Making the Wine prefix in $WINEPREFIX"
+if ! wineboot --init >"$build/wineboot.log" 2>&1 </dev/null; then
+    cat "$build/wineboot.log" >&2
+    exit 1
+fi
+
+cmake --workflow --preset windows-cross </dev/null
