@@ -5,7 +5,7 @@
 set -euo pipefail
 deb=$(realpath "$1")
 [ "$(id -u)" -eq 0 ] || { echo "clean-install.sh needs root (debootstrap and chroot)"; exit 1; }
-command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null
+bash "$(dirname "$0")/install-missing.sh" debootstrap
 
 system=$(mktemp -d /tmp/numbrio-clean-debian.XXXXXX)
 cleanup() {

@@ -4,17 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/install-missing.sh desktop-file-utils appstream dpkg-dev
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-tools=(desktop-file-utils appstream dpkg-dev)
-missing=()
-for package in "${tools[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
 
 desktop-file-validate packaging/linux/org.numbrio.Numbrio.desktop
 appstreamcli validate --no-net packaging/linux/org.numbrio.Numbrio.metainfo.xml

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: apt-get install xvfb"; exit 1; }
+bash scripts/install-missing.sh xauth  # xvfb-run needs it
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target numbrio_screenshots
 for scale in 1 1.5 2; do

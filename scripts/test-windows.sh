@@ -12,18 +12,7 @@ packages=(
     googletest                  # the test framework's source, built for Windows
     wine wine64                 # runs the tests
 )
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+bash scripts/install-missing.sh "${packages[@]}"
 
 # The same prefix and settings as the windows-cross presets. No display: Wine makes no windows
 # and asks nothing; without Mono and Gecko it does not offer to install them.

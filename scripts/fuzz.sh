@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer (the `fuzz` preset) and runs each one for a
+# bounded time, starting from the seeds in fuzz/corpus/. A broken invariant or a sanitizer
+# report stops the run, keeps the input under build/fuzz/artifacts/ and fails the script.
+#
+#   bash scripts/fuzz.sh          # 60 seconds
+#   bash scripts/fuzz.sh 600      # longer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+
+bash scripts/setup.sh
+packages=(clang-14 libclang-rt-14-dev)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+
+# New inputs go to the build folder; the seeds in the repository stay as they are.
+work=build/fuzz/corpus
+artifacts=build/fuzz/artifacts
+mkdir -p "$work" "$artifacts"
+build/fuzz/fuzz/drill_answers_fuzzer -max_total_time="$seconds" -dict=fuzz/answers.dict \
+    -artifact_prefix="$artifacts/" -print_final_stats=1 "$work" fuzz/corpus
