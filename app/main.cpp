@@ -2,6 +2,7 @@
 // and the forms runtime that starts at the choice screen.
 
 #include "core/Module1.h"
+#include "platform/AppIcon.h"
 #include "platform/FormsRuntime.h"
 #include "platform/LocaleNumberConverter.h"
 #include "platform/QtMessageBoxes.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     application.setApplicationVersion(QStringLiteral(NUMBRIO_VERSION));
     // The runtime decides when the program ends: a hidden window is not a closed one.
     application.setQuitOnLastWindowClosed(false);
+    application.setWindowIcon(appIcon());
 
     AppState state;
     SteadyClock clock;

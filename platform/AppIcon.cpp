@@ -21,8 +21,15 @@ QPixmap appIconPixmap(QSize size)
 
 QIcon appIcon()
 {
+    QSvgRenderer renderer(iconSource);
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(appIconPixmap(QSize(side, side)));
+    for (int side : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
     return icon;
 }

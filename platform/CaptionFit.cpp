@@ -56,10 +56,23 @@ bool captionShowsWhole(const QWidget& control)
 
 void fitCaption(QWidget& control, const QFont& design)
 {
+    control.setFont(design);
+    if (captionShowsWhole(control) || design.pointSizeF() <= smallestSize)
+        return;
+
+    // The largest size, in steps down from the design size, at which the caption shows whole:
+    // found by halving, since a caption that fits at one size fits at every smaller one. Each
+    // trial is a relayout, and the answer box asks at every keystroke.
     QFont font = design;
-    control.setFont(font);
-    while (!captionShowsWhole(control) && font.pointSizeF() > smallestSize) {
-        font.setPointSizeF(font.pointSizeF() - step);
+    const auto sizeAt = [&](int steps) { return design.pointSizeF() - steps * step; };
+    int fits = static_cast<int>((design.pointSizeF() - smallestSize) / step);  // smallest size: taken as fitting
+    int tooLarge = 0;
+    while (fits - tooLarge > 1) {
+        const int middle = (fits + tooLarge) / 2;
+        font.setPointSizeF(sizeAt(middle));
         control.setFont(font);
+        (captionShowsWhole(control) ? fits : tooLarge) = middle;
     }
+    font.setPointSizeF(sizeAt(fits));
+    control.setFont(font);
 }

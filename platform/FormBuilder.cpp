@@ -139,7 +139,6 @@ void buildForm(QWidget& form, const FormSpec& spec)
     form.setObjectName(spec.name);
     form.setWindowFlags(windowFlags(spec));
     form.setWindowTitle(spec.caption);
-    form.setWindowIcon(appIcon());
     form.setFont(programFont(0, false));
     const QSize size(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height));
     if (spec.border == Border::Sizable)

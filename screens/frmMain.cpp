@@ -56,8 +56,10 @@ frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
 {
     for (QLabel* number : {lblValueA, lblTimes, lblValueB})
         number->setWordWrap(false);
-    // A click on Enter Answer leaves the focus in the answer box, so the child can type on.
-    btnAnswer->setFocusPolicy(Qt::TabFocus);
+    // A click on Enter Answer or Help leaves the focus in the answer box, so the child can
+    // type on; Tab still reaches both.
+    for (QPushButton* button : {btnAnswer, btnHelp})
+        button->setFocusPolicy(Qt::TabFocus);
     txtAnswer->setAccessibleName(u"Your answer"_s);
     lblTime->setAccessibleName(u"0 minutes 0 seconds"_s);
     Timer1->setObjectName(u"Timer1"_s);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets the machine up and runs every test stage:
-#  - the whole suite as built, and again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#  - the whole suite as built (a thousand-drill soak among it), and again under AddressSanitizer
+#    and UndefinedBehaviorSanitizer;
+#  - a minute of fuzzing the answer handling with libFuzzer;
 #  - the window-free layers built for Windows and tested under Wine;
 #  - the Debian package: built, checked, installed here and on a clean Debian 12 (root only).
 set -euo pipefail
@@ -8,6 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --workflow --preset dev
 cmake --workflow --preset asan
+bash scripts/fuzz.sh 60
 bash scripts/test-windows.sh
 bash scripts/package.sh
 if [ "$(id -u)" -eq 0 ]; then

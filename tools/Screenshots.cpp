@@ -3,6 +3,7 @@
 // Usage: numbrio_screenshots OUTPUT_FOLDER
 
 #include "core/Module1.h"
+#include "platform/AppIcon.h"
 #include "platform/Form.h"
 #include "platform/FormsRuntime.h"
 #include "platform/LocaleNumberConverter.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    application.setWindowIcon(appIcon());
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;

@@ -37,4 +37,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"en_US", "nan", std::nullopt}, Typed{"en_US", "6\t\x01", std::nullopt},
                     Typed{"en_US", std::string(10'000, '7'), std::nullopt},
                     Typed{"en_US", "\xd9\xa6", std::nullopt} /* Arabic-Indic six, outside its locale */,
-                    Typed{"ar_EG", "\xd9\xa6", 6.0}, Typed{"en_US", "\xff\xfe", std::nullopt}));
+                    Typed{"ar_EG", "\xd9\xa6", 6.0}, Typed{"en_US", "\xff\xfe", std::nullopt},
+                    // Signed numbers as these locales write them, a direction mark before the sign.
+                    Typed{"ar_EG", "\xd8\x9c-\xd9\xa3", -3.0}, Typed{"ar_EG", "\xd8\x9c+\xd9\xa3", 3.0},
+                    Typed{"fa_IR", "\xe2\x80\x8e\xe2\x88\x92\xdb\xb3", -3.0},
+                    Typed{"he_IL", "\xe2\x80\x8e-3", -3.0}));
+
+TEST(LocaleNumbers, readBackEveryLocalesOwnWritingOfANumber)
+{
+    for (const char* name : {"en_US", "de_DE", "fr_FR", "ar_EG", "fa_IR", "he_IL", "hi_IN", "zh_CN", "ru_RU"}) {
+        const QLocale locale{QString::fromLatin1(name)};
+        const LocaleNumberConverter converter{locale};
+        for (const double number : {-144.0, -3.0, 0.0, 7.0, 12.5, 380.0})
+            EXPECT_EQ(converter.toNumber(locale.toString(number).toStdString()), number) << name << " " << number;
+    }
+}

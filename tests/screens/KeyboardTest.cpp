@@ -80,7 +80,9 @@ TEST_F(Keyboard, answerBoxKeepsTheFocusThroughEveryMessage)
         rig.press(FormNames::frmMain, Qt::Key_Return);
         EXPECT_EQ(drill->focusWidget()->objectName(), u"txtAnswer"_s) << typed.toStdString();
     }
-    rig.click(FormNames::frmMain, u"btnAnswer"_s);
-    EXPECT_EQ(drill->focusWidget()->objectName(), u"txtAnswer"_s) << "after a click on Enter Answer";
+    for (const QString& button : {u"btnAnswer"_s, u"btnHelp"_s}) {
+        rig.click(FormNames::frmMain, button);
+        EXPECT_EQ(drill->focusWidget()->objectName(), u"txtAnswer"_s) << "after a click on " << button.toStdString();
+    }
     EXPECT_EQ(rig.question(), u"2 + 2"_s);
 }

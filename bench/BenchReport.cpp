@@ -1,0 +1,70 @@
+#include "BenchReport.h"
+
+#include "PaintProbe.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+namespace {
+
+BenchReport::AfterFirstPaint& afterFirstPaint()
+{
+    static BenchReport::AfterFirstPaint run;
+    return run;
+}
+
+int answersAsked()
+{
+    const QString prefix = QStringLiteral("--answers=");
+    for (const QString& argument : QCoreApplication::arguments()) {
+        if (argument.startsWith(prefix))
+            return argument.mid(prefix.size()).toInt();
+    }
+    return 0;
+}
+
+// Runs as the application object is made, in the benchmark programs only: the program's own
+// main() stays as it is.
+void startProbe()
+{
+    BenchReport::line("toolkit-ready-ns", std::to_string(BenchReport::monotonicNanoseconds()).c_str());
+    auto* probe = new PaintProbe(QCoreApplication::instance());
+    probe->afterNextPaint(nullptr, [probe] {
+        BenchReport::line("first-paint-ns", std::to_string(BenchReport::monotonicNanoseconds()).c_str());
+        const int answers = answersAsked();
+        if (answers > 0 && afterFirstPaint())
+            afterFirstPaint()(*probe, answers);
+        else
+            QCoreApplication::exit(0);
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startProbe)
+
+namespace BenchReport {
+
+std::int64_t monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+void line(const char* name, const char* values)
+{
+    std::printf("%s %s\n", name, values);
+    std::fflush(stdout);
+}
+
+void setAfterFirstPaint(AfterFirstPaint run)
+{
+    afterFirstPaint() = std::move(run);
+}
+
+} // namespace BenchReport
