@@ -91,9 +91,7 @@ TEST_F(Accessibility, clockReadsAsATime)
 {
     rig.startDrill(u"optAdd"_s, u"OptOld"_s, u"OptInOrder"_s);
     auto* clock = rig.find<QLabel>(FormNames::frmMain, u"lblTime"_s);
-    auto* timer = rig.loaded(FormNames::frmMain)->findChild<QTimer*>(u"Timer1"_s);
     rig.clock.moment += 75s;
-    timer->setInterval(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock->text() == u"1:15"_s; }, 1000));
+    ASSERT_TRUE(rig.clockTickShows(u"1:15"_s));
     EXPECT_EQ(accessibleName(clock), u"1 minute 15 seconds"_s);
 }

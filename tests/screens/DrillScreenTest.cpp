@@ -23,23 +23,12 @@ protected:
     void SetUp() override { rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s); }
 
     QLineEdit* answerBox() const { return rig.find<QLineEdit>(FormNames::frmMain, u"txtAnswer"_s); }
-    QString clock() const { return rig.find<QLabel>(FormNames::frmMain, u"lblTime"_s)->text(); }
-    // The clock's next tick, brought forward; true once the clock reads `expected`.
-    bool tickShows(const QString& expected)
-    {
-        auto* timer = rig.loaded(FormNames::frmMain)->findChild<QTimer*>(u"Timer1"_s);
-        const int interval = timer->interval();
-        timer->setInterval(0);
-        const bool shown = QTest::qWaitFor([&] { return clock() == expected; }, 1000);
-        timer->setInterval(interval);
-        return shown;
-    }
 };
 
 TEST_F(DrillScreen, opensOnTheFirstQuestionWithTheAnswerBoxFocused)
 {
     EXPECT_EQ(rig.question(), u"2 X 1"_s);
-    EXPECT_EQ(clock(), u"00:00"_s);
+    EXPECT_EQ(rig.drillClock(), u"00:00"_s);
     EXPECT_EQ(rig.loaded(FormNames::frmMain)->focusWidget(), answerBox());
 }
 
@@ -89,9 +78,9 @@ TEST_F(DrillScreen, clockTicksEverySecondFromTheScreensLoad)
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_TRUE(timer->isActive());
     rig.clock.moment += 998ms; // a tick that comes a little early
-    EXPECT_TRUE(tickShows(u"0:01"_s));
+    EXPECT_TRUE(rig.clockTickShows(u"0:01"_s));
     rig.clock.moment += 9min + 6s;
-    EXPECT_TRUE(tickShows(u"9:07"_s));
+    EXPECT_TRUE(rig.clockTickShows(u"9:07"_s));
 }
 
 TEST_F(DrillScreen, helpStartsTheCalculatorAndLeavesTheDrillAlone)

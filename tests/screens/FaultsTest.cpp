@@ -253,17 +253,6 @@ class HelpFaults : public Faults, public testing::WithParamInterface<HelpFault>
 {
 protected:
     QString answerBox() const { return rig.find<QLineEdit>(FormNames::frmMain, u"txtAnswer"_s)->text(); }
-    QString clock() const { return rig.find<QLabel>(FormNames::frmMain, u"lblTime"_s)->text(); }
-    // The clock's next tick, brought forward; true once the clock reads `expected`.
-    bool tickShows(const QString& expected)
-    {
-        auto* timer = rig.loaded(FormNames::frmMain)->findChild<QTimer*>(u"Timer1"_s);
-        const int interval = timer->interval();
-        timer->setInterval(0);
-        const bool shown = QTest::qWaitFor([&] { return clock() == expected; }, 1000);
-        timer->setInterval(interval);
-        return shown;
-    }
 };
 
 TEST_P(HelpFaults, saySoOrStartTheCalculatorAndTheDrillGoesOnUntouched)
@@ -294,7 +283,7 @@ TEST_P(HelpFaults, saySoOrStartTheCalculatorAndTheDrillGoesOnUntouched)
     EXPECT_EQ(rig.question(), asked);
     EXPECT_EQ(answerBox(), u"7"_s);
     EXPECT_EQ(rig.state.ExtraTries, 1);
-    EXPECT_TRUE(tickShows(u"1:05"_s)) << clock().toStdString();
+    EXPECT_TRUE(rig.clockTickShows(u"1:05"_s)) << rig.drillClock().toStdString();
 
     // The drill goes on where it was, once the child is back in the answer box.
     rig.click(FormNames::frmMain, u"txtAnswer"_s);

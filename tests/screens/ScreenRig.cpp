@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,25 @@ QString ScreenRig::question() const
         return label ? label->text() : QString();
     };
     return text("lblValueA") + u' ' + text("lblTimes") + u' ' + text("lblValueB");
+}
+
+QString ScreenRig::drillClock() const
+{
+    auto* clock = find<QLabel>(FormNames::frmMain, QStringLiteral("lblTime"));
+    return clock ? clock->text() : QString();
+}
+
+bool ScreenRig::clockTickShows(const QString& expected)
+{
+    auto* timer =
+        loaded(FormNames::frmMain) ? loaded(FormNames::frmMain)->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
+    if (!timer)
+        return false;
+    const int interval = timer->interval();
+    timer->setInterval(0);
+    const bool shown = QTest::qWaitFor([&] { return drillClock() == expected; }, 1000);
+    timer->setInterval(interval);
+    return shown;
 }
 
 QString ScreenRig::rightAnswer() const

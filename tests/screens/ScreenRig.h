@@ -99,6 +99,10 @@ public:
 
     // The drill screen's question as it reads: "7 X 8".
     QString question() const;
+    // The drill screen's clock as it reads.
+    QString drillClock() const;
+    // Brings the clock's next tick forward; true once the clock reads `expected`.
+    bool clockTickShows(const QString& expected);
     QString rightAnswer() const;
     // Answers questions right, by keyboard, until the drill screen goes or `count` are answered.
     int answerRight(int count = 1000);
