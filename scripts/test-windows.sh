@@ -34,4 +34,6 @@ if ! wineboot --init >"$build/wineboot.log" 2>&1 </dev/null; then
     exit 1
 fi
 
+# Under load Wine now and then fails to start a process at all (no output, a failure within
+# milliseconds), so the test preset runs a failed case once more; a real fault fails twice.
 cmake --workflow --preset windows-cross </dev/null
