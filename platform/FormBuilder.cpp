@@ -110,6 +110,17 @@ void setTabOrder(QWidget& form, const FormSpec& spec)
     }
 }
 
+// The first control of the tab order that can take the focus.
+QWidget* firstInTabOrder(const QWidget& form, const FormSpec& spec)
+{
+    for (const QString& name : spec.tabOrder) {
+        auto* widget = form.findChild<QWidget*>(name);
+        if (takesFocus(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QFont programFont(double pointSize, bool bold)
@@ -122,16 +133,6 @@ QFont programFont(double pointSize, bool bold)
         font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
-}
-
-QWidget* firstInTabOrder(const QWidget& form, const FormSpec& spec)
-{
-    for (const QString& name : spec.tabOrder) {
-        auto* widget = form.findChild<QWidget*>(name);
-        if (takesFocus(widget))
-            return widget;
-    }
-    return nullptr;
 }
 
 void buildForm(QWidget& form, const FormSpec& spec)

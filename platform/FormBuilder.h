@@ -12,6 +12,3 @@ void buildForm(QWidget& form, const FormSpec& spec);
 // The program's face at a given size: "Jester" where installed, else a clear face drawn for
 // reading. A size of 0 keeps the toolkit's own size.
 QFont programFont(double pointSize, bool bold);
-
-// The first control of the tab order that can take the focus.
-QWidget* firstInTabOrder(const QWidget& form, const FormSpec& spec);

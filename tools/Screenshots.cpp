@@ -2,19 +2,13 @@
 // display server draws it: the README's screenshots are made by this, so they stay current.
 // Usage: numbrio_screenshots OUTPUT_FOLDER
 
-#include "core/Module1.h"
+#include "core/Clock.h"
 #include "platform/AppIcon.h"
 #include "platform/Form.h"
 #include "platform/FormsRuntime.h"
-#include "platform/LocaleNumberConverter.h"
-#include "platform/QtMessageBoxes.h"
-#include "platform/os/Calculator.h"
-#include "platform/os/ProgramStarter.h"
-#include "platform/os/Registry.h"
-#include "platform/os/SeededRandomSource.h"
 #include "screens/FormNames.h"
-#include "screens/ScreenServices.h"
 #include "screens/Screens.h"
+#include "screens/SystemServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,16 +77,10 @@ int main(int argc, char* argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
 
-    AppState state;
     SetClock clock;
-    SeededRandomSource random;
-    LocaleNumberConverter numbers;
-    QtMessageBoxes messages;
-    const std::unique_ptr<ProgramStarter> starter = makeSystemProgramStarter();
-    const std::unique_ptr<Registry> registry = makeSystemRegistry();
-    ScreenServices services{state, clock, random, numbers, messages, *starter, *registry, &findCalculator};
+    SystemServices system(clock);
     FormsRuntime forms([] {});
-    registerScreens(forms, services);
+    registerScreens(forms, system.screens());
 
     bool saved = true;
     saved &= save(forms.show(FormNames::frmChoose), folder, u"choose"_s);

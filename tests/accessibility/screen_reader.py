@@ -21,7 +21,7 @@ def on_event(event):
         pass
 
 
-for kind in ("object:property-change:accessible-name", "window:activate"):
+for kind in ("object:property-change:accessible-name", "window:activate", "object:state-changed:showing"):
     pyatspi.Registry.registerEventListener(on_event, kind)
 
 
@@ -86,7 +86,7 @@ def answer(app, text):
     press(app, "Enter Answer")
 
 
-def heard(matches, within=2.0):
+def heard(matches, within=5.0):
     end = time.time() + within
     while time.time() < end:
         if any(matches(*event) for event in events):
@@ -96,8 +96,10 @@ def heard(matches, within=2.0):
 
 
 def alert_saying(app, text):
-    """The message box that says `text`, once it has been announced as an alert."""
-    announced = heard(lambda kind, role, name: kind == "window:activate" and role == "alert")
+    """The message box that says `text`, once it has been announced as an alert (shown or
+    activated: without a window manager the activation may come late or not at all)."""
+    announced = heard(lambda kind, role, name: kind in ("window:activate", "object:state-changed:showing")
+                      and role == "alert")
     box = find(app, lambda a: a.getRoleName() == "alert" and find(a, lambda b: b.name == text) is not None)
     return box if announced else None
 
