@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks what it holds and that its desktop files are valid, then
-# installs it with apt and removes it again.
+# Builds the Debian package, checks what it holds and that its desktop files are valid, and
+# starts the program from the package unpacked into a throw-away folder. The machine itself is
+# left as it was: installing with apt is tried on a clean Debian 12 (clean-install.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/install-missing.sh desktop-file-utils appstream dpkg-dev
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-
 desktop-file-validate packaging/linux/org.numbrio.Numbrio.desktop
 appstreamcli validate --no-net packaging/linux/org.numbrio.Numbrio.metainfo.xml
 
@@ -23,6 +21,7 @@ expected=(
     ./usr/share/icons/hicolor/scalable/apps/org.numbrio.Numbrio.svg
     ./usr/share/icons/hicolor/48x48/apps/org.numbrio.Numbrio.png
     ./usr/share/icons/hicolor/256x256/apps/org.numbrio.Numbrio.png
+    ./usr/share/doc/numbrio/copyright
 )
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for file in "${expected[@]}"; do
@@ -37,8 +36,15 @@ for needed in libqt6widgets6 qt6-qpa-plugins; do
 done
 grep -q 'gnome-calculator' <<<"$recommends" || { echo "the package recommends no calculator"; exit 1; }
 
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "./$deb" >/dev/null
-test -x /usr/bin/numbrio
-dpkg -L numbrio | grep -q '^/usr/share/applications/org.numbrio.Numbrio.desktop$'
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq numbrio >/dev/null
-echo "The package installs and removes cleanly."
+grep -q 'GPL-3.0-or-later' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/numbrio/copyright) ||
+    { echo "the package's copyright file names no licence"; exit 1; }
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb --extract "$deb" "$unpacked"
+! ldd "$unpacked/usr/bin/numbrio" | grep 'not found' || { echo "the program lacks libraries"; exit 1; }
+# Still running after three seconds: it started and waits for the child.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$unpacked/usr/bin/numbrio" 2>/dev/null || status=$?
+[ "$status" -eq 124 ] || { echo "the packaged program did not start (exit $status)"; exit 1; }
+echo "The package holds what it should, and its program starts."
