@@ -59,9 +59,9 @@ FormSpec frmTimeEnd::designFor(const MissedFacts& misses)
             // kind               name               caption              container  left   top         width   height      font  bold   align
             {ControlKind::Label,  u"lblTimeMsg"_s,    {},                  {},        2760,  240,          75,    300,        12,   false, Align::Center},
             {ControlKind::Label,  u"lblMissed"_s,     {},                  {},        2760,  listTop,      75,    listHeight, 12,   false, Align::Center},
-            {ControlKind::Button, u"BtnStartOver"_s,  u"Start Over"_s,     {},         150,  buttonsTop, 1575,    615,        12,   true},
-            {ControlKind::Button, u"btnPractise"_s,   u"Practise These"_s, {},        1875,  buttonsTop, 1815,    615,        12,   true},
-            {ControlKind::Button, u"btnExit"_s,       u"Exit"_s,           {},        3840,  buttonsTop, 1575,    615,        12,   true},
+            {ControlKind::Button, u"BtnStartOver"_s,  u"Start Over"_s,     {},         150,  buttonsTop, 1515,    615,        12,   true},
+            {ControlKind::Button, u"btnPractise"_s,   u"Practise These"_s, {},        1815,  buttonsTop, 1935,    615,        12,   true},
+            {ControlKind::Button, u"btnExit"_s,       u"Exit"_s,           {},        3900,  buttonsTop, 1515,    615,        12,   true},
         },
         {u"lblTimeMsg"_s, u"lblMissed"_s, u"BtnStartOver"_s, u"btnPractise"_s, u"btnExit"_s},
         /*defaultButton*/ {}, /*cancelButton*/ {}};
