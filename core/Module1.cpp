@@ -23,6 +23,9 @@ void beginSetup(AppState& state)
 
 void beginPractice(AppState& state, Moment now)
 {
+    // Offered only after a drill that missed something: with nothing to practise, the drill
+    // screen would ask the tables.
+    assert(!state.Misses.empty());
     state.PracticeFacts = std::move(state.Misses);
     state.Misses.clear();
     state.ExtraTries = 0;
