@@ -4,6 +4,7 @@
 #include "platform/AppInfo.h"
 #include "platform/CaptionButton.h"
 #include "platform/CaptionFit.h"
+#include "platform/TaskBar.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,7 @@ namespace {
 Qt::WindowFlags windowFlags(const FormSpec& spec)
 {
     // Customised, so the toolkit adds no button of its own (minimise, maximise, close).
-    Qt::WindowFlags flags = (spec.inTaskBar ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = (spec.inTaskBar ? Qt::Window : offTaskBarWindowType()) | Qt::CustomizeWindowHint;
     const bool titleBar = spec.border != Border::None && (!spec.caption.isEmpty() || spec.controlBox);
     if (!titleBar)
         return flags | Qt::FramelessWindowHint;
@@ -139,6 +140,8 @@ void buildForm(QWidget& form, const FormSpec& spec)
 {
     form.setObjectName(spec.name);
     form.setWindowFlags(windowFlags(spec));
+    if (!spec.inTaskBar)
+        keepOffTaskBar(form);
     form.setWindowTitle(spec.caption);
     form.setFont(programFont(0, false));
     const QSize size(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height));

@@ -1,39 +1,37 @@
 #!/usr/bin/env bash
-# Builds the window-free layers (core/, platform/os/) and their tests for 64-bit Windows with
-# MinGW-w64 and runs the tests under Wine, in a Wine prefix made afresh for the run inside the
-# build folder: the tests write to the prefix's registry and system folders, never to ~/.wine.
+# Numbrio as a Windows program, tested under Wine:
+#  - the whole test suite (drill logic, system layer, the screens on the offscreen platform),
+#    cross-built for 64-bit Windows and run through CTest;
+#  - the real numbrio.exe under Wine on a virtual display with Qt's windows platform, played
+#    from the keyboard alone (tests/windows/play.sh);
+#  - the installer: installed, installed again, started and removed (packaging/windows/test-msi.sh).
+# Each stage has a Wine prefix of its own, made afresh inside the build folder, never ~/.wine.
 # Works on Debian 12 as root or with sudo, with no display and no terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    cmake make                  # the build
-    g++-mingw-w64-x86-64-posix  # the Windows compilers, with std::thread
-    googletest                  # the test framework's source, built for Windows
-    wine wine64                 # runs the tests
+    wine wine64                 # runs the tests and the program
+    xvfb x11-utils xdotool      # a virtual display, and keys typed into it
+    fonts-wine                  # the fonts Wine draws window captions with
+    imagemagick                 # screenshots of the windows
 )
 bash scripts/install-missing.sh "${packages[@]}"
+bash scripts/package-windows.sh
+NUMBRIO_QT_WINDOWS=$(bash scripts/build-qt-windows.sh | tail -n1)
+export NUMBRIO_QT_WINDOWS
+source scripts/wine-prefix.sh
 
-# The same prefix and settings as the windows-cross presets. No display: Wine makes no windows
-# and asks nothing; without Mono and Gecko it does not offer to install them.
+# The suite, in the prefix that the windows-cross presets name, with no display: the screens
+# run on Qt's offscreen platform.
 build=build/windows-cross
-export WINEPREFIX="$PWD/$build/wineprefix"
-export WINEDEBUG=-all
-export DISPLAY=
-export WINEDLLOVERRIDES="mscoree,mshtml="
+(
+    export DISPLAY=
+    start_wine_prefix "$PWD/$build/wineprefix"
+    # Under load Wine now and then fails to start a process at all (no output, a failure within
+    # milliseconds), so the test preset runs a failed case once more; a real fault fails twice.
+    cmake --workflow --preset windows-cross </dev/null
+)
 
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-# Each test case is a Wine process of its own. A lasting Wine server keeps the prefix's session
-# up between them; otherwise Wine would start its services afresh for many of them.
-wineserver --persistent
-trap 'wineserver --kill || true' EXIT
-echo "Making the Wine prefix in $WINEPREFIX"
-if ! wineboot --init >"$build/wineboot.log" 2>&1 </dev/null; then
-    cat "$build/wineboot.log" >&2
-    exit 1
-fi
-
-# Under load Wine now and then fails to start a process at all (no output, a failure within
-# milliseconds), so the test preset runs a failed case once more; a real fault fails twice.
-cmake --workflow --preset windows-cross </dev/null
+bash tests/windows/play.sh "$build/app/numbrio.exe" "$build"
+bash packaging/windows/test-msi.sh "$build"/numbrio-*-x64.msi

@@ -159,7 +159,8 @@ TEST_P(FormTables, windowHasItsCaptionSizeAndKind)
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), spec.controlBox);
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, !spec.inTaskBar) << "tool windows keep out of the task bar";
+    // How a window keeps off the task bar differs between systems (TaskBarTest).
+    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Window, spec.inTaskBar);
 }
 
 TEST_P(FormTables, everyControlStandsWhereItsTableSays)

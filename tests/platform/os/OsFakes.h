@@ -21,6 +21,12 @@ inline StoredValue textValue(const std::string& text)
     return {Registry::TextValue, text + '\0'};
 }
 
+// A text value stored without its terminating zero, as a careless writer may leave it.
+inline StoredValue unterminatedText(const std::string& text)
+{
+    return {Registry::TextValue, text};
+}
+
 inline StoredValue rawValue(std::uint32_t type, std::initializer_list<unsigned char> bytes)
 {
     return {type, std::string(bytes.begin(), bytes.end())};

@@ -1,4 +1,4 @@
-#include "ScreenRig.h"
+#include "screens/ScreenRig.h"
 
 #include "platform/os/TempDir.h"
 
