@@ -45,15 +45,15 @@ windows() { wine "$lister" 2>/dev/null | tr -d '\r'; }
 
 # Waits up to 20 s until the windows listed are exactly the ones given, in any order.
 expect_windows() {
-    local expected actual
+    local expected actual seen=
     expected=$(printf '%s\n' "$@" | sort)
     for _ in $(seq 1 40); do
         actual=$(windows | sort)
         [ "$actual" = "$expected" ] && return 0
+        grep -qxF "${actual:-none}" <<<"$seen" || seen+="${actual:-none}"$'\n'
         sleep 0.5
     done
-    echo "expected:" >&2
-    echo "$expected" >&2
+    printf 'expected:\n%s\nseen meanwhile:\n%s' "$expected" "$seen" >&2
     fail "not the windows expected"
 }
 expect_marker() {
@@ -78,8 +78,10 @@ choose='Numbrio|300x198|owned|caption|not a tool window'
 about='About Numbrio|445x284|unowned|caption|not a tool window'
 setup='Numbrio|338x246|owned|caption|not a tool window'
 drill='Numbrio|441x322|unowned|caption|not a tool window'
-results='Numbrio|372x168|unowned|caption|not a tool window'
-splash='|424x230|owned|no caption|not a tool window'
+results='Numbrio|372x211|unowned|caption|not a tool window' # grown for the fact missed
+splash='Numbrio|424x230|owned|no caption|not a tool window' # no caption bar to show its name in
+try_again='Numbrio|127x95|owned|caption|not a tool window' # "Try Again!" over the drill
+exit_question='Multiplication Table|199x95|owned|caption|not a tool window'
 
 started=$(date +%s.%N)
 wine "$exe" >"$work/numbrio.log" 2>&1 &
@@ -88,21 +90,26 @@ expect_windows "$choose"
 echo "The choice screen was up $(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $started }") s after the start."
 shot choose
 
-keys Tab space
+# Tab stops at Next, About, and once in the options, as on Windows; the arrow keys move
+# between the options, and Space chooses one.
+keys Tab Tab Down Left space
+shot multiplication-chosen
+keys shift+Tab space
 expect_windows "$choose" "$about"
 shot about
 keys alt+s
 expect_marker "$drive/tools"
 keys Escape
 expect_windows "$choose"
-
-# Tab runs from About through the options: Subtraction, Addition, Division, Multiplication.
-keys Tab Tab Tab Tab space Return
+# Back on the choice screen, Multiplication still chosen: Enter presses Next unless About
+# has the focus, which one step back leaves.
+keys shift+Tab Return
 expect_windows "$setup"
 keys alt+F4
 expect_windows "$setup"
 shot setup
-keys Tab space Tab Tab space Return
+# Each group of options is one stop of Tab: the level, then the order.
+keys Tab space Tab space Return
 expect_windows "$drill"
 shot drill
 
@@ -110,7 +117,7 @@ keys Tab Tab Tab space
 expect_marker "$drive/windows"
 keys Tab
 answer 7
-expect_windows "$drill" 'Numbrio|*'
+expect_windows "$drill" "$try_again"
 shot try-again
 keys Return
 expect_windows "$drill"
@@ -122,7 +129,9 @@ done
 expect_windows "$results"
 shot results
 
-keys Tab Return
+# From Start Over past Practise These to Exit.
+keys Tab Tab Return
+expect_windows "$results" "$exit_question"
 shot exit-question
 keys y
 expect_windows "$splash"
