@@ -4,9 +4,8 @@
 #include "platform/FormBuilder.h"
 #include "platform/FormsRuntime.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,4 +79,10 @@ void Form::keyPressEvent(QKeyEvent* event)
 QAbstractButton* Form::button(const QString& name) const
 {
     return name.isEmpty() ? nullptr : findChild<QAbstractButton*>(name);
+}
+
+bool Form::blockedByModal() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != this;
 }

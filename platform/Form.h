@@ -2,10 +2,10 @@
 
 #include "platform/FormTable.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 class FormsRuntime;
-class QAbstractButton;
 
 // A window of the program. Its constructor builds the controls from the window's table (the
 // design-time values); the runtime then runs Form_Load, and Form_Unload when it goes.
@@ -33,6 +33,18 @@ protected:
     // Shows a new caption on a control, whole.
     void setCaption(QWidget* control, const QString& caption);
 
+    // Runs the handler when the button is clicked, unless a message box or another modal window
+    // is up. The mouse and keys cannot reach a window such a box blocks, but a screen reader's
+    // press action can, and the handler that is waiting on the box would go on in a window
+    // already gone.
+    template <typename Screen> void onClick(QAbstractButton* button, void (Screen::*handler)())
+    {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+            if (!blockedByModal())
+                (static_cast<Screen*>(this)->*handler)();
+        });
+    }
+
     template <typename Control> Control* control(const QString& name) const
     {
         auto* found = findChild<Control*>(name);
@@ -45,6 +57,7 @@ protected:
 
 private:
     QAbstractButton* button(const QString& name) const;
+    bool blockedByModal() const;
 
     FormsRuntime& m_forms;
     FormSpec m_spec;

@@ -23,8 +23,8 @@ SetupForm::SetupForm(FormsRuntime& forms, ScreenServices& services, FormSpec spe
     , m_firstOperation(firstOperation)
     , m_secondOperation(secondOperation)
 {
-    connect(btnStart, &QPushButton::clicked, this, &SetupForm::btnStart_Click);
-    connect(btnBack, &QPushButton::clicked, this, &SetupForm::btnBack_Click);
+    onClick(btnStart, &SetupForm::btnStart_Click);
+    onClick(btnBack, &SetupForm::btnBack_Click);
 }
 
 void SetupForm::Form_Load()

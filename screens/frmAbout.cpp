@@ -57,8 +57,8 @@ frmAbout::frmAbout(FormsRuntime& forms, ScreenServices& services)
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
     }
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    onClick(cmdOK, &frmAbout::cmdOK_Click);
+    onClick(cmdSysInfo, &frmAbout::cmdSysInfo_Click);
 }
 
 void frmAbout::Form_Load()

@@ -41,8 +41,8 @@ frmChoose::frmChoose(FormsRuntime& forms, ScreenServices& services)
     , btnNext(control<QPushButton>(u"btnNext"_s))
     , btnAbout(control<QPushButton>(u"btnAbout"_s))
 {
-    connect(btnNext, &QPushButton::clicked, this, &frmChoose::btnNext_Click);
-    connect(btnAbout, &QPushButton::clicked, this, &frmChoose::btnAbout_Click);
+    onClick(btnNext, &frmChoose::btnNext_Click);
+    onClick(btnAbout, &frmChoose::btnAbout_Click);
 }
 
 void frmChoose::Form_Load()

@@ -65,9 +65,9 @@ frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(1000);
 
-    connect(btnAnswer, &QPushButton::clicked, this, &frmMain::btnAnswer_Click);
-    connect(btnHelp, &QPushButton::clicked, this, &frmMain::btnHelp_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmMain::btnExit_Click);
+    onClick(btnAnswer, &frmMain::btnAnswer_Click);
+    onClick(btnHelp, &frmMain::btnHelp_Click);
+    onClick(btnExit, &frmMain::btnExit_Click);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
     connect(txtAnswer, &QLineEdit::textChanged, this,
             [this] { fitCaption(*txtAnswer, designFont(txtAnswer->objectName())); });

@@ -81,9 +81,9 @@ frmTimeEnd::frmTimeEnd(FormsRuntime& forms, ScreenServices& services)
     if (lblMissed)
         lblMissed->setWordWrap(false);
     if (btnPractise)
-        connect(btnPractise, &QPushButton::clicked, this, &frmTimeEnd::btnPractise_Click);
-    connect(BtnStartOver, &QPushButton::clicked, this, &frmTimeEnd::BtnStartOver_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmTimeEnd::btnExit_Click);
+        onClick(btnPractise, &frmTimeEnd::btnPractise_Click);
+    onClick(BtnStartOver, &frmTimeEnd::BtnStartOver_Click);
+    onClick(btnExit, &frmTimeEnd::btnExit_Click);
 }
 
 void frmTimeEnd::Form_Load()

@@ -1,8 +1,14 @@
 #include "ScreenRig.h"
 
+#include "platform/QtMessageBoxes.h"
+
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +29,16 @@ QString accessibleName(QWidget* widget)
 bool isDecoration(const QWidget* widget)
 {
     return widget->metaObject() == &QFrame::staticMetaObject;
+}
+
+// Presses a button as a screen reader does, through its accessible press action, which no
+// modal window stands in the way of, and gives the press time to go through.
+void pressAsScreenReader(QAbstractButton* button)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(300); // the press shows for 100 ms before it clicks
 }
 
 } // namespace
@@ -111,4 +127,51 @@ TEST_F(Accessibility, missedFactsReadAsWordsAndPractiseTheseIsNamed)
     EXPECT_EQ(accessibleName(list), u"2 times 1 is 2, 2 times 2 is 4"_s);
     expectEveryControlNamed(FormNames::frmTimeEnd);
     EXPECT_EQ(accessibleName(rig.find<QWidget>(FormNames::frmTimeEnd, u"btnPractise"_s)), u"Practise These"_s);
+}
+
+// The real message boxes, modal and each with an event loop of its own, as the child meets them.
+// A screen reader can still press the buttons of the windows they block.
+class BehindAModalWindow : public testing::Test
+{
+protected:
+    QtMessageBoxes boxes;
+    ScreenRig rig{boxes};
+};
+
+TEST_F(BehindAModalWindow, theDrillCannotBeEndedWhileItsMessageWaits)
+{
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    const QPointer<Form> drill = rig.loaded(FormNames::frmMain);
+    QString message;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        message = box->text();
+        pressAsScreenReader(rig.find<QAbstractButton>(FormNames::frmMain, u"btnExit"_s));
+        EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmMain});
+        pressAsScreenReader(box->button(QMessageBox::Ok));
+    });
+    rig.type(FormNames::frmMain, QString::number(rig.rightAnswer().toInt() + 1));
+    rig.press(FormNames::frmMain, Qt::Key_Return);
+
+    EXPECT_EQ(message, u"Try Again!"_s);
+    ASSERT_FALSE(drill.isNull());
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+    EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+}
+
+TEST_F(BehindAModalWindow, theChoiceCannotMoveOnWhileAboutIsOpen)
+{
+    rig.show(FormNames::frmChoose);
+    rig.click(FormNames::frmChoose, u"optMultiply"_s);
+    QTimer::singleShot(0, [&] {
+        Form* about = rig.loaded(FormNames::frmAbout);
+        ASSERT_NE(about, nullptr);
+        pressAsScreenReader(rig.find<QAbstractButton>(FormNames::frmChoose, u"btnNext"_s));
+        EXPECT_EQ(rig.loadedForms(), (std::vector<QString>{FormNames::frmChoose, FormNames::frmAbout}));
+        pressAsScreenReader(rig.find<QAbstractButton>(FormNames::frmAbout, u"cmdOK"_s));
+    });
+    rig.click(FormNames::frmChoose, u"btnAbout"_s);
+
+    EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmChoose});
 }

@@ -70,6 +70,11 @@ long FakeRegistry::closeKey(Key)
 }
 
 ScreenRig::ScreenRig()
+    : ScreenRig(messages)
+{}
+
+ScreenRig::ScreenRig(MessageBoxes& boxes)
+    : services{state, clock, random, numbers, boxes, starter, registry, [this] { return calculator; }}
 {
     registerScreens(forms, services);
 }

@@ -68,6 +68,8 @@ class ScreenRig
 {
 public:
     ScreenRig();
+    // With these message boxes in place of the recording ones.
+    explicit ScreenRig(MessageBoxes& boxes);
     ~ScreenRig();
 
     AppState state;
@@ -78,7 +80,7 @@ public:
     RecordingStarter starter;
     FakeRegistry registry;
     std::string calculator = "/usr/bin/test-calculator";
-    ScreenServices services{state, clock, random, numbers, messages, starter, registry, [this] { return calculator; }};
+    ScreenServices services;
     int ends = 0;
     FormsRuntime forms{[this] { ++ends; }};
 
