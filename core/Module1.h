@@ -10,6 +10,8 @@
 //    reaches the screen only through DrillFace.
 //  - ClockText, ResultText: the running clock and the results message.
 //  - SpokenText: the question and the clock in words, for screen readers.
+//  - Wording: the words all these texts are made of, in English unless the platform layer
+//    hands in the user's language; LanguageChoice picks that language.
 //
 // Time, random numbers and the reading of typed numbers come in through Clock, RandomSource
 // and NumberConverter, which the platform layer implements and tests replace.

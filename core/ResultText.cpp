@@ -3,14 +3,33 @@
 #include "core/ClockText.h"
 #include "core/Module1.h"
 
-std::string resultText(Span elapsed, std::int16_t extraTries)
+namespace {
+
+// The message's lines break the Windows way, as they always have.
+std::string withWindowsLineBreaks(const std::string& text)
 {
-    return "It took you " + spelledSpan(elapsed, " and ") + "\r\n" + "and " +
-           counted(extraTries, "extra try", "extra tries") + "\r\n" + "to complete your Numbrio.";
+    std::string broken;
+    for (const char c : text) {
+        if (c == '\n')
+            broken += '\r';
+        broken += c;
+    }
+    return broken;
 }
 
-void ComposeResultText(AppState& state, Moment now)
+} // namespace
+
+std::string resultText(Span elapsed, std::int16_t extraTries, const Wording& wording)
+{
+    const MinutesAndSeconds split = splitSpan(elapsed);
+    return withWindowsLineBreaks(
+        fill(wording.text(Words::ResultText),
+             {wording.counted(Words::Minutes, split.minutes), wording.counted(Words::Seconds, split.seconds),
+              wording.counted(Words::ExtraTries, extraTries)}));
+}
+
+void ComposeResultText(AppState& state, Moment now, const Wording& wording)
 {
     state.ElapsedTime = now - state.StartTime;
-    state.ResultText = resultText(state.ElapsedTime, state.ExtraTries);
+    state.ResultText = resultText(state.ElapsedTime, state.ExtraTries, wording);
 }

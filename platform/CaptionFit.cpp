@@ -65,7 +65,7 @@ void fitCaption(QWidget& control, const QFont& design)
     // trial is a relayout, and the answer box asks at every keystroke.
     QFont font = design;
     const auto sizeAt = [&](int steps) { return design.pointSizeF() - steps * step; };
-    int fits = static_cast<int>((design.pointSizeF() - smallestSize) / step);  // smallest size: taken as fitting
+    int fits = static_cast<int>((design.pointSizeF() - smallestSize) / step); // smallest size: taken as fitting
     int tooLarge = 0;
     while (fits - tooLarge > 1) {
         const int middle = (fits + tooLarge) / 2;

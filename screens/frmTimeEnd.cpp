@@ -20,8 +20,8 @@ FormSpec frmTimeEnd::design()
         {
             // kind               name               caption           container  left   top  width height  font  bold   align
             {ControlKind::Label,  u"lblTimeMsg"_s,    {},               {},        2760,  240,   75,  300,  12,   false, Align::Center},
-            {ControlKind::Button, u"BtnStartOver"_s,  u"Start Over"_s,  {},         840, 1680, 1575,  615,  12,   true},
-            {ControlKind::Button, u"btnExit"_s,       u"Exit"_s,        {},        3000, 1680, 1575,  615,  12,   true},
+            {ControlKind::Button, u"BtnStartOver"_s,  tr("Start Over"),  {},         840, 1680, 1575,  615,  12,   true},
+            {ControlKind::Button, u"btnExit"_s,       tr("Exit"),        {},        3000, 1680, 1575,  615,  12,   true},
         },
         {u"lblTimeMsg"_s, u"BtnStartOver"_s, u"btnExit"_s},
         /*defaultButton*/ {}, /*cancelButton*/ {}};
@@ -43,7 +43,7 @@ frmTimeEnd::frmTimeEnd(FormsRuntime& forms, ScreenServices& services)
 void frmTimeEnd::Form_Load()
 {
     centre();
-    ComposeResultText(m_services.state, m_services.clock.now());
+    ComposeResultText(m_services.state, m_services.clock.now(), m_services.wording);
     // The text breaks its lines the Windows way; a label wants bare line feeds.
     lblTimeMsg->setText(QString::fromStdString(m_services.state.ResultText).replace(u"\r\n"_s, u"\n"_s));
     centreMessage();
@@ -64,8 +64,8 @@ void frmTimeEnd::BtnStartOver_Click()
 void frmTimeEnd::btnExit_Click()
 {
     const QString title =
-        m_services.state.Operation == Tokens::Divide ? u"Division Table"_s : u"Multiplication Table"_s;
-    const Message question{u"Do you want to exit now?"_s, title, MessageButtons::YesNo, MessageIcon::Exclamation};
+        m_services.state.Operation == Tokens::Divide ? tr("Division Table") : tr("Multiplication Table");
+    const Message question{tr("Do you want to exit now?"), title, MessageButtons::YesNo, MessageIcon::Exclamation};
     if (m_services.messages.show(this, question) != MessageAnswer::Yes)
         return;
     forms().show(FormNames::frmSplash);

@@ -7,6 +7,7 @@
 #include "platform/FormsRuntime.h"
 #include "platform/LocaleNumberConverter.h"
 #include "platform/MessageBoxes.h"
+#include "platform/TranslatedWording.h"
 #include "platform/os/ProgramStarter.h"
 #include "platform/os/Registry.h"
 #include "screens/FormNames.h"
@@ -78,7 +79,9 @@ public:
     RecordingStarter starter;
     FakeRegistry registry;
     std::string calculator = "/usr/bin/test-calculator";
-    ScreenServices services{state, clock, random, numbers, messages, starter, registry, [this] { return calculator; }};
+    TranslatedWording wording;
+    ScreenServices services{state,  clock, random, numbers, messages, starter, registry, [this] { return calculator; },
+                            wording};
     int ends = 0;
     FormsRuntime forms{[this] { ++ends; }};
 
