@@ -34,6 +34,8 @@ enum class Words {
     Numbers1To12,
     Numbers1To20,
 };
+// The last of the ids, so a test can walk them all: keep it up to date.
+inline constexpr Words lastWords = Words::Numbers1To20;
 
 class Wording
 {

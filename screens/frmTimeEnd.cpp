@@ -5,6 +5,7 @@
 
 #include "core/Module1.h"
 #include "core/ResultText.h"
+#include "platform/CaptionFit.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
 
@@ -45,8 +46,7 @@ void frmTimeEnd::Form_Load()
     centre();
     ComposeResultText(m_services.state, m_services.clock.now(), m_services.wording);
     // The text breaks its lines the Windows way; a label wants bare line feeds.
-    lblTimeMsg->setText(QString::fromStdString(m_services.state.ResultText).replace(u"\r\n"_s, u"\n"_s));
-    centreMessage();
+    showMessage(QString::fromStdString(m_services.state.ResultText).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void frmTimeEnd::resizeEvent(QResizeEvent* event)
@@ -70,6 +70,16 @@ void frmTimeEnd::btnExit_Click()
         return;
     forms().show(FormNames::frmSplash);
     forms().unload(this);
+}
+
+void frmTimeEnd::showMessage(const QString& text)
+{
+    // Sized to the message, but never wider than the window with its margins: a message that is
+    // longer, as in some languages, is set just small enough to fit.
+    lblTimeMsg->setText(text);
+    lblTimeMsg->resize(width() - 2 * lblTimeMsg->y(), lblTimeMsg->height());
+    fitCaption(*lblTimeMsg, designFont(lblTimeMsg->objectName()));
+    centreMessage();
 }
 
 void frmTimeEnd::centreMessage()

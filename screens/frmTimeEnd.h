@@ -24,6 +24,7 @@ private:
     void BtnStartOver_Click();
     void btnExit_Click();
     // The message sizes itself to its text and stands on the window's centre line.
+    void showMessage(const QString& text);
     void centreMessage();
 
     ScreenServices& m_services;

@@ -255,7 +255,7 @@ Addition, Subtraktion, Multiplikation oder Division.</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation>Der Reihe nach</translation>
+        <translation>Geordnet</translation>
     </message>
     <message>
         <source>Random</source>
