@@ -12,19 +12,25 @@ struct Tag
     std::string region;   // upper case: "BR"; empty when the tag names none
 };
 
-std::string cased(std::string text, int (*convert)(int))
+std::string lowerCase(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [convert](unsigned char c) { return static_cast<char>(convert(c)); });
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string upperCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
 bool isRegion(const std::string& part)
 {
-    const auto all = [&part](int (*test)(int)) {
-        return std::all_of(part.begin(), part.end(), [test](unsigned char c) { return test(c) != 0; });
-    };
-    return (part.size() == 2 && all(isalpha)) || (part.size() == 3 && all(isdigit));
+    const auto letters = std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+    const auto digits = std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    return (part.size() == 2 && letters) || (part.size() == 3 && digits);
 }
 
 // "de-DE", "pt_BR.UTF-8", "zh-Hans-CN", "sr@latin": the language and, if named, the region.
@@ -39,10 +45,10 @@ Tag parse(const std::string& name)
         else
             parts.back() += c;
     }
-    Tag tag{cased(parts.front(), tolower), {}};
+    Tag tag{lowerCase(parts.front()), {}};
     for (std::size_t i = 1; i < parts.size() && tag.region.empty(); ++i) {
         if (isRegion(parts[i]))
-            tag.region = cased(parts[i], toupper);
+            tag.region = upperCase(parts[i]);
     }
     return tag;
 }
