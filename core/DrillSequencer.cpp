@@ -27,6 +27,17 @@ DrillSequencer::DrillSequencer(AppState& state, DrillFace& face, const Clock& cl
 
 void DrillSequencer::start()
 {
+    m_practice = !m_state.PracticeFacts.empty();
+    if (m_practice)
+        startPractice();
+    else
+        startTables();
+    m_state.QuestionNo = 1;
+    m_vars.ClockStart = m_clock.now();
+}
+
+void DrillSequencer::startTables()
+{
     m_state.PoolSize = m_state.TopNumber;
     FillPool(m_state.PoolSize);
 
@@ -41,15 +52,24 @@ void DrillSequencer::start()
     }
     if (m_state.OrderMode == Tokens::RandomSmall)
         DrawNext();
+}
 
-    m_state.QuestionNo = 1;
-    m_vars.ClockStart = m_clock.now();
+void DrillSequencer::startPractice()
+{
+    // The pool draws positions in the list of facts, so each fact comes once, in random order.
+    m_state.PoolSize = static_cast<std::int16_t>(m_state.PracticeFacts.size());
+    FillPool(m_state.PoolSize);
+    drawPracticeFact();
 }
 
 void DrillSequencer::answer()
 {
     if (m_finished)
         return;
+    if (m_practice) {
+        CheckPracticeAnswer();
+        return;
+    }
     // The four tests are independent; the setup screens make exactly one of them hold.
     if (m_state.OrderMode == Tokens::InOrder)
         CheckInOrderAnswer();
@@ -119,6 +139,20 @@ void DrillSequencer::CheckSubtractDivideAnswer()
     finishIfPast(m_vars.SecondNumber);
 }
 
+void DrillSequencer::CheckPracticeAnswer()
+{
+    if (!m_practice || !findOperation(m_state.Operation) || !takeAnswer())
+        return;
+    const bool last = m_state.QuestionNo == m_state.PoolSize;
+    if (!last) {
+        drawPracticeFact();
+        ++m_state.QuestionNo;
+    }
+    clearAnswer();
+    if (last)
+        finishDrill();
+}
+
 void DrillSequencer::FillPool(std::int16_t n)
 {
     ::FillPool(m_state, n);
@@ -135,6 +169,16 @@ void DrillSequencer::DrawNext()
     else
         setValue(Item::ValueB, drawn);
     RemoveFromPool(m_state, drawn);
+}
+
+void DrillSequencer::drawPracticeFact()
+{
+    const std::int16_t drawn = m_state.Pool.at(PickIndex(m_state, m_random));
+    RemoveFromPool(m_state, drawn);
+    const Miss& fact = m_state.PracticeFacts.at(static_cast<std::size_t>(drawn - 1));
+    setValue(Item::ValueA, fact.a);
+    m_face.setText(Item::Sign, fact.sign);
+    setValue(Item::ValueB, fact.b);
 }
 
 bool DrillSequencer::drawsAnswers() const
@@ -162,6 +206,7 @@ bool DrillSequencer::takeAnswer()
         return false;
     case Outcome::Wrong:
         countExtraTry();
+        rememberMiss();
         m_face.showWarning(m_wording.text(Words::TryAgain));
         m_face.selectWholeAnswer();
         return false;
@@ -177,8 +222,12 @@ Outcome DrillSequencer::judge() const
     const std::optional<double> number = m_numbers.toNumber(answer);
     if (!number)
         return Outcome::NotANumber;
-    const double expected = findOperation(m_state.Operation)->apply(value(Item::ValueA), value(Item::ValueB));
-    return *number == expected ? Outcome::Correct : Outcome::Wrong;
+    return *number == expectedAnswer() ? Outcome::Correct : Outcome::Wrong;
+}
+
+double DrillSequencer::expectedAnswer() const
+{
+    return findOperation(m_state.Operation)->apply(value(Item::ValueA), value(Item::ValueB));
 }
 
 void DrillSequencer::countExtraTry()
@@ -186,6 +235,14 @@ void DrillSequencer::countExtraTry()
     // Saturates rather than wrapping to a negative count for a child who never gives up.
     if (m_state.ExtraTries < std::numeric_limits<std::int16_t>::max())
         ++m_state.ExtraTries;
+}
+
+void DrillSequencer::rememberMiss()
+{
+    // The operands are whole numbers and every dividend a multiple of its divisor, so the
+    // answer is a whole number too.
+    m_state.Misses.add(value(Item::ValueA), m_face.text(Item::Sign), value(Item::ValueB),
+                       static_cast<int>(expectedAnswer()));
 }
 
 void DrillSequencer::setRandomQuestion()
@@ -205,8 +262,12 @@ void DrillSequencer::clearAnswer()
 
 void DrillSequencer::finishIfPast(std::int16_t number)
 {
-    if (number != m_state.TopNumber + 1)
-        return;
+    if (number == m_state.TopNumber + 1)
+        finishDrill();
+}
+
+void DrillSequencer::finishDrill()
+{
     m_finished = true;
     m_face.finish();
 }

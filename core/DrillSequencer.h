@@ -24,14 +24,16 @@ struct DrillVariables
 enum class Outcome { Correct, Wrong, Empty, NotANumber };
 
 // Sets the questions of one drill on its face and judges the answers typed there. One drill
-// screen, one sequencer: a new drill is a new sequencer.
+// screen, one sequencer: a new drill is a new sequencer. A drill asks the tables, or, when the
+// state holds facts to practise, just those facts, each once in random order, with the same
+// rules. Either way it remembers the questions that got a wrong answer.
 class DrillSequencer
 {
 public:
     DrillSequencer(AppState& state, DrillFace& face, const Clock& clock, RandomSource& random,
                    const NumberConverter& numbers, const Wording& wording = englishWording());
 
-    // The first question; the clock starts.
+    // The first question; the clock starts. A practice round when the state has facts to practise.
     void start();
     // Enter Answer.
     void answer();
@@ -44,19 +46,26 @@ public:
     void CheckInOrderAnswer();
     void CheckRandomAnswer();
     void CheckSubtractDivideAnswer();
+    void CheckPracticeAnswer();
     void FillPool(std::int16_t n);
     void DrawNext();
 
 private:
+    void startTables();
+    void startPractice();
+    void drawPracticeFact();
     bool drawsAnswers() const;
     bool operationIsOneOf(std::string_view first, std::string_view second) const;
     // Judges the answer and, unless it is right, tells the child so. True when it is right.
     bool takeAnswer();
     Outcome judge() const;
+    double expectedAnswer() const;
     void countExtraTry();
+    void rememberMiss();
     void setRandomQuestion();
     void clearAnswer();
     void finishIfPast(std::int16_t number);
+    void finishDrill();
 
     std::int16_t value(DrillFace::Item item) const;
     void setValue(DrillFace::Item item, int value);
@@ -68,5 +77,6 @@ private:
     const NumberConverter& m_numbers;
     const Wording& m_wording;
     DrillVariables m_vars;
+    bool m_practice = false;
     bool m_finished = false;
 };

@@ -4,12 +4,14 @@
 //
 //  - Module1 (this file): AppState, the one record the screens share, its tokens and reset
 //    points, and PickIndex, the random position of the next draw.
+//  - MissedFacts: the questions a drill got wrong, which the results list and a practice
+//    round asks again.
 //  - OperationTable: the four operations with their signs, level captions and ranges.
 //  - NumberPool: filling the pool and taking a drawn number out of it.
 //  - DrillSequencer: the drill screen's logic; it sets questions and judges answers and
 //    reaches the screen only through DrillFace.
-//  - ClockText, ResultText: the running clock and the results message.
-//  - SpokenText: the question and the clock in words, for screen readers.
+//  - ClockText, ResultText: the running clock, the results message and the missed facts' list.
+//  - SpokenText: the question, the clock and the missed facts in words, for screen readers.
 //  - Wording: the words all these texts are made of, in English unless the platform layer
 //    hands in the user's language; LanguageChoice picks that language.
 //
@@ -18,6 +20,7 @@
 
 #include "core/BoundedArray.h"
 #include "core/Clock.h"
+#include "core/MissedFacts.h"
 
 #include <cstdint>
 #include <string>
@@ -51,11 +54,16 @@ struct AppState
     std::string OrderMode;
     std::string Operation;
     std::string BackFlag;
+    MissedFacts Misses;        // of the drill or practice round under way, or of the last one
+    MissedFacts PracticeFacts; // what a practice round asks; empty for a drill of the tables
 };
 
 // The moments at which the screens reset their share of the state.
 void clearChoices(AppState& state); // the choice screen loads
 void beginSetup(AppState& state);   // a setup screen loads
+// Practise These is pressed at `now`: the last misses become the questions of a round with a
+// record, a count of extra tries and a time of its own.
+void beginPractice(AppState& state, Moment now);
 
 // A position from 1 to the pool's upper bound, each equally likely. The pool must not be empty.
 std::int16_t PickIndex(const AppState& state, RandomSource& random);

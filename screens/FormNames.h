@@ -5,7 +5,8 @@
 //  - frmStartMultiply (addition, multiplication) and FrmStartDivide (subtraction, division):
 //    the range of numbers and, where offered, the order of the questions.
 //  - frmMain: the drill itself, hosting the core's DrillSequencer as its DrillFace.
-//  - frmTimeEnd: how long it took and how many extra tries; Start Over or Exit.
+//  - frmTimeEnd: how long it took, how many extra tries and which facts were missed; Start
+//    Over, Practise These (a round of just the facts missed, again on frmMain) or Exit.
 //  - frmSplash: the farewell, six seconds long.
 //  - frmAbout: the program's name, version, description and System Info.
 // They share state only through the one AppState and reach each other only by name, through

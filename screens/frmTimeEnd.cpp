@@ -5,6 +5,7 @@
 
 #include "core/Module1.h"
 #include "core/ResultText.h"
+#include "core/SpokenText.h"
 #include "platform/CaptionFit.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
@@ -12,7 +13,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The most lines the list takes before "and N more" sums up the rest.
+constexpr std::size_t listedLines = 8;
+constexpr int listLineHeight = 405; // twips: a line of 12-point type, with a little to spare
+
+std::size_t linesFor(const MissedFacts& misses)
+{
+    return std::min(misses.size(), listedLines);
+}
+
+} // namespace
 
 FormSpec frmTimeEnd::design()
 {
@@ -29,14 +45,44 @@ FormSpec frmTimeEnd::design()
     // clang-format on
 }
 
+FormSpec frmTimeEnd::designFor(const MissedFacts& misses)
+{
+    if (misses.empty())
+        return design();
+    // The list comes under the message, and the buttons, with Practise These between Start
+    // Over and Exit, under the list; the window grows by the list's height.
+    const int listHeight = static_cast<int>(linesFor(misses)) * listLineHeight;
+    const int listTop = 1680;
+    const int buttonsTop = listTop + listHeight + 240;
+    // clang-format off
+    return {u"frmTimeEnd"_s, u"Numbrio"_s, 5580, buttonsTop + 615 + 225, Border::Sizable, /*controlBox*/ true, /*inTaskBar*/ true,
+        {
+            // kind               name               caption              container  left   top         width   height      font  bold   align
+            {ControlKind::Label,  u"lblTimeMsg"_s,    {},                  {},        2760,  240,          75,    300,        12,   false, Align::Center},
+            {ControlKind::Label,  u"lblMissed"_s,     {},                  {},        2760,  listTop,      75,    listHeight, 12,   false, Align::Center},
+            {ControlKind::Button, u"BtnStartOver"_s,  tr("Start Over"),     {},         150,  buttonsTop, 1515,    615,        12,   true},
+            {ControlKind::Button, u"btnPractise"_s,   u"Practise These"_s, {},        1815,  buttonsTop, 1935,    615,        12,   true},
+            {ControlKind::Button, u"btnExit"_s,       tr("Exit"),           {},        3900,  buttonsTop, 1515,    615,        12,   true},
+        },
+        {u"lblTimeMsg"_s, u"lblMissed"_s, u"BtnStartOver"_s, u"btnPractise"_s, u"btnExit"_s},
+        /*defaultButton*/ {}, /*cancelButton*/ {}};
+    // clang-format on
+}
+
 frmTimeEnd::frmTimeEnd(FormsRuntime& forms, ScreenServices& services)
-    : Form(forms, design())
+    : Form(forms, designFor(services.state.Misses))
     , m_services(services)
     , lblTimeMsg(control<QLabel>(u"lblTimeMsg"_s))
     , BtnStartOver(control<QPushButton>(u"BtnStartOver"_s))
     , btnExit(control<QPushButton>(u"btnExit"_s))
+    , lblMissed(findChild<QLabel*>(u"lblMissed"_s))
+    , btnPractise(findChild<QPushButton*>(u"btnPractise"_s))
 {
     lblTimeMsg->setWordWrap(false);
+    if (lblMissed)
+        lblMissed->setWordWrap(false);
+    if (btnPractise)
+        connect(btnPractise, &QPushButton::clicked, this, &frmTimeEnd::btnPractise_Click);
     connect(BtnStartOver, &QPushButton::clicked, this, &frmTimeEnd::BtnStartOver_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmTimeEnd::btnExit_Click);
 }
@@ -46,7 +92,19 @@ void frmTimeEnd::Form_Load()
     centre();
     ComposeResultText(m_services.state, m_services.clock.now(), m_services.wording);
     // The text breaks its lines the Windows way; a label wants bare line feeds.
+    showMisses();
     showMessage(QString::fromStdString(m_services.state.ResultText).replace(u"\r\n"_s, u"\n"_s));
+}
+
+void frmTimeEnd::showMisses()
+{
+    if (!lblMissed)
+        return;
+    const MissedFacts& misses = m_services.state.Misses;
+    const std::size_t lines = linesFor(misses);
+    lblMissed->setText(QString::fromStdString(missListText(misses, lines)).replace(u"\r\n"_s, u"\n"_s));
+    // Read as words, so a screen reader says "7 times 8 is 56" rather than the letter X.
+    lblMissed->setAccessibleName(QString::fromStdString(spokenMissList(misses, lines)));
 }
 
 void frmTimeEnd::resizeEvent(QResizeEvent* event)
@@ -58,6 +116,13 @@ void frmTimeEnd::resizeEvent(QResizeEvent* event)
 void frmTimeEnd::BtnStartOver_Click()
 {
     forms().show(FormNames::frmChoose);
+    forms().unload(this);
+}
+
+void frmTimeEnd::btnPractise_Click()
+{
+    beginPractice(m_services.state, m_services.clock.now());
+    forms().show(FormNames::frmMain);
     forms().unload(this);
 }
 
@@ -84,6 +149,10 @@ void frmTimeEnd::showMessage(const QString& text)
 
 void frmTimeEnd::centreMessage()
 {
-    lblTimeMsg->adjustSize();
-    lblTimeMsg->move((width() - lblTimeMsg->width()) / 2, lblTimeMsg->y());
+    for (QLabel* label : {lblTimeMsg, lblMissed}) {
+        if (!label)
+            continue;
+        label->adjustSize();
+        label->move((width() - label->width()) / 2, label->y());
+    }
 }

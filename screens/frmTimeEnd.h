@@ -3,10 +3,12 @@
 #include "platform/Form.h"
 
 struct ScreenServices;
+class MissedFacts;
 class QLabel;
 class QPushButton;
 
-// The end of a drill: how long it took and how many extra tries; Start Over or Exit.
+// The end of a drill: how long it took and how many extra tries; Start Over or Exit. When the
+// drill missed facts, they are listed with their answers, and Practise These asks them again.
 class frmTimeEnd final : public Form
 {
     Q_OBJECT
@@ -14,6 +16,9 @@ class frmTimeEnd final : public Form
 public:
     frmTimeEnd(FormsRuntime& forms, ScreenServices& services);
     static FormSpec design();
+    // The window for a drill with these misses: the design above when there are none, else one
+    // grown downward to list them.
+    static FormSpec designFor(const MissedFacts& misses);
 
     void Form_Load() override;
 
@@ -22,8 +27,11 @@ protected:
 
 private:
     void BtnStartOver_Click();
+    void btnPractise_Click();
     void btnExit_Click();
-    // The message sizes itself to its text and stands on the window's centre line.
+    void showMisses();
+    // The message and the list size themselves to their texts and stand on the window's
+    // centre line.
     void showMessage(const QString& text);
     void centreMessage();
 
@@ -31,4 +39,6 @@ private:
     QLabel* lblTimeMsg;
     QPushButton* BtnStartOver;
     QPushButton* btnExit;
+    QLabel* lblMissed;        // only when facts were missed
+    QPushButton* btnPractise; // likewise
 };

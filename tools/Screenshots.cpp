@@ -3,6 +3,8 @@
 // Usage: numbrio_screenshots OUTPUT_FOLDER (in the user's language: LANGUAGE=de for German)
 
 #include "core/Clock.h"
+#include "core/Module1.h"
+#include "core/NumberText.h"
 #include "platform/AppIcon.h"
 #include "platform/Form.h"
 #include "platform/FormsRuntime.h"
@@ -14,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -65,6 +68,29 @@ void click(FormsRuntime& forms, const QString& form, const QString& control)
     settle();
 }
 
+// A multiplication drill in which the child slipped on these facts, some more than once.
+void slipOn(AppState& state)
+{
+    const std::pair<int, int> facts[] = {{7, 8}, {6, 9}, {8, 7}, {12, 11}, {9, 6}, {4, 8}, {7, 12}, {11, 8}, {6, 7}};
+    for (const auto& [a, b] : facts)
+        state.Misses.add(a, "X", b, a * b);
+    state.Misses.add(7, "X", 8, 56);
+    state.ExtraTries = 10;
+}
+
+// Answers a multiplication drill right, question after question, as the child would.
+void answerRight(FormsRuntime& forms, SetClock& clock)
+{
+    for (Form* drill = forms.loaded(FormNames::frmMain); drill; drill = forms.loaded(FormNames::frmMain)) {
+        const auto value = [drill](const QString& name) {
+            return valueOf(find<QLabel>(drill, name)->text().toStdString());
+        };
+        clock.moment += 3s;
+        find<QLineEdit>(drill, u"txtAnswer"_s)->setText(QString::number(value(u"lblValueA"_s) * value(u"lblValueB"_s)));
+        click(forms, FormNames::frmMain, u"btnAnswer"_s);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -105,7 +131,16 @@ int main(int argc, char* argv[])
         saved &= save(drill, folder, u"drill"_s);
         find<QLineEdit>(drill, u"txtAnswer"_s)->clear();
     }
+    // The child leaves the drill after a few minutes and some slips; the results list them.
+    clock.moment += 4min;
+    slipOn(system.screens().state);
     click(forms, FormNames::frmMain, u"btnExit"_s);
+    saved &= save(forms.loaded(FormNames::frmTimeEnd), folder, u"results-misses"_s);
+
+    // Practise These, with every fact right this time: a clean round.
+    click(forms, FormNames::frmTimeEnd, u"btnPractise"_s);
+    saved &= forms.loaded(FormNames::frmMain) != nullptr;
+    answerRight(forms, clock);
     saved &= save(forms.loaded(FormNames::frmTimeEnd), folder, u"results"_s);
 
     saved &= save(forms.show(FormNames::frmSplash), folder, u"farewell"_s);

@@ -158,6 +158,15 @@ if message is not None:
 press(app, "Exit")
 result = find(app, lambda a: a.getRoleName() == "label" and a.name.startswith("It took you"))
 check(result is not None and "1 extra try" in result.name, "the results are read out")
+missed = find(app, lambda a: a.getRoleName() == "label" and a.name == "2 times 2 is 4")
+check(missed is not None, "the fact missed is read in words: 2 times 2 is 4")
+
+events.clear()
+press(app, "Practise These")
+check(heard(lambda kind, role, name: role == "panel" and name == "2 times 2"), "the practice round asks it again")
+answer(app, "4")
+result = find(app, lambda a: a.getRoleName() == "label" and a.name.startswith("It took you"))
+check(result is not None and "0 extra tries" in result.name, "the clean practice round is read out")
 
 print(f"{checks - len(failures)} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)

@@ -46,6 +46,7 @@ TEST_P(WholeDrill, asksEveryQuestionOfTheRangeOnceThenFinishes)
     EXPECT_EQ(rig.face.finishes, 1);
     EXPECT_TRUE(rig.face.warnings.empty());
     EXPECT_EQ(rig.state.ExtraTries, 0);
+    EXPECT_TRUE(rig.state.Misses.empty());
 
     // Each (first, second) pair of the table is asked once: the table of 1 never, nothing twice.
     std::set<std::pair<int, int>> distinct;

@@ -1,4 +1,5 @@
 #include "core/ResultText.h"
+#include "core/MissedFacts.h"
 #include "core/Module1.h"
 
 #include <gtest/gtest.h>
@@ -44,4 +45,25 @@ TEST(ResultText, measuresFromThePressOfStart)
     EXPECT_EQ(state.ElapsedTime, 3min + 4s);
     EXPECT_EQ(state.ResultText,
               "It took you 3 minutes and 4 seconds\r\nand 3 extra tries\r\nto complete your Numbrio.");
+}
+
+TEST(MissText, writesEachOperationAsTheQuestionShowsItWithItsAnswer)
+{
+    EXPECT_EQ(missText({7, "X", 8, 56, 1}), "7 X 8 = 56");
+    EXPECT_EQ(missText({12, "/", 3, 4, 2}), "12 / 3 = 4");
+    EXPECT_EQ(missText({9, "-", 4, 5, 1}), "9 - 4 = 5");
+    EXPECT_EQ(missText({6, "+", 7, 13, 1}), "6 + 7 = 13");
+}
+
+TEST(MissText, listsTheFactsOneALineAndCountsWhatDoesNotFit)
+{
+    MissedFacts misses;
+    EXPECT_EQ(missListText(misses, 3), "");
+    misses.add(7, "X", 8, 56);
+    misses.add(6, "X", 4, 24);
+    misses.add(12, "X", 12, 144);
+    EXPECT_EQ(missListText(misses, 3), "7 X 8 = 56\r\n6 X 4 = 24\r\n12 X 12 = 144");
+    misses.add(3, "X", 3, 9);
+    EXPECT_EQ(missListText(misses, 3), "7 X 8 = 56\r\n6 X 4 = 24\r\nand 2 more");
+    EXPECT_EQ(missListText(misses, 1), "and 4 more");
 }

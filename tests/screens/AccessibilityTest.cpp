@@ -95,3 +95,20 @@ TEST_F(Accessibility, clockReadsAsATime)
     ASSERT_TRUE(rig.clockTickShows(u"1:15"_s));
     EXPECT_EQ(accessibleName(clock), u"1 minute 15 seconds"_s);
 }
+
+TEST_F(Accessibility, missedFactsReadAsWordsAndPractiseTheseIsNamed)
+{
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    for (const QString& typed : {u"3"_s, u"2"_s, u"5"_s, u"4"_s}) { // 2 X 1 wrong, right; 2 X 2 wrong, right
+        rig.type(FormNames::frmMain, typed);
+        rig.press(FormNames::frmMain, Qt::Key_Return);
+    }
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+
+    auto* list = rig.find<QLabel>(FormNames::frmTimeEnd, u"lblMissed"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(), u"2 X 1 = 2\n2 X 2 = 4"_s);
+    EXPECT_EQ(accessibleName(list), u"2 times 1 is 2, 2 times 2 is 4"_s);
+    expectEveryControlNamed(FormNames::frmTimeEnd);
+    EXPECT_EQ(accessibleName(rig.find<QWidget>(FormNames::frmTimeEnd, u"btnPractise"_s)), u"Practise These"_s);
+}

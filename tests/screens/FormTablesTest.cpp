@@ -38,6 +38,26 @@ template <typename Screen> Form* make(FormsRuntime& forms, ScreenServices& servi
     return new Screen(forms, services);
 }
 
+// The results of a drill that missed more facts than the window lists.
+MissedFacts manyMisses()
+{
+    MissedFacts misses;
+    for (int b = 1; b <= 12; ++b)
+        misses.add(12, "X", b, 12 * b);
+    return misses;
+}
+
+FormSpec resultsWithMissesDesign()
+{
+    return frmTimeEnd::designFor(manyMisses());
+}
+
+Form* makeResultsWithMisses(FormsRuntime& forms, ScreenServices& services)
+{
+    services.state.Misses = manyMisses();
+    return new frmTimeEnd(forms, services);
+}
+
 void PrintTo(const FormCase& form, std::ostream* out)
 {
     *out << form.name;
@@ -104,7 +124,7 @@ TEST_P(FormTables, windowHasItsCaptionSizeAndKind)
     // Run at other scales too (QT_SCALE_FACTOR): the same logical size, drawn with more pixels.
     EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
     EXPECT_EQ(form->minimumSize() == form->maximumSize(), spec.border != Border::Sizable)
-        << "only one window is sizable";
+        << "only the results window is sizable";
 
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), spec.controlBox);
@@ -172,13 +192,14 @@ TEST_P(FormTables, tabOrderAndFirstFocusFollowTheTable)
     EXPECT_EQ(chain, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, FormTables,
-                         testing::Values(FormCase{"frmChoose", &frmChoose::design, &make<frmChoose>},
-                                         FormCase{"frmStartMultiply", &frmStartMultiply::design,
-                                                  &make<frmStartMultiply>},
-                                         FormCase{"FrmStartDivide", &FrmStartDivide::design, &make<FrmStartDivide>},
-                                         FormCase{"frmMain", &frmMain::design, &make<frmMain>},
-                                         FormCase{"frmTimeEnd", &frmTimeEnd::design, &make<frmTimeEnd>},
-                                         FormCase{"frmSplash", &frmSplash::design, &make<frmSplash>},
-                                         FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>}),
-                         [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, FormTables,
+    testing::Values(FormCase{"frmChoose", &frmChoose::design, &make<frmChoose>},
+                    FormCase{"frmStartMultiply", &frmStartMultiply::design, &make<frmStartMultiply>},
+                    FormCase{"FrmStartDivide", &FrmStartDivide::design, &make<FrmStartDivide>},
+                    FormCase{"frmMain", &frmMain::design, &make<frmMain>},
+                    FormCase{"frmTimeEnd", &frmTimeEnd::design, &make<frmTimeEnd>},
+                    FormCase{"frmTimeEndWithMisses", &resultsWithMissesDesign, &makeResultsWithMisses},
+                    FormCase{"frmSplash", &frmSplash::design, &make<frmSplash>},
+                    FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>}),
+    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });

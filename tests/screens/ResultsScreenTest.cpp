@@ -1,10 +1,15 @@
 #include "ScreenRig.h"
 
+#include "platform/CaptionFit.h"
+
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -39,7 +44,12 @@ TEST_P(Results, followAWholeDrillAndExitAsksUnderTheRightTitle)
     EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
     const QString expected = u"It took you 1 minute and 1 second\nand 0 extra tries\nto complete your Numbrio."_s;
     EXPECT_EQ(rig.find<QLabel>(FormNames::frmTimeEnd, u"lblTimeMsg"_s)->text(), expected);
-    EXPECT_EQ(rig.loaded(FormNames::frmTimeEnd)->focusWidget()->objectName(), u"BtnStartOver"_s);
+    Form* results = rig.loaded(FormNames::frmTimeEnd);
+    EXPECT_EQ(results->focusWidget()->objectName(), u"BtnStartOver"_s);
+    // Nothing missed, so the window is as it always was: its own size, no list, two buttons.
+    EXPECT_EQ(results->size(), QSize(pixelsFromTwips(5580), pixelsFromTwips(2520)));
+    EXPECT_EQ(results->findChild<QWidget*>(u"lblMissed"_s), nullptr);
+    EXPECT_EQ(results->findChildren<QPushButton*>().size(), 2);
 
     rig.click(FormNames::frmTimeEnd, u"btnExit"_s); // answered No
     const Message question{u"Do you want to exit now?"_s, QString::fromLatin1(c.exitTitle), MessageButtons::YesNo,
@@ -119,4 +129,185 @@ TEST_F(ResultsScreen, closeBoxEndsTheProgramWithoutTheSplash)
     rig.loaded(FormNames::frmTimeEnd)->close();
     EXPECT_TRUE(rig.loadedForms().empty());
     EXPECT_EQ(rig.ends, 1);
+}
+
+// A division drill (20 questions) that went wrong on some of them.
+class ResultsWithMisses : public testing::Test
+{
+protected:
+    // Answers the first `misses` questions wrong once (the first one twice), then right, and
+    // the rest right; returns the facts missed, as the results write them.
+    std::vector<QString> drillMissing(int misses)
+    {
+        rig.clock.moment = Moment{} + 5h;
+        rig.startDrill(u"optDivide"_s, u"OptYoung"_s);
+        std::vector<QString> missed;
+        for (int i = 0; i < misses; ++i) {
+            missed.push_back(rig.question() + u" = "_s + rig.rightAnswer());
+            for (int wrong = 0; wrong < (i == 0 ? 2 : 1); ++wrong) {
+                rig.type(FormNames::frmMain, u"0"_s);
+                rig.press(FormNames::frmMain, Qt::Key_Return);
+            }
+            rig.answerRight(1);
+        }
+        rig.answerRight();
+        rig.messages.shown.clear();
+        return missed;
+    }
+
+    QLabel* label(const QString& name) const { return rig.find<QLabel>(FormNames::frmTimeEnd, name); }
+    QWidget* control(const QString& name) const { return rig.find<QWidget>(FormNames::frmTimeEnd, name); }
+    QString focused() const { return rig.loaded(FormNames::frmTimeEnd)->focusWidget()->objectName(); }
+
+    // Answers the drill screen's questions right until it goes; returns the questions asked.
+    std::vector<QString> practiseToTheEnd()
+    {
+        std::vector<QString> asked;
+        while (rig.loaded(FormNames::frmMain) && asked.size() < 100) {
+            asked.push_back(rig.question() + u" = "_s + rig.rightAnswer());
+            rig.answerRight(1);
+        }
+        return asked;
+    }
+
+    ScreenRig rig;
+};
+
+namespace {
+
+QString lines(const std::vector<QString>& texts)
+{
+    QStringList joined(texts.begin(), texts.end());
+    return joined.join(u'\n');
+}
+
+std::vector<QString> sorted(std::vector<QString> texts)
+{
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+} // namespace
+
+TEST_F(ResultsWithMisses, listTheFactsUnderTheMessageInAWindowGrownDownward)
+{
+    const std::vector<QString> missed = drillMissing(3);
+    Form* results = rig.loaded(FormNames::frmTimeEnd);
+    EXPECT_EQ(label(u"lblTimeMsg"_s)->text(),
+              u"It took you 0 minutes and 0 seconds\nand 4 extra tries\nto complete your Numbrio."_s);
+    QLabel* list = label(u"lblMissed"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(), lines(missed));
+    EXPECT_EQ(results->width(), pixelsFromTwips(5580));
+    EXPECT_GT(results->height(), pixelsFromTwips(2520));
+
+    // Message, list and the row of buttons one under the other, each whole, none overlapping.
+    const QRect message = label(u"lblTimeMsg"_s)->geometry();
+    EXPECT_LT(message.bottom(), list->geometry().top());
+    for (const QString& button : {u"BtnStartOver"_s, u"btnPractise"_s, u"btnExit"_s}) {
+        EXPECT_LT(list->geometry().bottom(), control(button)->geometry().top()) << button.toStdString();
+        EXPECT_TRUE(results->rect().contains(control(button)->geometry())) << button.toStdString();
+        EXPECT_TRUE(captionShowsWhole(*control(button))) << button.toStdString();
+    }
+    EXPECT_GE(list->width(), list->sizeHint().width());
+    EXPECT_GE(list->height(), list->sizeHint().height());
+    results->resize(results->width() + 300, results->height());
+    for (const QLabel* centred : {label(u"lblTimeMsg"_s), list})
+        EXPECT_LE(std::abs(centred->geometry().center().x() - results->width() / 2), 1);
+
+    // Practise These comes between Start Over, which has the focus as before, and Exit.
+    EXPECT_EQ(focused(), u"BtnStartOver"_s);
+    rig.press(FormNames::frmTimeEnd, Qt::Key_Tab);
+    EXPECT_EQ(focused(), u"btnPractise"_s);
+    rig.press(FormNames::frmTimeEnd, Qt::Key_Tab);
+    EXPECT_EQ(focused(), u"btnExit"_s);
+    EXPECT_EQ(qobject_cast<QPushButton*>(control(u"btnPractise"_s))->text(), u"Practise These"_s);
+}
+
+TEST_F(ResultsWithMisses, listTheFirstOnesAndACountOfTheRestWhenThereAreMany)
+{
+    std::vector<QString> missed = drillMissing(12);
+    QLabel* list = label(u"lblMissed"_s);
+    missed.resize(7);
+    missed.push_back(u"and 5 more"_s);
+    EXPECT_EQ(list->text(), lines(missed));
+    EXPECT_LT(list->geometry().bottom(), control(u"BtnStartOver"_s)->geometry().top());
+    EXPECT_GE(list->height(), list->sizeHint().height());
+}
+
+TEST_F(ResultsWithMisses, practiseTheseAsksJustThoseFactsFromTheKeyboardThenReportsTheRound)
+{
+    const std::vector<QString> missed = drillMissing(3);
+    rig.clock.moment += 3min;
+    rig.press(FormNames::frmTimeEnd, Qt::Key_Tab);
+    rig.press(FormNames::frmTimeEnd, Qt::Key_Space);
+    ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmMain});
+    EXPECT_EQ(rig.drillClock(), u"00:00"_s);
+    EXPECT_EQ(rig.state.ExtraTries, 0);
+
+    rig.clock.moment += 42s;
+    const std::vector<QString> asked = practiseToTheEnd();
+    EXPECT_EQ(sorted(asked), sorted(missed));
+    EXPECT_TRUE(rig.messages.shown.empty());
+
+    // A clean round: its own time, from the press, and the results as they are with nothing missed.
+    ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+    EXPECT_EQ(label(u"lblTimeMsg"_s)->text(),
+              u"It took you 0 minutes and 42 seconds\nand 0 extra tries\nto complete your Numbrio."_s);
+    EXPECT_EQ(control(u"lblMissed"_s), nullptr);
+    EXPECT_EQ(control(u"btnPractise"_s), nullptr);
+    EXPECT_EQ(rig.loaded(FormNames::frmTimeEnd)->size(), QSize(pixelsFromTwips(5580), pixelsFromTwips(2520)));
+}
+
+TEST_F(ResultsWithMisses, practiceRoundLeftByExitReportsItsOwnTriesAndMisses)
+{
+    drillMissing(3);
+    rig.click(FormNames::frmTimeEnd, u"btnPractise"_s);
+    const QString first = rig.question() + u" = "_s + rig.rightAnswer();
+    rig.type(FormNames::frmMain, u"99"_s);
+    rig.press(FormNames::frmMain, Qt::Key_Return);
+    EXPECT_EQ(rig.messages.texts(), std::vector<QString>{u"Try Again!"_s});
+    rig.type(FormNames::frmMain, u"abc"_s);
+    rig.press(FormNames::frmMain, Qt::Key_Return);
+    rig.clock.moment += 75s;
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+
+    ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+    EXPECT_EQ(label(u"lblTimeMsg"_s)->text(),
+              u"It took you 1 minute and 15 seconds\nand 1 extra try\nto complete your Numbrio."_s);
+    EXPECT_EQ(label(u"lblMissed"_s)->text(), first);
+
+    // Again, until a round is clean.
+    rig.click(FormNames::frmTimeEnd, u"btnPractise"_s);
+    EXPECT_EQ(practiseToTheEnd(), std::vector<QString>{first});
+    EXPECT_EQ(control(u"btnPractise"_s), nullptr);
+}
+
+TEST_F(ResultsWithMisses, afterAPracticeRoundExitAsksUnderTheOperationsTitleAndStartOverAsksTheTablesAgain)
+{
+    drillMissing(2);
+    rig.click(FormNames::frmTimeEnd, u"btnPractise"_s);
+    rig.type(FormNames::frmMain, u"0"_s);
+    rig.press(FormNames::frmMain, Qt::Key_Return);
+    practiseToTheEnd();
+    ASSERT_NE(control(u"btnPractise"_s), nullptr);
+    rig.messages.shown.clear();
+
+    rig.click(FormNames::frmTimeEnd, u"btnExit"_s); // answered No
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].message, (Message{u"Do you want to exit now?"_s, u"Division Table"_s,
+                                                      MessageButtons::YesNo, MessageIcon::Exclamation}));
+    EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+
+    rig.click(FormNames::frmTimeEnd, u"BtnStartOver"_s);
+    EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmChoose});
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    EXPECT_EQ(rig.question(), u"2 X 1"_s);
+    EXPECT_EQ(rig.answerRight(), 20);
+    EXPECT_EQ(control(u"lblMissed"_s), nullptr) << "nothing of the practice round is left";
+
+    rig.messages.answers = {MessageAnswer::Yes};
+    rig.click(FormNames::frmTimeEnd, u"btnExit"_s);
+    EXPECT_EQ(rig.messages.shown.back().message.title, u"Multiplication Table"_s);
+    EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmSplash});
 }

@@ -86,6 +86,8 @@ constexpr bool underAddressSanitizer = false;
 #endif
 
 constexpr int drills = 1000;
+// After every fourth drill the child practises the facts missed before starting over.
+constexpr int practiseEvery = 4;
 constexpr int warmUpDrills = 2 * static_cast<int>(cycle.size()); // every plan, the long ranges too
 constexpr auto thinkingTime = 1500ms;
 // Room for the allocator's own ups and downs; a leak of even a few hundred bytes a drill
@@ -108,9 +110,9 @@ double mebibytes(std::int64_t bytes)
 class Soak : public testing::Test
 {
 protected:
-    // One whole drill: choice, setup, every question (with slips along the way), results and
-    // Start Over. Returns the questions answered.
-    int playDrill(const DrillPlan& plan)
+    // One whole drill: choice, setup, every question (with slips along the way), results, a
+    // practice round if asked for, and Start Over. Returns the questions answered.
+    int playDrill(const DrillPlan& plan, bool practise)
     {
         rig.startDrill(plan.operation, plan.level, plan.order);
         if (!rig.loaded(FormNames::frmMain)) {
@@ -144,13 +146,47 @@ protected:
         EXPECT_EQ(rig.messages.shown.size(), static_cast<std::size_t>(slipsMade));
         EXPECT_EQ(rig.state.ExtraTries, wrongNumbers);
         EXPECT_EQ(rig.state.ElapsedTime, questions * thinkingTime);
+        // Each slip fell on a question of its own.
+        EXPECT_EQ(rig.state.Misses.size(), static_cast<std::size_t>(wrongNumbers));
         rig.messages.shown.clear();
+        if (practise && wrongNumbers > 0)
+            questions += playPracticeRound(wrongNumbers);
         rig.click(FormNames::frmTimeEnd, u"BtnStartOver"_s);
         QCoreApplication::processEvents();
         return questions;
     }
 
+    // Practise These: each fact missed comes once; a wrong answer to the first leaves that one
+    // fact for a next round. Returns the questions answered.
+    int playPracticeRound(int missed)
+    {
+        rig.click(FormNames::frmTimeEnd, u"btnPractise"_s);
+        if (!rig.loaded(FormNames::frmMain)) {
+            ADD_FAILURE() << "the practice round did not start";
+            return 0;
+        }
+        rig.type(FormNames::frmMain, u"0"_s); // no answer of these drills is 0
+        rig.press(FormNames::frmMain, Qt::Key_Return);
+        int questions = 0;
+        while (rig.loaded(FormNames::frmMain)) {
+            rig.clock.moment += thinkingTime;
+            rig.answerRight(1);
+            ++questions;
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(questions, missed);
+        EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+        EXPECT_EQ(rig.state.ExtraTries, 1);
+        EXPECT_EQ(rig.state.Misses.size(), 1u);
+        EXPECT_EQ(rig.state.ElapsedTime, questions * thinkingTime);
+        EXPECT_NE(rig.find<QWidget>(FormNames::frmTimeEnd, u"btnPractise"_s), nullptr);
+        rig.messages.shown.clear();
+        ++practiceRounds;
+        return questions;
+    }
+
     ScreenRig rig;
+    int practiceRounds = 0;
 
 private:
     std::size_t m_nextSlip = 0;
@@ -165,14 +201,16 @@ TEST_F(Soak, thousandWholeDrills_runBackToBackWithoutGrowing)
     for (int drill = 0; drill < drills && !HasFailure(); ++drill) {
         if (drill == warmUpDrills)
             warm = residentBytes();
-        answered += playDrill(planFor(drill));
+        answered += playDrill(planFor(drill), drill % practiseEvery == practiseEvery - 1);
     }
     const std::int64_t last = residentBytes();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
-    std::printf("soak: %d drills, %ld questions in %.1f s; resident set %.1f MiB at the start, %.1f MiB after "
+    std::printf("soak: %d drills and %d practice rounds, %ld questions in %.1f s; resident set %.1f MiB at the start, "
+                "%.1f MiB after "
                 "%d drills, %.1f MiB at the end\n",
-                drills, answered, seconds, mebibytes(first), mebibytes(warm), warmUpDrills, mebibytes(last));
+                drills, practiceRounds, answered, seconds, mebibytes(first), mebibytes(warm), warmUpDrills,
+                mebibytes(last));
     ASSERT_GT(first, 0) << "the resident set size could not be read";
     if (underAddressSanitizer) {
         // Freed memory is held in quarantine there, so the resident set grows by design;
