@@ -41,18 +41,18 @@ std::string missText(const Miss& miss)
     return integerText(miss.a) + " " + miss.sign + " " + integerText(miss.b) + " = " + integerText(miss.answer);
 }
 
-std::string moreMissesText(std::size_t count)
+std::string moreMissesText(std::size_t count, const Wording& wording)
 {
-    return "and " + std::to_string(count) + " more";
+    return wording.counted(Words::MoreMisses, static_cast<long long>(count));
 }
 
-std::string missListText(const MissedFacts& misses, std::size_t lines)
+std::string missListText(const MissedFacts& misses, std::size_t lines, const Wording& wording)
 {
     const MissListing listing = listMisses(misses.size(), lines);
     std::string text;
     for (std::size_t i = 0; i < listing.shown; ++i)
         text += (i > 0 ? "\r\n" : "") + missText(misses.at(i));
     if (listing.more > 0)
-        text += (listing.shown > 0 ? "\r\n" : "") + moreMissesText(listing.more);
+        text += (listing.shown > 0 ? "\r\n" : "") + moreMissesText(listing.more, wording);
     return text;
 }

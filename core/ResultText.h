@@ -21,8 +21,8 @@ void ComposeResultText(AppState& state, Moment now, const Wording& wording = eng
 std::string missText(const Miss& miss);
 
 // The last line of a list too long to show whole: "and 3 more".
-std::string moreMissesText(std::size_t count);
+std::string moreMissesText(std::size_t count, const Wording& wording = englishWording());
 
 // The missed facts, one a line, at most `lines` lines joined by carriage return and line feed:
 // every fact where they fit, else the first ones and "and 3 more".
-std::string missListText(const MissedFacts& misses, std::size_t lines);
+std::string missListText(const MissedFacts& misses, std::size_t lines, const Wording& wording = englishWording());

@@ -21,18 +21,24 @@ std::string spokenClock(Span span, const Wording& wording)
                 {wording.counted(Words::Minutes, split.minutes), wording.counted(Words::Seconds, split.seconds)});
 }
 
-std::string spokenMiss(const Miss& miss)
+std::string spokenMiss(const Miss& miss, const Wording& wording)
 {
-    return spokenQuestion(integerText(miss.a), miss.sign, integerText(miss.b)) + " is " + integerText(miss.answer);
+    return fill(
+        wording.text(Words::SpokenMiss),
+        {spokenQuestion(integerText(miss.a), miss.sign, integerText(miss.b), wording), integerText(miss.answer)});
 }
 
-std::string spokenMissList(const MissedFacts& misses, std::size_t lines)
+std::string spokenMissList(const MissedFacts& misses, std::size_t lines, const Wording& wording)
 {
     const MissListing listing = listMisses(misses.size(), lines);
     std::string text;
-    for (std::size_t i = 0; i < listing.shown; ++i)
-        text += (i > 0 ? ", " : "") + spokenMiss(misses.at(i));
-    if (listing.more > 0)
-        text += (listing.shown > 0 ? ", " : "") + moreMissesText(listing.more);
+    for (std::size_t i = 0; i < listing.shown; ++i) {
+        const std::string next = spokenMiss(misses.at(i), wording);
+        text = i == 0 ? next : fill(wording.text(Words::SpokenMissList), {text, next});
+    }
+    if (listing.more > 0) {
+        const std::string more = moreMissesText(listing.more, wording);
+        text = listing.shown == 0 ? more : fill(wording.text(Words::SpokenMissListEnd), {text, more});
+    }
     return text;
 }

@@ -20,8 +20,8 @@ std::string spokenQuestion(std::string_view a, std::string_view sign, std::strin
 std::string spokenClock(Span span, const Wording& wording = englishWording());
 
 // "7 times 8 is 56", "12 divided by 3 is 4".
-std::string spokenMiss(const Miss& miss);
+std::string spokenMiss(const Miss& miss, const Wording& wording = englishWording());
 
 // The same facts as the results screen lists them (see missListText), read as one sentence:
 // "7 times 8 is 56, 9 minus 4 is 5, and 3 more".
-std::string spokenMissList(const MissedFacts& misses, std::size_t lines);
+std::string spokenMissList(const MissedFacts& misses, std::size_t lines, const Wording& wording = englishWording());

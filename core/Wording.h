@@ -19,6 +19,7 @@ enum class Words {
     Minutes,    // "1 minute", "2 minutes"
     Seconds,    // "1 second", "2 seconds"
     ExtraTries, // "1 extra try", "2 extra tries"
+    MoreMisses, // the last line of a long list of missed facts: "and 3 more"
 
     // Patterns: %1, %2, %3 stand for the pieces the core puts in; "\n" breaks a line.
     ResultText,  // the results message: %1 minutes, %2 seconds, %3 extra tries
@@ -27,6 +28,9 @@ enum class Words {
     SpokenMinus,
     SpokenTimes,
     SpokenDividedBy,
+    SpokenMiss,        // a missed fact read aloud: "%1 is %2", %1 the question in words, %2 its answer
+    SpokenMissList,    // the missed facts read so far, %1, and the next one, %2: "%1, %2"
+    SpokenMissListEnd, // the missed facts read so far, %1, and "and 3 more", %2: "%1, %2"
 
     // The level options of the setup screens.
     Numbers1To5,

@@ -1,4 +1,5 @@
 #include "core/Wording.h"
+#include "core/MissedFacts.h"
 #include "core/ResultText.h"
 #include "core/SpokenText.h"
 
@@ -42,9 +43,9 @@ public:
                (count % 10 == 2 ? "y" : "") + "]";
     }
 
-    std::map<Words, std::string> patterns{{Words::ResultText, "%3\n%2, %1"},
-                                          {Words::SpokenClock, "%2 after %1"},
-                                          {Words::SpokenTimes, "%2 by %1"},
+    std::map<Words, std::string> patterns{{Words::ResultText, "%3\n%2, %1"}, {Words::SpokenClock, "%2 after %1"},
+                                          {Words::SpokenTimes, "%2 by %1"},  {Words::SpokenMiss, "%2 from %1"},
+                                          {Words::SpokenMissList, "%1; %2"}, {Words::SpokenMissListEnd, "%1 & %2"},
                                           {Words::TryAgain, "Again"}};
 };
 
@@ -55,4 +56,13 @@ TEST(Wording, theCoreComposesItsTextsFromTheWordingItIsGiven)
     EXPECT_EQ(spokenClock(62s, wording), "[2 sy] after [1 min]");
     EXPECT_EQ(spokenQuestion("7", "X", "8", wording), "8 by 7");
     EXPECT_EQ(spokenQuestion("7", "?", "8", wording), "7 ? 8");
+
+    MissedFacts misses;
+    misses.add(7, "X", 8, 56);
+    misses.add(6, "X", 4, 24);
+    misses.add(12, "X", 12, 144);
+    EXPECT_EQ(spokenMissList(misses, 3, wording), "56 from 8 by 7; 24 from 4 by 6; 144 from 12 by 12");
+    EXPECT_EQ(spokenMissList(misses, 2, wording), "56 from 8 by 7 & [2 xy]");
+    EXPECT_EQ(spokenMissList(misses, 1, wording), "[3 x]");
+    EXPECT_EQ(missListText(misses, 2, wording), "7 X 8 = 56\r\n[2 xy]") << "the notation is the same everywhere";
 }
