@@ -57,11 +57,11 @@ FormSpec frmTimeEnd::designFor(const MissedFacts& misses)
     // clang-format off
     return {u"frmTimeEnd"_s, u"Numbrio"_s, 5580, buttonsTop + 615 + 225, Border::Sizable, /*controlBox*/ true, /*inTaskBar*/ true,
         {
-            // kind               name               caption              container  left   top         width   height      font  bold   align
-            {ControlKind::Label,  u"lblTimeMsg"_s,    {},                  {},        2760,  240,          75,    300,        12,   false, Align::Center},
-            {ControlKind::Label,  u"lblMissed"_s,     {},                  {},        2760,  listTop,      75,    listHeight, 12,   false, Align::Center},
+            // kind               name               caption               container  left   top         width   height      font  bold   align
+            {ControlKind::Label,  u"lblTimeMsg"_s,    {},                   {},        2760,  240,          75,    300,        12,   false, Align::Center},
+            {ControlKind::Label,  u"lblMissed"_s,     {},                   {},        2760,  listTop,      75,    listHeight, 12,   false, Align::Center},
             {ControlKind::Button, u"BtnStartOver"_s,  tr("Start Over"),     {},         150,  buttonsTop, 1515,    615,        12,   true},
-            {ControlKind::Button, u"btnPractise"_s,   u"Practise These"_s, {},        1815,  buttonsTop, 1935,    615,        12,   true},
+            {ControlKind::Button, u"btnPractise"_s,   tr("Practise These"), {},        1815,  buttonsTop, 1935,    615,        12,   true},
             {ControlKind::Button, u"btnExit"_s,       tr("Exit"),           {},        3900,  buttonsTop, 1515,    615,        12,   true},
         },
         {u"lblTimeMsg"_s, u"lblMissed"_s, u"BtnStartOver"_s, u"btnPractise"_s, u"btnExit"_s},
@@ -102,9 +102,10 @@ void frmTimeEnd::showMisses()
         return;
     const MissedFacts& misses = m_services.state.Misses;
     const std::size_t lines = linesFor(misses);
-    lblMissed->setText(QString::fromStdString(missListText(misses, lines)).replace(u"\r\n"_s, u"\n"_s));
+    lblMissed->setText(
+        QString::fromStdString(missListText(misses, lines, m_services.wording)).replace(u"\r\n"_s, u"\n"_s));
     // Read as words, so a screen reader says "7 times 8 is 56" rather than the letter X.
-    lblMissed->setAccessibleName(QString::fromStdString(spokenMissList(misses, lines)));
+    lblMissed->setAccessibleName(QString::fromStdString(spokenMissList(misses, lines, m_services.wording)));
 }
 
 void frmTimeEnd::resizeEvent(QResizeEvent* event)

@@ -151,6 +151,29 @@ für dein Numbrio gebraucht.</translation>
         <comment>a level: the tables up to 20</comment>
         <translation>Zahlen 1 - 20</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>the last line under a list of missed facts such as &quot;7 X 8 = 56&quot;, counting the ones not listed (always 2 or more); also read aloud at the end of the list</comment>
+        <translation>
+            <numerusform>und noch %n</numerusform>
+            <numerusform>und noch %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <comment>a missed fact with its answer, read aloud: %1 &quot;7 times 8&quot;, %2 &quot;56&quot;</comment>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the missed facts read aloud as one sentence: %1 the facts so far, %2 the next one</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the end of the missed facts read aloud: %1 the facts so far, %2 &quot;and 3 more&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -299,6 +322,10 @@ Addition, Subtraktion, Multiplikation oder Division.</translation>
     <message>
         <source>Do you want to exit now?</source>
         <translation>Möchtest du jetzt aufhören?</translation>
+    </message>
+    <message>
+        <source>Practise These</source>
+        <translation>Diese üben</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,29 @@ en completar tu Numbrio.</translation>
         <comment>a level: the tables up to 20</comment>
         <translation>Números del 1 al 20</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>the last line under a list of missed facts such as &quot;7 X 8 = 56&quot;, counting the ones not listed (always 2 or more); also read aloud at the end of the list</comment>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <comment>a missed fact with its answer, read aloud: %1 &quot;7 times 8&quot;, %2 &quot;56&quot;</comment>
+        <translation>%1 es igual a %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the missed facts read aloud as one sentence: %1 the facts so far, %2 the next one</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the end of the missed facts read aloud: %1 the facts so far, %2 &quot;and 3 more&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -299,6 +322,10 @@ Suma, Resta, Multiplicación o División.</translation>
     <message>
         <source>Do you want to exit now?</source>
         <translation>¿Quieres salir ahora?</translation>
+    </message>
+    <message>
+        <source>Practise These</source>
+        <translation>Practicar estas</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,29 @@ per completare il tuo Numbrio.</translation>
         <comment>a level: the tables up to 20</comment>
         <translation>Numeri da 1 a 20</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>the last line under a list of missed facts such as &quot;7 X 8 = 56&quot;, counting the ones not listed (always 2 or more); also read aloud at the end of the list</comment>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <comment>a missed fact with its answer, read aloud: %1 &quot;7 times 8&quot;, %2 &quot;56&quot;</comment>
+        <translation>%1 fa %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the missed facts read aloud as one sentence: %1 the facts so far, %2 the next one</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the end of the missed facts read aloud: %1 the facts so far, %2 &quot;and 3 more&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -299,6 +322,10 @@ Addizione, Sottrazione, Moltiplicazione o Divisione.</translation>
     <message>
         <source>Do you want to exit now?</source>
         <translation>Vuoi uscire adesso?</translation>
+    </message>
+    <message>
+        <source>Practise These</source>
+        <translation>Ripassa queste</translation>
     </message>
 </context>
 </TS>
