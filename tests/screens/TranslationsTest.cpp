@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -133,12 +134,24 @@ public:
         rig.clockTickShows(u"1:15"_s);
         look(FormNames::frmMain);
         rig.press(FormNames::frmMain, Qt::Key_Return);
-        rig.type(FormNames::frmMain, u"999"_s);
-        rig.press(FormNames::frmMain, Qt::Key_Return);
         rig.calculator.clear();
         rig.click(FormNames::frmMain, u"btnHelp"_s);
+        // More facts missed than the results list, so the list ends in a count of the rest.
+        for (int missed = 0; missed < 10; ++missed) {
+            rig.type(FormNames::frmMain, u"999"_s);
+            rig.press(FormNames::frmMain, Qt::Key_Return);
+            rig.answerRight(1);
+        }
         rig.click(FormNames::frmMain, u"btnExit"_s);
 
+        look(FormNames::frmTimeEnd, " with misses");
+        rig.click(FormNames::frmTimeEnd, u"btnPractise"_s);
+        rig.type(FormNames::frmMain, u"999"_s);
+        rig.press(FormNames::frmMain, Qt::Key_Return);
+        rig.click(FormNames::frmMain, u"btnExit"_s);
+        look(FormNames::frmTimeEnd, " after a practice round");
+        rig.click(FormNames::frmTimeEnd, u"btnPractise"_s);
+        rig.answerRight();
         look(FormNames::frmTimeEnd);
         rig.click(FormNames::frmTimeEnd, u"btnExit"_s);
         rig.messages.answers.push_back(MessageAnswer::Yes);
@@ -235,4 +248,26 @@ TEST(PolishResults, countInThreeForms)
     rig.click(FormNames::frmMain, u"btnExit"_s);
     EXPECT_EQ(rig.find<QLabel>(FormNames::frmTimeEnd, u"lblTimeMsg"_s)->text(),
               u"Twój czas: 2 minuty i 5 sekund.\nDo tego 1 dodatkowa próba.\nNumbrio ukończone!"_s);
+}
+
+TEST(GermanResults, listTheMissedFactsAndReadThemInGerman)
+{
+    const Translation german({u"de-DE"_s});
+    ScreenRig rig;
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    for (int missed = 0; missed < 10; ++missed) {
+        rig.type(FormNames::frmMain, u"0"_s);
+        rig.press(FormNames::frmMain, Qt::Key_Return);
+        rig.answerRight(1);
+    }
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+
+    // The facts in the program's notation, the rest counted; read aloud with no comma before "und".
+    const QLabel* list = rig.find<QLabel>(FormNames::frmTimeEnd, u"lblMissed"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(),
+              u"2 X 1 = 2\n2 X 2 = 4\n2 X 3 = 6\n2 X 4 = 8\n2 X 5 = 10\n3 X 1 = 3\n3 X 2 = 6\nund noch 3"_s);
+    EXPECT_EQ(list->accessibleName(), u"2 mal 1 ist 2, 2 mal 2 ist 4, 2 mal 3 ist 6, 2 mal 4 ist 8, 2 mal 5 ist 10, "
+                                      "3 mal 1 ist 3, 3 mal 2 ist 6 und noch 3"_s);
+    EXPECT_EQ(rig.find<QPushButton>(FormNames::frmTimeEnd, u"btnPractise"_s)->text(), u"Diese üben"_s);
 }
