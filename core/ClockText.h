@@ -3,7 +3,6 @@
 #include "core/Clock.h"
 
 #include <string>
-#include <string_view>
 
 struct MinutesAndSeconds
 {
@@ -17,10 +16,3 @@ MinutesAndSeconds splitSpan(Span span);
 
 // The running clock: minutes unpadded, seconds always two digits ("0:05", "9:07", "75:00").
 std::string clockText(Span span);
-
-// The span in words, minutes then seconds, singular where the count is 1:
-// spelledSpan(61s, " and ") is "1 minute and 1 second".
-std::string spelledSpan(Span span, std::string_view joiner);
-
-// "1 try", "2 tries": a count followed by its word in the singular or plural.
-std::string counted(long long count, std::string_view one, std::string_view many);

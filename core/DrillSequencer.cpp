@@ -11,20 +11,18 @@
 
 namespace {
 
-constexpr const char* NeedANumber = "You need to enter a number!";
-constexpr const char* TryAgain = "Try Again!";
-
 using Item = DrillFace::Item;
 
 } // namespace
 
 DrillSequencer::DrillSequencer(AppState& state, DrillFace& face, const Clock& clock, RandomSource& random,
-                               const NumberConverter& numbers)
+                               const NumberConverter& numbers, const Wording& wording)
     : m_state(state)
     , m_face(face)
     , m_clock(clock)
     , m_random(random)
     , m_numbers(numbers)
+    , m_wording(wording)
 {}
 
 void DrillSequencer::start()
@@ -199,17 +197,17 @@ bool DrillSequencer::takeAnswer()
     case Outcome::Correct:
         return true;
     case Outcome::Empty:
-        m_face.showWarning(NeedANumber);
+        m_face.showWarning(m_wording.text(Words::NeedANumber));
         clearAnswer();
         return false;
     case Outcome::NotANumber:
-        m_face.showWarning(NeedANumber);
+        m_face.showWarning(m_wording.text(Words::NeedANumber));
         m_face.selectWholeAnswer();
         return false;
     case Outcome::Wrong:
         countExtraTry();
         rememberMiss();
-        m_face.showWarning(TryAgain);
+        m_face.showWarning(m_wording.text(Words::TryAgain));
         m_face.selectWholeAnswer();
         return false;
     }

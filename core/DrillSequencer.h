@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/DrillFace.h"
+#include "core/Wording.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +31,7 @@ class DrillSequencer
 {
 public:
     DrillSequencer(AppState& state, DrillFace& face, const Clock& clock, RandomSource& random,
-                   const NumberConverter& numbers);
+                   const NumberConverter& numbers, const Wording& wording = englishWording());
 
     // The first question; the clock starts. A practice round when the state has facts to practise.
     void start();
@@ -74,6 +75,7 @@ private:
     const Clock& m_clock;
     RandomSource& m_random;
     const NumberConverter& m_numbers;
+    const Wording& m_wording;
     DrillVariables m_vars;
     bool m_practice = false;
     bool m_finished = false;

@@ -12,6 +12,8 @@
 //    reaches the screen only through DrillFace.
 //  - ClockText, ResultText: the running clock, the results message and the missed facts' list.
 //  - SpokenText: the question, the clock and the missed facts in words, for screen readers.
+//  - Wording: the words all these texts are made of, in English unless the platform layer
+//    hands in the user's language; LanguageChoice picks that language.
 //
 // Time, random numbers and the reading of typed numbers come in through Clock, RandomSource
 // and NumberConverter, which the platform layer implements and tests replace.

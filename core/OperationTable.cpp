@@ -6,16 +6,15 @@
 
 namespace {
 
-// "Numbers 1- 12" lacks the blank of the other captions; the screens show it as it stands.
 constexpr std::array operations{
-    Operation{Tokens::Add, "Addition", "+", "plus", "Numbers 1 - 10", "Numbers 1 - 20", 10, 20, true,
+    Operation{Tokens::Add, "Addition", "+", Words::SpokenPlus, Words::Numbers1To10, Words::Numbers1To20, 10, 20, true,
               [](double a, double b) { return a + b; }},
-    Operation{Tokens::Subtract, "Subtraction", "-", "minus", "Numbers 1 - 10", "Numbers 1 - 20", 10, 20, false,
-              [](double a, double b) { return a - b; }},
-    Operation{Tokens::Multiply, "Multiplication", "X", "times", "Numbers 1 - 5", "Numbers 1- 12", 5, 12, true,
-              [](double a, double b) { return a * b; }},
-    Operation{Tokens::Divide, "Division", "/", "divided by", "Numbers 1 - 5", "Numbers 1- 12", 5, 12, false,
-              [](double a, double b) { return a / b; }},
+    Operation{Tokens::Subtract, "Subtraction", "-", Words::SpokenMinus, Words::Numbers1To10, Words::Numbers1To20, 10,
+              20, false, [](double a, double b) { return a - b; }},
+    Operation{Tokens::Multiply, "Multiplication", "X", Words::SpokenTimes, Words::Numbers1To5, Words::Numbers1To12, 5,
+              12, true, [](double a, double b) { return a * b; }},
+    Operation{Tokens::Divide, "Division", "/", Words::SpokenDividedBy, Words::Numbers1To5, Words::Numbers1To12, 5, 12,
+              false, [](double a, double b) { return a / b; }},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Wording.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -10,16 +12,16 @@ struct Operation
     std::string_view token;
     std::string_view choiceCaption;
     std::string_view sign;
-    std::string_view spokenSign; // what a screen reader says for the sign
-    std::string_view youngCaption;
-    std::string_view oldCaption;
+    Words spokenQuestion; // what a screen reader says for a question: "%1 times %2"
+    Words youngCaption;
+    Words oldCaption;
     std::int16_t youngTopNumber;
     std::int16_t oldTopNumber;
     bool offersOrder; // addition and multiplication may go in order; the others are always random
     double (*apply)(double a, double b);
 
     std::int16_t topNumber(Level level) const { return level == Level::Old ? oldTopNumber : youngTopNumber; }
-    std::string_view levelCaption(Level level) const { return level == Level::Old ? oldCaption : youngCaption; }
+    Words levelCaption(Level level) const { return level == Level::Old ? oldCaption : youngCaption; }
 };
 
 // The operation with this exact token, or nullptr when nothing (or something unknown) was chosen.

@@ -5,16 +5,35 @@
 #include "core/Module1.h"
 #include "core/NumberText.h"
 
-std::string resultText(Span elapsed, std::int16_t extraTries)
+namespace {
+
+// The message's lines break the Windows way, as they always have.
+std::string withWindowsLineBreaks(const std::string& text)
 {
-    return "It took you " + spelledSpan(elapsed, " and ") + "\r\n" + "and " +
-           counted(extraTries, "extra try", "extra tries") + "\r\n" + "to complete your Numbrio.";
+    std::string broken;
+    for (const char c : text) {
+        if (c == '\n')
+            broken += '\r';
+        broken += c;
+    }
+    return broken;
 }
 
-void ComposeResultText(AppState& state, Moment now)
+} // namespace
+
+std::string resultText(Span elapsed, std::int16_t extraTries, const Wording& wording)
+{
+    const MinutesAndSeconds split = splitSpan(elapsed);
+    return withWindowsLineBreaks(
+        fill(wording.text(Words::ResultText),
+             {wording.counted(Words::Minutes, split.minutes), wording.counted(Words::Seconds, split.seconds),
+              wording.counted(Words::ExtraTries, extraTries)}));
+}
+
+void ComposeResultText(AppState& state, Moment now, const Wording& wording)
 {
     state.ElapsedTime = now - state.StartTime;
-    state.ResultText = resultText(state.ElapsedTime, state.ExtraTries);
+    state.ResultText = resultText(state.ElapsedTime, state.ExtraTries, wording);
 }
 
 std::string missText(const Miss& miss)
@@ -22,18 +41,18 @@ std::string missText(const Miss& miss)
     return integerText(miss.a) + " " + miss.sign + " " + integerText(miss.b) + " = " + integerText(miss.answer);
 }
 
-std::string moreMissesText(std::size_t count)
+std::string moreMissesText(std::size_t count, const Wording& wording)
 {
-    return "and " + std::to_string(count) + " more";
+    return wording.counted(Words::MoreMisses, static_cast<long long>(count));
 }
 
-std::string missListText(const MissedFacts& misses, std::size_t lines)
+std::string missListText(const MissedFacts& misses, std::size_t lines, const Wording& wording)
 {
     const MissListing listing = listMisses(misses.size(), lines);
     std::string text;
     for (std::size_t i = 0; i < listing.shown; ++i)
         text += (i > 0 ? "\r\n" : "") + missText(misses.at(i));
     if (listing.more > 0)
-        text += (listing.shown > 0 ? "\r\n" : "") + moreMissesText(listing.more);
+        text += (listing.shown > 0 ? "\r\n" : "") + moreMissesText(listing.more, wording);
     return text;
 }

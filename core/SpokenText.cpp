@@ -6,30 +6,39 @@
 #include "core/OperationTable.h"
 #include "core/ResultText.h"
 
-std::string spokenQuestion(std::string_view a, std::string_view sign, std::string_view b)
+std::string spokenQuestion(std::string_view a, std::string_view sign, std::string_view b, const Wording& wording)
 {
     const Operation* operation = findOperationBySign(sign);
-    const std::string_view words = operation ? operation->spokenSign : sign;
-    return std::string(a) + " " + std::string(words) + " " + std::string(b);
+    if (!operation)
+        return std::string(a) + " " + std::string(sign) + " " + std::string(b);
+    return fill(wording.text(operation->spokenQuestion), {a, b});
 }
 
-std::string spokenClock(Span span)
+std::string spokenClock(Span span, const Wording& wording)
 {
-    return spelledSpan(span, " ");
+    const MinutesAndSeconds split = splitSpan(span);
+    return fill(wording.text(Words::SpokenClock),
+                {wording.counted(Words::Minutes, split.minutes), wording.counted(Words::Seconds, split.seconds)});
 }
 
-std::string spokenMiss(const Miss& miss)
+std::string spokenMiss(const Miss& miss, const Wording& wording)
 {
-    return spokenQuestion(integerText(miss.a), miss.sign, integerText(miss.b)) + " is " + integerText(miss.answer);
+    return fill(
+        wording.text(Words::SpokenMiss),
+        {spokenQuestion(integerText(miss.a), miss.sign, integerText(miss.b), wording), integerText(miss.answer)});
 }
 
-std::string spokenMissList(const MissedFacts& misses, std::size_t lines)
+std::string spokenMissList(const MissedFacts& misses, std::size_t lines, const Wording& wording)
 {
     const MissListing listing = listMisses(misses.size(), lines);
     std::string text;
-    for (std::size_t i = 0; i < listing.shown; ++i)
-        text += (i > 0 ? ", " : "") + spokenMiss(misses.at(i));
-    if (listing.more > 0)
-        text += (listing.shown > 0 ? ", " : "") + moreMissesText(listing.more);
+    for (std::size_t i = 0; i < listing.shown; ++i) {
+        const std::string next = spokenMiss(misses.at(i), wording);
+        text = i == 0 ? next : fill(wording.text(Words::SpokenMissList), {text, next});
+    }
+    if (listing.more > 0) {
+        const std::string more = moreMissesText(listing.more, wording);
+        text = listing.shown == 0 ? more : fill(wording.text(Words::SpokenMissListEnd), {text, more});
+    }
     return text;
 }

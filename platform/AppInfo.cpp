@@ -1,5 +1,7 @@
 #include "platform/AppInfo.h"
 
+#include <QCoreApplication>
+
 namespace AppInfo {
 
 QString title()
@@ -24,7 +26,10 @@ int versionRevision()
 
 QString versionText()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(versionMajor()).arg(versionMinor()).arg(versionRevision());
+    return QCoreApplication::translate("AppInfo", "Version %1.%2.%3")
+        .arg(versionMajor())
+        .arg(versionMinor())
+        .arg(versionRevision());
 }
 
 } // namespace AppInfo

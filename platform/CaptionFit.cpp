@@ -9,14 +9,21 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double smallestSize = 6.0;
 constexpr double step = 0.25;
 
+// Of the widest line, for a text that breaks its lines itself.
 double textWidth(const QWidget& control, const QString& text)
 {
-    return QFontMetricsF(control.font()).horizontalAdvance(text);
+    const QFontMetricsF metrics(control.font());
+    double widest = 0;
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+    return widest;
 }
 
 bool labelShowsWhole(const QLabel& label)
@@ -65,7 +72,7 @@ void fitCaption(QWidget& control, const QFont& design)
     // trial is a relayout, and the answer box asks at every keystroke.
     QFont font = design;
     const auto sizeAt = [&](int steps) { return design.pointSizeF() - steps * step; };
-    int fits = static_cast<int>((design.pointSizeF() - smallestSize) / step);  // smallest size: taken as fitting
+    int fits = static_cast<int>((design.pointSizeF() - smallestSize) / step); // smallest size: taken as fitting
     int tooLarge = 0;
     while (fits - tooLarge > 1) {
         const int middle = (fits + tooLarge) / 2;

@@ -4,6 +4,18 @@
 
 #include <QMessageBox>
 
+namespace {
+
+// Qt names the standard buttons with these texts of its own. The program's translations carry
+// them too, for a Qt that comes without its translations (a static build on Windows).
+[[maybe_unused]] constexpr const char* standardButtons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+};
+
+} // namespace
+
 Message warningMessage(const QString& text)
 {
     return {text, AppInfo::title(), MessageButtons::Ok, MessageIcon::Exclamation};

@@ -1,23 +1,23 @@
 #include "screens/Appeal.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <QCoreApplication>
 
 namespace Appeal {
 
 QString toParents()
 {
-    return u"Numbrio is free. If it helps your child, please support its makers with a voluntary "
-           u"contribution."_s;
+    return QCoreApplication::translate("Appeal", "Numbrio is free. If it helps your child, please support its makers "
+                                                 "with a voluntary contribution.");
 }
 
 QString copyright()
 {
-    return u"Copyright \u00a9 2026"_s;
+    return QCoreApplication::translate("Appeal", "Copyright \u00a9 2026");
 }
 
 QString maker()
 {
-    return u"The Numbrio developers"_s;
+    return QCoreApplication::translate("Appeal", "The Numbrio developers");
 }
 
 } // namespace Appeal

@@ -10,11 +10,11 @@ FormSpec FrmStartDivide::design()
     return {u"FrmStartDivide"_s, u"Numbrio"_s, 5040, 2340, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,
         {
             // kind               name          caption                           container    left   top  width height  font  bold
-            {ControlKind::Frame,  u"Frame1"_s,   u"Choose the numbers to use"_s,  {},           240,  240, 4575, 1095,  9.75, false},
-            {ControlKind::Option, u"OptYoung"_s, u"1st - 3rd Grade"_s,            u"Frame1"_s,  360,  360, 1935,  495,  9.75, true, Align::Left, /*on*/ true},
-            {ControlKind::Option, u"OptOld"_s,   u"4th - 6th Grade"_s,            u"Frame1"_s, 2400,  360, 1935,  495,  9.75, true},
-            {ControlKind::Button, u"btnStart"_s, u"Start"_s,                      {},           960, 1560, 1215,  495,  9.75, true},
-            {ControlKind::Button, u"btnBack"_s,  u"Back"_s,                       {},          2880, 1560, 1215,  495,  9.75, true},
+            {ControlKind::Frame,  u"Frame1"_s,   tr("Choose the numbers to use"),  {},           240,  240, 4575, 1095,  9.75, false},
+            {ControlKind::Option, u"OptYoung"_s, tr("1st - 3rd Grade"),            u"Frame1"_s,  360,  360, 1935,  495,  9.75, true, Align::Left, /*on*/ true},
+            {ControlKind::Option, u"OptOld"_s,   tr("4th - 6th Grade"),            u"Frame1"_s, 2400,  360, 1935,  495,  9.75, true},
+            {ControlKind::Button, u"btnStart"_s, tr("Start"),                      {},           960, 1560, 1215,  495,  9.75, true},
+            {ControlKind::Button, u"btnBack"_s,  tr("Back"),                       {},          2880, 1560, 1215,  495,  9.75, true},
         },
         {u"Frame1"_s, u"OptYoung"_s, u"OptOld"_s, u"btnStart"_s, u"btnBack"_s},
         /*defaultButton*/ {}, /*cancelButton*/ {}};

@@ -10,6 +10,7 @@ class NumberConverter;
 class ProgramStarter;
 class RandomSource;
 class Registry;
+class Wording;
 
 // What the screens need from outside themselves, passed in so tests can replace any of it.
 struct ScreenServices
@@ -22,4 +23,5 @@ struct ScreenServices
     ProgramStarter& starter;
     Registry& registry;
     std::function<std::string()> findCalculator;
+    const Wording& wording; // the core's words in the user's language
 };

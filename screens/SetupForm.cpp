@@ -32,8 +32,8 @@ void SetupForm::Form_Load()
     centre();
     beginSetup(m_services.state);
     if (const Operation* operation = servedOperation()) {
-        setCaption(OptYoung, QString::fromUtf8(operation->levelCaption(Level::Young)));
-        setCaption(OptOld, QString::fromUtf8(operation->levelCaption(Level::Old)));
+        setCaption(OptYoung, QString::fromStdString(m_services.wording.text(operation->levelCaption(Level::Young))));
+        setCaption(OptOld, QString::fromStdString(m_services.wording.text(operation->levelCaption(Level::Old))));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/Module1.h"
 #include "platform/LocaleNumberConverter.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/TranslatedWording.h"
 #include "platform/os/ProgramStarter.h"
 #include "platform/os/Registry.h"
 #include "platform/os/SeededRandomSource.h"
@@ -27,6 +28,7 @@ private:
     SeededRandomSource m_random;
     LocaleNumberConverter m_numbers;
     QtMessageBoxes m_messages;
+    TranslatedWording m_wording;
     std::unique_ptr<ProgramStarter> m_starter;
     std::unique_ptr<Registry> m_registry;
     ScreenServices m_screens;

@@ -13,15 +13,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// The blanks are as the program has always shown them: two, three, then two.
-const QString description =
-    u"This program is designed to help your child learn  their Numbrio through rote memorization.   "
-    u"The program will time them so they can see how long it took them to complete all the math problems.  "
-    u"The faster they can do them, the better they know their math."_s;
-
-} // namespace
+QString frmAbout::description()
+{
+    // The blanks are as the program has always shown them: two, three, then two.
+    return tr("This program is designed to help your child learn  their Numbrio through rote memorization.   "
+              "The program will time them so they can see how long it took them to complete all the math problems.  "
+              "The faster they can do them, the better they know their math.");
+}
 
 FormSpec frmAbout::design()
 {
@@ -32,11 +30,11 @@ FormSpec frmAbout::design()
             {ControlKind::Picture, u"picIcon"_s,         {},                      {},         240,  240,  540,  540,  0,     false},
             {ControlKind::Label,   u"lblTitle"_s,        {},                      {},        1050,  240, 3885,  480, 15.75,  false},
             {ControlKind::Label,   u"lblVersion"_s,      {},                      {},        4800,  240, 1365,  225,  8.25,  false},
-            {ControlKind::Label,   u"lblDescription"_s,  description,             {},         600,  810, 5685, 1605, 12,     false},
+            {ControlKind::Label,   u"lblDescription"_s,  description(),           {},         600,  810, 5685, 1605, 12,     false},
             {ControlKind::Line,    u"Line1"_s,           {},                      {},         240, 2520, 6135,   30,  0,     false},
             {ControlKind::Label,   u"lblDisclaimer"_s,   Appeal::toParents(),     {},         600, 2640, 3900, 1425, 11.25,  false},
-            {ControlKind::Button,  u"cmdOK"_s,           u"OK"_s,                 {},        4845, 2985, 1260,  345,  0,     false},
-            {ControlKind::Button,  u"cmdSysInfo"_s,      u"&System Info..."_s,    {},        4860, 3435, 1245,  345,  0,     false},
+            {ControlKind::Button,  u"cmdOK"_s,           tr("OK"),                 {},        4845, 2985, 1260,  345,  0,     false},
+            {ControlKind::Button,  u"cmdSysInfo"_s,      tr("&System Info..."),    {},        4860, 3435, 1245,  345,  0,     false},
         },
         {u"cmdOK"_s, u"cmdSysInfo"_s},
         /*defaultButton*/ u"cmdOK"_s, /*cancelButton*/ u"cmdOK"_s};
@@ -63,7 +61,7 @@ frmAbout::frmAbout(FormsRuntime& forms, ScreenServices& services)
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(u"About "_s + AppInfo::title());
+    setWindowTitle(tr("About %1").arg(AppInfo::title()));
     setCaption(lblVersion, AppInfo::versionText());
     setCaption(lblTitle, AppInfo::title());
     centre();
@@ -77,6 +75,6 @@ void frmAbout::cmdOK_Click()
 void frmAbout::cmdSysInfo_Click()
 {
     if (!StartSysInfo(m_services.registry, m_services.starter))
-        m_services.messages.show(this, {u"System Information Is Unavailable At This Time"_s, AppInfo::title(),
+        m_services.messages.show(this, {tr("System Information Is Unavailable At This Time"), AppInfo::title(),
                                         MessageButtons::Ok, MessageIcon::None});
 }

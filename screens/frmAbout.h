@@ -19,6 +19,7 @@ public:
     void Form_Load() override;
 
 private:
+    static QString description();
     void cmdOK_Click();
     void cmdSysInfo_Click();
 

@@ -18,13 +18,13 @@ FormSpec frmChoose::design()
     return {u"frmChoose"_s, u"Numbrio"_s, 4500, 2970, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,
         {
             // kind               name             caption                container      left   top  width height  font   bold
-            {ControlKind::Frame,  u"Frame1"_s,      u"Choose a Table"_s,  {},            240,  240, 3975, 1695,  9.75, false},
-            {ControlKind::Option, u"optAdd"_s,      u"Addition"_s,        u"Frame1"_s,   240,  480, 1455,  375,  9.75, true},
-            {ControlKind::Option, u"optSubtract"_s, u"Subtraction"_s,     u"Frame1"_s,  2280,  480, 1575,  375,  9.75, true},
-            {ControlKind::Option, u"optMultiply"_s, u"Multiplication"_s,  u"Frame1"_s,   240,  960, 1815,  495,  9.75, true},
-            {ControlKind::Option, u"optDivide"_s,   u"Division"_s,        u"Frame1"_s,  2280,  960, 1455,  495,  9.75, true},
-            {ControlKind::Button, u"btnNext"_s,     u"Next"_s,            {},            600, 2160, 1215,  495,  9.75, true},
-            {ControlKind::Button, u"btnAbout"_s,    u"About"_s,           {},           2640, 2160, 1215,  495,  9.75, true},
+            {ControlKind::Frame,  u"Frame1"_s,      tr("Choose a Table"),  {},            240,  240, 3975, 1695,  9.75, false},
+            {ControlKind::Option, u"optAdd"_s,      tr("Addition"),        u"Frame1"_s,   240,  480, 1455,  375,  9.75, true},
+            {ControlKind::Option, u"optSubtract"_s, tr("Subtraction"),     u"Frame1"_s,  2280,  480, 1575,  375,  9.75, true},
+            {ControlKind::Option, u"optMultiply"_s, tr("Multiplication"),  u"Frame1"_s,   240,  960, 1815,  495,  9.75, true},
+            {ControlKind::Option, u"optDivide"_s,   tr("Division"),        u"Frame1"_s,  2280,  960, 1455,  495,  9.75, true},
+            {ControlKind::Button, u"btnNext"_s,     tr("Next"),            {},            600, 2160, 1215,  495,  9.75, true},
+            {ControlKind::Button, u"btnAbout"_s,    tr("About"),           {},           2640, 2160, 1215,  495,  9.75, true},
         },
         {u"Frame1"_s, u"btnNext"_s, u"btnAbout"_s, u"optSubtract"_s, u"optAdd"_s, u"optDivide"_s, u"optMultiply"_s},
         /*defaultButton*/ u"btnNext"_s, /*cancelButton*/ {}};
@@ -57,7 +57,8 @@ void frmChoose::btnNext_Click()
         optAdd->isChecked() || optSubtract->isChecked() || optMultiply->isChecked() || optDivide->isChecked();
     if (!chosen) {
         m_services.messages.show(
-            this, warningMessage(u"You need to choose\r\nAddition, Subtraction, Multiplication or Division."_s));
+            this, warningMessage(tr("You need to choose\nAddition, Subtraction, Multiplication or Division.")
+                                     .replace(u'\n', u"\r\n"_s)));
         return;
     }
     forms().unload(this);

@@ -30,9 +30,9 @@ FormSpec frmMain::design()
             {ControlKind::Label,   u"lblTimes"_s,    u"X"_s,             u"fraNumbers"_s,   2640,  240, 1080, 1365, 72,    true, Align::Center},
             {ControlKind::Label,   u"lblValueB"_s,   u"1"_s,             u"fraNumbers"_s,   3825,  240, 2130, 1365, 72,    true, Align::Left},
             {ControlKind::TextBox, u"txtAnswer"_s,   {},                 u"fraNumbers"_s,    840, 1920, 2499, 1359, 48,    true, Align::Center},
-            {ControlKind::Button,  u"btnAnswer"_s,   u"Enter Answer"_s,  u"fraNumbers"_s,   3720, 2160, 1671,  911, 15.75, true},
-            {ControlKind::Button,  u"btnHelp"_s,     u"Help"_s,          {},                1080, 4200, 1198,  462, 12,    true},
-            {ControlKind::Button,  u"btnExit"_s,     u"Exit"_s,          {},                4440, 4200, 1198,  462, 12,    true},
+            {ControlKind::Button,  u"btnAnswer"_s,   tr("Enter Answer"),  u"fraNumbers"_s,   3720, 2160, 1671,  911, 15.75, true},
+            {ControlKind::Button,  u"btnHelp"_s,     tr("Help"),          {},                1080, 4200, 1198,  462, 12,    true},
+            {ControlKind::Button,  u"btnExit"_s,     tr("Exit"),          {},                4440, 4200, 1198,  462, 12,    true},
         },
         {u"txtAnswer"_s, u"btnAnswer"_s, u"btnExit"_s, u"btnHelp"_s, u"fraNumbers"_s, u"lblTime"_s},
         /*defaultButton*/ u"btnAnswer"_s, /*cancelButton*/ {}};
@@ -42,7 +42,7 @@ FormSpec frmMain::design()
 frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
     : Form(forms, design())
     , m_services(services)
-    , m_drill(services.state, *this, services.clock, services.random, services.numbers)
+    , m_drill(services.state, *this, services.clock, services.random, services.numbers, services.wording)
     , lblTime(control<QLabel>(u"lblTime"_s))
     , fraNumbers(control<QGroupBox>(u"fraNumbers"_s))
     , lblValueA(control<QLabel>(u"lblValueA"_s))
@@ -60,8 +60,8 @@ frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
     // type on; Tab still reaches both.
     for (QPushButton* button : {btnAnswer, btnHelp})
         button->setFocusPolicy(Qt::TabFocus);
-    txtAnswer->setAccessibleName(u"Your answer"_s);
-    lblTime->setAccessibleName(u"0 minutes 0 seconds"_s);
+    txtAnswer->setAccessibleName(tr("Your answer"));
+    lblTime->setAccessibleName(QString::fromStdString(spokenClock(Span::zero(), services.wording)));
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(1000);
 
@@ -96,7 +96,7 @@ void frmMain::btnHelp_Click()
 {
     const std::string calculator = m_services.findCalculator();
     if (calculator.empty() || !m_services.starter.start(calculator))
-        m_services.messages.show(this, warningMessage(u"Calculator Is Unavailable At This Time"_s));
+        m_services.messages.show(this, warningMessage(tr("Calculator Is Unavailable At This Time")));
 }
 
 void frmMain::btnExit_Click()
@@ -108,15 +108,16 @@ void frmMain::Timer1_Timer()
 {
     const Moment now = m_services.clock.now();
     lblTime->setText(QString::fromStdString(m_drill.TimeDiffernce(now)));
-    lblTime->setAccessibleName(QString::fromStdString(spokenClock(now - m_drill.variables().ClockStart)));
+    lblTime->setAccessibleName(
+        QString::fromStdString(spokenClock(now - m_drill.variables().ClockStart, m_services.wording)));
 }
 
 void frmMain::nameQuestion()
 {
     // Named in words, so a screen reader says "7 times 8"; the answer box, which keeps the
     // focus, carries the same words so the new question is read out as it appears.
-    const QString words =
-        QString::fromStdString(spokenQuestion(text(Item::ValueA), text(Item::Sign), text(Item::ValueB)));
+    const QString words = QString::fromStdString(
+        spokenQuestion(text(Item::ValueA), text(Item::Sign), text(Item::ValueB), m_services.wording));
     if (fraNumbers->accessibleName() == words)
         return;
     fraNumbers->setAccessibleName(words);

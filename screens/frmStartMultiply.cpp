@@ -15,14 +15,14 @@ FormSpec frmStartMultiply::design()
     return {u"frmStartMultiply"_s, u"Numbrio"_s, 5070, 3690, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,
         {
             // kind               name              caption                           container    left   top  width height  font  bold
-            {ControlKind::Frame,  u"Frame1"_s,       u"Choose the numbers to use"_s,  {},           240,  240, 4575, 1095,  9.75, false},
-            {ControlKind::Option, u"OptYoung"_s,     u"1st - 3rd Grade"_s,            u"Frame1"_s,  360,  360, 1935,  495,  9.75, true},
-            {ControlKind::Option, u"OptOld"_s,       u"4th - 6th Grade"_s,            u"Frame1"_s, 2400,  360, 1935,  495,  9.75, true},
-            {ControlKind::Frame,  u"Frame2"_s,       u"Choose an Order"_s,            {},           840, 1560, 3375, 1095,  9.75, false},
-            {ControlKind::Option, u"OptInOrder"_s,   u"In Order"_s,                   u"Frame2"_s,  480,  480, 1215,  255,  9.75, true},
-            {ControlKind::Option, u"OptAllRandom"_s, u"Random"_s,                     u"Frame2"_s, 1800,  480, 1335,  255,  9.75, true},
-            {ControlKind::Button, u"btnStart"_s,     u"Start"_s,                      {},           960, 2880, 1215,  495,  9.75, true},
-            {ControlKind::Button, u"btnBack"_s,      u"Back"_s,                       {},          2880, 2880, 1215,  495,  9.75, true},
+            {ControlKind::Frame,  u"Frame1"_s,       tr("Choose the numbers to use"),  {},           240,  240, 4575, 1095,  9.75, false},
+            {ControlKind::Option, u"OptYoung"_s,     tr("1st - 3rd Grade"),            u"Frame1"_s,  360,  360, 1935,  495,  9.75, true},
+            {ControlKind::Option, u"OptOld"_s,       tr("4th - 6th Grade"),            u"Frame1"_s, 2400,  360, 1935,  495,  9.75, true},
+            {ControlKind::Frame,  u"Frame2"_s,       tr("Choose an Order"),            {},           840, 1560, 3375, 1095,  9.75, false},
+            {ControlKind::Option, u"OptInOrder"_s,   tr("In Order"),                   u"Frame2"_s,  480,  480, 1215,  255,  9.75, true},
+            {ControlKind::Option, u"OptAllRandom"_s, tr("Random"),                     u"Frame2"_s, 1800,  480, 1335,  255,  9.75, true},
+            {ControlKind::Button, u"btnStart"_s,     tr("Start"),                      {},           960, 2880, 1215,  495,  9.75, true},
+            {ControlKind::Button, u"btnBack"_s,      tr("Back"),                       {},          2880, 2880, 1215,  495,  9.75, true},
         },
         {u"btnStart"_s, u"OptYoung"_s, u"OptOld"_s, u"Frame1"_s, u"Frame2"_s, u"OptInOrder"_s, u"OptAllRandom"_s, u"btnBack"_s},
         /*defaultButton*/ u"btnStart"_s, /*cancelButton*/ {}};
@@ -40,9 +40,9 @@ void frmStartMultiply::btnStart_Click()
     MessageBoxes& messages = m_services.messages;
     const std::optional<Level> level = chosenLevel();
     if (!level)
-        messages.show(this, warningMessage(u"You need to choose the numbers to use."_s));
+        messages.show(this, warningMessage(tr("You need to choose the numbers to use.")));
     if (!OptAllRandom->isChecked() && !OptInOrder->isChecked()) {
-        messages.show(this, warningMessage(u"You need to select an order."_s));
+        messages.show(this, warningMessage(tr("You need to select an order.")));
         return;
     }
     if (!level)

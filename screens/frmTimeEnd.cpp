@@ -6,6 +6,7 @@
 #include "core/Module1.h"
 #include "core/ResultText.h"
 #include "core/SpokenText.h"
+#include "platform/CaptionFit.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
 
@@ -36,8 +37,8 @@ FormSpec frmTimeEnd::design()
         {
             // kind               name               caption           container  left   top  width height  font  bold   align
             {ControlKind::Label,  u"lblTimeMsg"_s,    {},               {},        2760,  240,   75,  300,  12,   false, Align::Center},
-            {ControlKind::Button, u"BtnStartOver"_s,  u"Start Over"_s,  {},         840, 1680, 1575,  615,  12,   true},
-            {ControlKind::Button, u"btnExit"_s,       u"Exit"_s,        {},        3000, 1680, 1575,  615,  12,   true},
+            {ControlKind::Button, u"BtnStartOver"_s,  tr("Start Over"),  {},         840, 1680, 1575,  615,  12,   true},
+            {ControlKind::Button, u"btnExit"_s,       tr("Exit"),        {},        3000, 1680, 1575,  615,  12,   true},
         },
         {u"lblTimeMsg"_s, u"BtnStartOver"_s, u"btnExit"_s},
         /*defaultButton*/ {}, /*cancelButton*/ {}};
@@ -56,12 +57,12 @@ FormSpec frmTimeEnd::designFor(const MissedFacts& misses)
     // clang-format off
     return {u"frmTimeEnd"_s, u"Numbrio"_s, 5580, buttonsTop + 615 + 225, Border::Sizable, /*controlBox*/ true, /*inTaskBar*/ true,
         {
-            // kind               name               caption              container  left   top         width   height      font  bold   align
-            {ControlKind::Label,  u"lblTimeMsg"_s,    {},                  {},        2760,  240,          75,    300,        12,   false, Align::Center},
-            {ControlKind::Label,  u"lblMissed"_s,     {},                  {},        2760,  listTop,      75,    listHeight, 12,   false, Align::Center},
-            {ControlKind::Button, u"BtnStartOver"_s,  u"Start Over"_s,     {},         150,  buttonsTop, 1515,    615,        12,   true},
-            {ControlKind::Button, u"btnPractise"_s,   u"Practise These"_s, {},        1815,  buttonsTop, 1935,    615,        12,   true},
-            {ControlKind::Button, u"btnExit"_s,       u"Exit"_s,           {},        3900,  buttonsTop, 1515,    615,        12,   true},
+            // kind               name               caption               container  left   top         width   height      font  bold   align
+            {ControlKind::Label,  u"lblTimeMsg"_s,    {},                   {},        2760,  240,          75,    300,        12,   false, Align::Center},
+            {ControlKind::Label,  u"lblMissed"_s,     {},                   {},        2760,  listTop,      75,    listHeight, 12,   false, Align::Center},
+            {ControlKind::Button, u"BtnStartOver"_s,  tr("Start Over"),     {},         150,  buttonsTop, 1515,    615,        12,   true},
+            {ControlKind::Button, u"btnPractise"_s,   tr("Practise These"), {},        1815,  buttonsTop, 1935,    615,        12,   true},
+            {ControlKind::Button, u"btnExit"_s,       tr("Exit"),           {},        3900,  buttonsTop, 1515,    615,        12,   true},
         },
         {u"lblTimeMsg"_s, u"lblMissed"_s, u"BtnStartOver"_s, u"btnPractise"_s, u"btnExit"_s},
         /*defaultButton*/ {}, /*cancelButton*/ {}};
@@ -89,11 +90,10 @@ frmTimeEnd::frmTimeEnd(FormsRuntime& forms, ScreenServices& services)
 void frmTimeEnd::Form_Load()
 {
     centre();
-    ComposeResultText(m_services.state, m_services.clock.now());
+    ComposeResultText(m_services.state, m_services.clock.now(), m_services.wording);
     // The text breaks its lines the Windows way; a label wants bare line feeds.
-    lblTimeMsg->setText(QString::fromStdString(m_services.state.ResultText).replace(u"\r\n"_s, u"\n"_s));
     showMisses();
-    centreMessage();
+    showMessage(QString::fromStdString(m_services.state.ResultText).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void frmTimeEnd::showMisses()
@@ -102,9 +102,10 @@ void frmTimeEnd::showMisses()
         return;
     const MissedFacts& misses = m_services.state.Misses;
     const std::size_t lines = linesFor(misses);
-    lblMissed->setText(QString::fromStdString(missListText(misses, lines)).replace(u"\r\n"_s, u"\n"_s));
+    lblMissed->setText(
+        QString::fromStdString(missListText(misses, lines, m_services.wording)).replace(u"\r\n"_s, u"\n"_s));
     // Read as words, so a screen reader says "7 times 8 is 56" rather than the letter X.
-    lblMissed->setAccessibleName(QString::fromStdString(spokenMissList(misses, lines)));
+    lblMissed->setAccessibleName(QString::fromStdString(spokenMissList(misses, lines, m_services.wording)));
 }
 
 void frmTimeEnd::resizeEvent(QResizeEvent* event)
@@ -129,12 +130,22 @@ void frmTimeEnd::btnPractise_Click()
 void frmTimeEnd::btnExit_Click()
 {
     const QString title =
-        m_services.state.Operation == Tokens::Divide ? u"Division Table"_s : u"Multiplication Table"_s;
-    const Message question{u"Do you want to exit now?"_s, title, MessageButtons::YesNo, MessageIcon::Exclamation};
+        m_services.state.Operation == Tokens::Divide ? tr("Division Table") : tr("Multiplication Table");
+    const Message question{tr("Do you want to exit now?"), title, MessageButtons::YesNo, MessageIcon::Exclamation};
     if (m_services.messages.show(this, question) != MessageAnswer::Yes)
         return;
     forms().show(FormNames::frmSplash);
     forms().unload(this);
+}
+
+void frmTimeEnd::showMessage(const QString& text)
+{
+    // Sized to the message, but never wider than the window with its margins: a message that is
+    // longer, as in some languages, is set just small enough to fit.
+    lblTimeMsg->setText(text);
+    lblTimeMsg->resize(width() - 2 * lblTimeMsg->y(), lblTimeMsg->height());
+    fitCaption(*lblTimeMsg, designFont(lblTimeMsg->objectName()));
+    centreMessage();
 }
 
 void frmTimeEnd::centreMessage()

@@ -32,6 +32,7 @@ private:
     void showMisses();
     // The message and the list size themselves to their texts and stand on the window's
     // centre line.
+    void showMessage(const QString& text);
     void centreMessage();
 
     ScreenServices& m_services;

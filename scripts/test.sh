@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Sets the machine up and runs every test stage:
+#  - every translation complete and up to date with the code;
 #  - the whole suite as built (a thousand-drill soak among it), and again under AddressSanitizer
 #    and UndefinedBehaviorSanitizer;
 #  - a minute of fuzzing the answer handling with libFuzzer;
@@ -8,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/check-translations.sh
 cmake --workflow --preset dev
 cmake --workflow --preset asan
 bash scripts/fuzz.sh 60

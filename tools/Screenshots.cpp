@@ -1,6 +1,6 @@
 // Shows each of the program's windows in a typical state and saves a picture of it, as the
 // display server draws it: the README's screenshots are made by this, so they stay current.
-// Usage: numbrio_screenshots OUTPUT_FOLDER
+// Usage: numbrio_screenshots OUTPUT_FOLDER (in the user's language: LANGUAGE=de for German)
 
 #include "core/Clock.h"
 #include "core/Module1.h"
@@ -8,6 +8,7 @@
 #include "platform/AppIcon.h"
 #include "platform/Form.h"
 #include "platform/FormsRuntime.h"
+#include "platform/Translation.h"
 #include "screens/FormNames.h"
 #include "screens/Screens.h"
 #include "screens/SystemServices.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
 #include <QThread>
@@ -96,6 +98,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(appIcon());
+    const Translation translation(QLocale().uiLanguages());
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;

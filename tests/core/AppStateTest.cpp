@@ -58,7 +58,7 @@ struct OperationRow
     const char* token;
     const char* choice;
     const char* sign;
-    const char* spokenSign;
+    const char* spokenTwelveAndThree;
     const char* young;
     const char* old;
     int youngTop;
@@ -83,20 +83,22 @@ TEST_P(OperationTableRows, holdTheCaptionsRangesAndArithmeticOfEachOperation)
     ASSERT_NE(operation, nullptr);
     EXPECT_EQ(operation->choiceCaption, row.choice);
     EXPECT_EQ(operation->sign, row.sign);
-    EXPECT_EQ(operation->spokenSign, row.spokenSign);
+    EXPECT_EQ(fill(englishWording().text(operation->spokenQuestion), {"12", "3"}), row.spokenTwelveAndThree);
     EXPECT_EQ(findOperationBySign(row.sign), operation);
-    EXPECT_EQ(operation->levelCaption(Level::Young), row.young);
-    EXPECT_EQ(operation->levelCaption(Level::Old), row.old);
+    EXPECT_EQ(englishWording().text(operation->levelCaption(Level::Young)), row.young);
+    EXPECT_EQ(englishWording().text(operation->levelCaption(Level::Old)), row.old);
     EXPECT_EQ(operation->topNumber(Level::Young), row.youngTop);
     EXPECT_EQ(operation->topNumber(Level::Old), row.oldTop);
     EXPECT_EQ(operation->offersOrder, row.offersOrder);
     EXPECT_DOUBLE_EQ(operation->apply(12, 3), row.twelveAndThree);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllFour, OperationTableRows,
-    testing::Values(
-        OperationRow{"add", "Addition", "+", "plus", "Numbers 1 - 10", "Numbers 1 - 20", 10, 20, true, 15},
-        OperationRow{"subtract", "Subtraction", "-", "minus", "Numbers 1 - 10", "Numbers 1 - 20", 10, 20, false, 9},
-        OperationRow{"multiply", "Multiplication", "X", "times", "Numbers 1 - 5", "Numbers 1- 12", 5, 12, true, 36},
-        OperationRow{"divide", "Division", "/", "divided by", "Numbers 1 - 5", "Numbers 1- 12", 5, 12, false, 4}));
+INSTANTIATE_TEST_SUITE_P(AllFour, OperationTableRows,
+                         testing::Values(OperationRow{"add", "Addition", "+", "12 plus 3", "Numbers 1 - 10",
+                                                      "Numbers 1 - 20", 10, 20, true, 15},
+                                         OperationRow{"subtract", "Subtraction", "-", "12 minus 3", "Numbers 1 - 10",
+                                                      "Numbers 1 - 20", 10, 20, false, 9},
+                                         OperationRow{"multiply", "Multiplication", "X", "12 times 3", "Numbers 1 - 5",
+                                                      "Numbers 1- 12", 5, 12, true, 36},
+                                         OperationRow{"divide", "Division", "/", "12 divided by 3", "Numbers 1 - 5",
+                                                      "Numbers 1- 12", 5, 12, false, 4}));

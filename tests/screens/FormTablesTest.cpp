@@ -1,3 +1,4 @@
+#include "Captions.h"
 #include "ScreenRig.h"
 
 #include "platform/FormBuilder.h"
@@ -62,19 +63,6 @@ void PrintTo(const FormCase& form, std::ostream* out)
     *out << form.name;
 }
 
-QString shownText(const QWidget* widget)
-{
-    if (auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(widget))
-        return frame->title();
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->text();
-    return {};
-}
-
 bool kindMatches(ControlKind kind, const QWidget* widget)
 {
     switch (kind) {
@@ -93,23 +81,6 @@ bool kindMatches(ControlKind kind, const QWidget* widget)
         return qobject_cast<const QFrame*>(widget);
     }
     return false;
-}
-
-// Judged by the toolkit's own size hints, not by the program's fitting.
-bool showsWhole(const QWidget& widget)
-{
-    if (qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QGroupBox*>(&widget))
-        return widget.sizeHint().width() <= widget.width() || widget.minimumSizeHint().width() <= widget.width();
-    if (auto* label = qobject_cast<const QLabel*>(&widget); label && !label->text().isEmpty()) {
-        const bool oneLine = QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->width();
-        return oneLine || (label->wordWrap() && label->heightForWidth(label->width()) <= label->height());
-    }
-    if (auto* button = qobject_cast<const QPushButton*>(&widget)) {
-        const QRect needed = button->fontMetrics().boundingRect(
-            button->rect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
-        return button->rect().contains(needed);
-    }
-    return true;
 }
 
 // The table's size where the caption shows whole in it; otherwise a smaller size, and only

@@ -74,7 +74,7 @@ ScreenRig::ScreenRig()
 {}
 
 ScreenRig::ScreenRig(MessageBoxes& boxes)
-    : services{state, clock, random, numbers, boxes, starter, registry, [this] { return calculator; }}
+    : services{state, clock, random, numbers, boxes, starter, registry, [this] { return calculator; }, wording}
 {
     registerScreens(forms, services);
 }

@@ -7,6 +7,7 @@
 #include "platform/FormsRuntime.h"
 #include "platform/LocaleNumberConverter.h"
 #include "platform/MessageBoxes.h"
+#include "platform/TranslatedWording.h"
 #include "platform/os/ProgramStarter.h"
 #include "platform/os/Registry.h"
 #include "screens/FormNames.h"
@@ -80,6 +81,7 @@ public:
     RecordingStarter starter;
     FakeRegistry registry;
     std::string calculator = "/usr/bin/test-calculator";
+    TranslatedWording wording;
     ScreenServices services;
     int ends = 0;
     FormsRuntime forms{[this] { ++ends; }};

@@ -152,7 +152,8 @@ protected:
     Programs programs;
     std::string calculator;
     ScreenServices services{rig.state,    rig.clock, rig.random, rig.numbers,
-                            rig.messages, *starter,  registry,   [this] { return calculator; }};
+                            rig.messages, *starter,  registry,   [this] { return calculator; },
+                            rig.wording};
 };
 
 struct SysInfoFault

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Every text the core composes for people is put together from these words. The core knows
+// them in English (englishWording(), the program's own texts); the platform layer hands in the
+// user's language through the same interface, from Qt's translations.
+//
+// To add a text: give it an id here, its English in Wording.cpp, and its source text in the
+// platform's table (platform/TranslatedWording.cpp), where lupdate collects it for translators.
+enum class Words {
+    // Warnings of the drill.
+    NeedANumber, // "You need to enter a number!"
+    TryAgain,    // "Try Again!"
+
+    // Counted: %n stands for the count, and each language has its own plural forms.
+    Minutes,    // "1 minute", "2 minutes"
+    Seconds,    // "1 second", "2 seconds"
+    ExtraTries, // "1 extra try", "2 extra tries"
+    MoreMisses, // the last line of a long list of missed facts: "and 3 more"
+
+    // Patterns: %1, %2, %3 stand for the pieces the core puts in; "\n" breaks a line.
+    ResultText,  // the results message: %1 minutes, %2 seconds, %3 extra tries
+    SpokenClock, // the clock for screen readers: %1 minutes, %2 seconds
+    SpokenPlus,  // the questions for screen readers: "%1 plus %2", %1 and %2 the numbers
+    SpokenMinus,
+    SpokenTimes,
+    SpokenDividedBy,
+    SpokenMiss,        // a missed fact read aloud: "%1 is %2", %1 the question in words, %2 its answer
+    SpokenMissList,    // the missed facts read so far, %1, and the next one, %2: "%1, %2"
+    SpokenMissListEnd, // the missed facts read so far, %1, and "and 3 more", %2: "%1, %2"
+
+    // The level options of the setup screens.
+    Numbers1To5,
+    Numbers1To10,
+    Numbers1To12,
+    Numbers1To20,
+};
+// The last of the ids, so a test can walk them all: keep it up to date.
+inline constexpr Words lastWords = Words::Numbers1To20;
+
+class Wording
+{
+public:
+    virtual ~Wording() = default;
+
+    // The words in this language.
+    virtual std::string text(Words words) const = 0;
+    // Counted words in the form for `count`, with the count written in.
+    virtual std::string counted(Words words, long long count) const = 0;
+};
+
+// The program's own texts, in English.
+const Wording& englishWording();
+
+// The pattern with %1, %2... replaced by the pieces in that order, in one pass, so a piece
+// that itself holds "%2" stays as it is.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);

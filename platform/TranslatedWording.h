@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Wording.h"
+
+// The core's words in the language of the installed translation (see Translation), through
+// Qt's translations; the core's own English where no translation has them.
+class TranslatedWording final : public Wording
+{
+public:
+    std::string text(Words words) const override;
+    std::string counted(Words words, long long count) const override;
+};

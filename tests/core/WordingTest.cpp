@@ -1,0 +1,68 @@
+#include "core/Wording.h"
+#include "core/MissedFacts.h"
+#include "core/ResultText.h"
+#include "core/SpokenText.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace std::chrono_literals;
+
+TEST(Fill, putsEachPieceInItsPlaceOnce)
+{
+    EXPECT_EQ(fill("%1 times %2", {"7", "8"}), "7 times 8");
+    EXPECT_EQ(fill("%2 vor %1", {"a", "b"}), "b vor a") << "a language may turn the pieces round";
+    EXPECT_EQ(fill("%1 and %1", {"x"}), "x and x");
+    EXPECT_EQ(fill("%1", {"%2"}), "%2") << "a piece is not filled again";
+    EXPECT_EQ(fill("100% %3 %", {"a"}), "100% %3 %") << "a % without its piece stays";
+}
+
+TEST(EnglishWording, countsInTheSingularForOneOnly)
+{
+    const Wording& english = englishWording();
+    EXPECT_EQ(english.counted(Words::Minutes, 1), "1 minute");
+    EXPECT_EQ(english.counted(Words::Minutes, 0), "0 minutes");
+    EXPECT_EQ(english.counted(Words::Seconds, 21), "21 seconds");
+    EXPECT_EQ(english.counted(Words::ExtraTries, 1), "1 extra try");
+    EXPECT_EQ(english.counted(Words::ExtraTries, 11), "11 extra tries");
+}
+
+// A language of its own, to show that the core takes every word from the wording it is given:
+// the pieces in the pattern's order, a plural form for each count, its own line breaks.
+class UpsideDownWording final : public Wording
+{
+public:
+    std::string text(Words words) const override { return patterns.at(words); }
+    std::string counted(Words words, long long count) const override
+    {
+        return "[" + std::to_string(count) +
+               (words == Words::Minutes   ? " min"
+                : words == Words::Seconds ? " s"
+                                          : " x") +
+               (count % 10 == 2 ? "y" : "") + "]";
+    }
+
+    std::map<Words, std::string> patterns{{Words::ResultText, "%3\n%2, %1"}, {Words::SpokenClock, "%2 after %1"},
+                                          {Words::SpokenTimes, "%2 by %1"},  {Words::SpokenMiss, "%2 from %1"},
+                                          {Words::SpokenMissList, "%1; %2"}, {Words::SpokenMissListEnd, "%1 & %2"},
+                                          {Words::TryAgain, "Again"}};
+};
+
+TEST(Wording, theCoreComposesItsTextsFromTheWordingItIsGiven)
+{
+    const UpsideDownWording wording;
+    EXPECT_EQ(resultText(2min + 12s, 5, wording), "[5 x]\r\n[12 sy], [2 miny]");
+    EXPECT_EQ(spokenClock(62s, wording), "[2 sy] after [1 min]");
+    EXPECT_EQ(spokenQuestion("7", "X", "8", wording), "8 by 7");
+    EXPECT_EQ(spokenQuestion("7", "?", "8", wording), "7 ? 8");
+
+    MissedFacts misses;
+    misses.add(7, "X", 8, 56);
+    misses.add(6, "X", 4, 24);
+    misses.add(12, "X", 12, 144);
+    EXPECT_EQ(spokenMissList(misses, 3, wording), "56 from 8 by 7; 24 from 4 by 6; 144 from 12 by 12");
+    EXPECT_EQ(spokenMissList(misses, 2, wording), "56 from 8 by 7 & [2 xy]");
+    EXPECT_EQ(spokenMissList(misses, 1, wording), "[3 x]");
+    EXPECT_EQ(missListText(misses, 2, wording), "7 X 8 = 56\r\n[2 xy]") << "the notation is the same everywhere";
+}

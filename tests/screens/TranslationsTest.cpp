@@ -1,0 +1,273 @@
+#include "Captions.h"
+#include "ScreenRig.h"
+
+#include "platform/TranslatedWording.h"
+#include "platform/Translation.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+TEST(Translation, speaksTheFirstOfTheUsersLanguagesThatItHas)
+{
+    EXPECT_EQ(Translation::available(),
+              (QStringList{u"de"_s, u"es"_s, u"fr"_s, u"it"_s, u"nl"_s, u"pl"_s, u"pt_BR"_s}));
+    const auto next = [] { return QCoreApplication::translate("frmChoose", "Next"); };
+    {
+        const Translation translation({u"ja-JP"_s, u"de-AT"_s, u"fr-FR"_s});
+        EXPECT_EQ(translation.language(), u"de"_s);
+        EXPECT_EQ(next(), u"Weiter"_s);
+    }
+    EXPECT_EQ(next(), u"Next"_s) << "the translation goes with its owner";
+    {
+        const Translation translation({u"en-GB"_s, u"de-DE"_s});
+        EXPECT_EQ(translation.language(), QString());
+        EXPECT_EQ(next(), u"Next"_s);
+    }
+    const Translation translation({u"pt-BR"_s});
+    EXPECT_EQ(translation.language(), u"pt_BR"_s);
+    EXPECT_EQ(next(), u"Próximo"_s);
+}
+
+TEST(Translation, namesTheStandardButtonsEvenWithoutQtsOwnTranslations)
+{
+    // Carried by the program's translations, so a Qt without its own still says "Tak".
+    const Translation translation({u"pl"_s});
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), u"&Tak"_s);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), u"&Nie"_s);
+}
+
+struct CountedCase
+{
+    const char* language;
+    Words words;
+    long long count;
+    const char* text;
+};
+
+void PrintTo(const CountedCase& c, std::ostream* out)
+{
+    *out << c.language << ' ' << c.count;
+}
+
+class CountedWords : public testing::TestWithParam<CountedCase>
+{
+};
+
+TEST_P(CountedWords, takeTheLanguagesOwnPluralForm)
+{
+    const Translation translation({QString::fromLatin1(GetParam().language)});
+    EXPECT_EQ(TranslatedWording().counted(GetParam().words, GetParam().count), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CountedWords,
+    testing::Values(
+        // Polish has three forms: one, a few (2-4, 22-24...), many (5-21, 25-31...).
+        CountedCase{"pl", Words::Minutes, 1, "1 minuta"}, CountedCase{"pl", Words::Minutes, 2, "2 minuty"},
+        CountedCase{"pl", Words::Minutes, 5, "5 minut"}, CountedCase{"pl", Words::Minutes, 12, "12 minut"},
+        CountedCase{"pl", Words::Minutes, 22, "22 minuty"}, CountedCase{"pl", Words::Seconds, 0, "0 sekund"},
+        CountedCase{"pl", Words::ExtraTries, 1, "1 dodatkowa próba"},
+        CountedCase{"pl", Words::ExtraTries, 3, "3 dodatkowe próby"},
+        CountedCase{"pl", Words::ExtraTries, 7, "7 dodatkowych prób"}, CountedCase{"de", Words::Minutes, 1, "1 Minute"},
+        CountedCase{"de", Words::Minutes, 0, "0 Minuten"},
+        // French counts none as one.
+        CountedCase{"fr", Words::Seconds, 0, "0 seconde"}, CountedCase{"fr", Words::Seconds, 2, "2 secondes"},
+        // English, and a language the program lacks, say it as the program always has.
+        CountedCase{"en", Words::ExtraTries, 1, "1 extra try"},
+        CountedCase{"ja", Words::ExtraTries, 2, "2 extra tries"}));
+
+TEST(TranslatedWording, inEnglishIsTheCoresOwnEnglish)
+{
+    const TranslatedWording translated;
+    for (int id = 0; id <= static_cast<int>(lastWords); ++id) {
+        const auto words = static_cast<Words>(id);
+        if (englishWording().text(words).find("%n") == std::string::npos) {
+            EXPECT_EQ(translated.text(words), englishWording().text(words)) << id;
+            continue;
+        }
+        for (const long long count : {0, 1, 2, 61})
+            EXPECT_EQ(translated.counted(words, count), englishWording().counted(words, count)) << id;
+    }
+}
+
+namespace {
+
+// Everything the program shows or says on one walk through every window: captions, window
+// titles, the names a screen reader reads, and every message, by where they appear. Each
+// caption is also checked to show whole within its window.
+class Walk
+{
+public:
+    std::map<std::string, QString> texts;
+
+    Walk()
+    {
+        rig.clock.moment = Moment{} + 9h;
+        rig.show(FormNames::frmChoose);
+        look(FormNames::frmChoose);
+        rig.click(FormNames::frmChoose, u"btnNext"_s);
+        rig.click(FormNames::frmChoose, u"optMultiply"_s);
+        rig.click(FormNames::frmChoose, u"btnNext"_s);
+        look(FormNames::frmStartMultiply);
+        rig.click(FormNames::frmStartMultiply, u"btnStart"_s);
+        rig.click(FormNames::frmStartMultiply, u"btnBack"_s);
+        rig.click(FormNames::frmChoose, u"optAdd"_s);
+        rig.click(FormNames::frmChoose, u"btnNext"_s);
+        look(FormNames::frmStartMultiply, "add");
+        rig.click(FormNames::frmStartMultiply, u"btnBack"_s);
+        rig.click(FormNames::frmChoose, u"optDivide"_s);
+        rig.click(FormNames::frmChoose, u"btnNext"_s);
+        look(FormNames::FrmStartDivide);
+        rig.click(FormNames::FrmStartDivide, u"btnStart"_s);
+
+        rig.clock.moment += 75s;
+        rig.clockTickShows(u"1:15"_s);
+        look(FormNames::frmMain);
+        rig.press(FormNames::frmMain, Qt::Key_Return);
+        rig.calculator.clear();
+        rig.click(FormNames::frmMain, u"btnHelp"_s);
+        // More facts missed than the results list, so the list ends in a count of the rest.
+        for (int missed = 0; missed < 10; ++missed) {
+            rig.type(FormNames::frmMain, u"999"_s);
+            rig.press(FormNames::frmMain, Qt::Key_Return);
+            rig.answerRight(1);
+        }
+        rig.click(FormNames::frmMain, u"btnExit"_s);
+
+        look(FormNames::frmTimeEnd, " with misses");
+        rig.click(FormNames::frmTimeEnd, u"btnPractise"_s);
+        rig.type(FormNames::frmMain, u"999"_s);
+        rig.press(FormNames::frmMain, Qt::Key_Return);
+        rig.click(FormNames::frmMain, u"btnExit"_s);
+        look(FormNames::frmTimeEnd, " after a practice round");
+        rig.click(FormNames::frmTimeEnd, u"btnPractise"_s);
+        rig.answerRight();
+        look(FormNames::frmTimeEnd);
+        rig.click(FormNames::frmTimeEnd, u"btnExit"_s);
+        rig.messages.answers.push_back(MessageAnswer::Yes);
+        rig.click(FormNames::frmTimeEnd, u"btnExit"_s);
+        look(FormNames::frmSplash);
+        rig.show(FormNames::frmAbout);
+        look(FormNames::frmAbout);
+        rig.click(FormNames::frmAbout, u"cmdSysInfo"_s);
+
+        for (std::size_t i = 0; i < rig.messages.shown.size(); ++i) {
+            const Message& message = rig.messages.shown[i].message;
+            texts["message " + std::to_string(i) + " text"] = message.text;
+            texts["message " + std::to_string(i) + " title"] = message.title;
+        }
+    }
+
+private:
+    ScreenRig rig;
+
+    void look(const QString& formName, const std::string& as = {})
+    {
+        Form* form = rig.loaded(formName);
+        ASSERT_NE(form, nullptr) << formName.toStdString();
+        const std::string where = formName.toStdString() + as + "/";
+        texts[where + "title"] = form->windowTitle();
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            const std::string name = where + control->objectName().toStdString();
+            if (!shownText(control).isEmpty())
+                texts[name] = shownText(control);
+            if (!control->accessibleName().isEmpty())
+                texts[name + " (read)"] = control->accessibleName();
+            if (!control->accessibleDescription().isEmpty())
+                texts[name + " (read after)"] = control->accessibleDescription();
+            EXPECT_TRUE(showsWhole(*control)) << name << ": " << shownText(control).toStdString();
+            const QRect inWindow(control->mapTo(form, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(form->rect().contains(inWindow)) << name << " reaches out of its window";
+        }
+    }
+};
+
+// Texts that read the same in every language: the program's name, numbers and signs.
+bool isNoWord(const QString& text)
+{
+    static const std::set<QString> noWords{u"Numbrio"_s, u"X"_s, u"-"_s, u"Copyright \u00a9 2026"_s};
+    return noWords.count(text) || !text.contains(QRegularExpression(u"[A-Za-z]"_s));
+}
+
+// Words that a language writes as English does.
+const std::map<QString, std::set<QString>> sameAsEnglish{
+    {u"de"_s, {u"Start"_s, u"OK"_s, u"Addition"_s, u"Division"_s, u"Version 3.0.0"_s}},
+    {u"es"_s, {}},
+    {u"fr"_s, {u"OK"_s, u"Addition"_s, u"Multiplication"_s, u"Division"_s, u"Version 3.0.0"_s}},
+    {u"it"_s, {u"OK"_s}},
+    {u"nl"_s, {u"Start"_s, u"OK"_s, u"Help"_s}},
+    {u"pl"_s, {u"Start"_s, u"OK"_s}},
+    {u"pt_BR"_s, {u"OK"_s}},
+};
+
+} // namespace
+
+class EveryLanguage : public testing::TestWithParam<QString>
+{
+};
+
+TEST_P(EveryLanguage, showsEveryWindowWholeAndLeavesNoTextInEnglish)
+{
+    const std::map<std::string, QString> english = Walk().texts;
+    const Translation translation({GetParam()});
+    ASSERT_EQ(translation.language(), GetParam());
+    const std::map<std::string, QString> translated = Walk().texts;
+
+    ASSERT_EQ(translated.size(), english.size()) << "the same walk shows the same windows and messages";
+    const std::set<QString>& same = sameAsEnglish.at(GetParam());
+    for (const auto& [where, text] : english) {
+        const QString shown = translated.count(where) ? translated.at(where) : QString();
+        if (!isNoWord(text) && !same.count(shown)) {
+            EXPECT_NE(shown, text) << where << " is left in English";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage, testing::ValuesIn(Translation::available()),
+                         [](const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+TEST(PolishResults, countInThreeForms)
+{
+    const Translation polish({u"pl-PL"_s});
+    ScreenRig rig;
+    rig.clock.moment = Moment{} + 9h;
+    rig.startDrill(u"optDivide"_s, u"OptYoung"_s);
+    rig.type(FormNames::frmMain, u"0"_s);
+    rig.press(FormNames::frmMain, Qt::Key_Return);
+    rig.clock.moment += 2min + 5s;
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+    EXPECT_EQ(rig.find<QLabel>(FormNames::frmTimeEnd, u"lblTimeMsg"_s)->text(),
+              u"Twój czas: 2 minuty i 5 sekund.\nDo tego 1 dodatkowa próba.\nNumbrio ukończone!"_s);
+}
+
+TEST(GermanResults, listTheMissedFactsAndReadThemInGerman)
+{
+    const Translation german({u"de-DE"_s});
+    ScreenRig rig;
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    for (int missed = 0; missed < 10; ++missed) {
+        rig.type(FormNames::frmMain, u"0"_s);
+        rig.press(FormNames::frmMain, Qt::Key_Return);
+        rig.answerRight(1);
+    }
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+
+    // The facts in the program's notation, the rest counted; read aloud with no comma before "und".
+    const QLabel* list = rig.find<QLabel>(FormNames::frmTimeEnd, u"lblMissed"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(),
+              u"2 X 1 = 2\n2 X 2 = 4\n2 X 3 = 6\n2 X 4 = 8\n2 X 5 = 10\n3 X 1 = 3\n3 X 2 = 6\nund noch 3"_s);
+    EXPECT_EQ(list->accessibleName(), u"2 mal 1 ist 2, 2 mal 2 ist 4, 2 mal 3 ist 6, 2 mal 4 ist 8, 2 mal 5 ist 10, "
+                                      "3 mal 1 ist 3, 3 mal 2 ist 6 und noch 3"_s);
+    EXPECT_EQ(rig.find<QPushButton>(FormNames::frmTimeEnd, u"btnPractise"_s)->text(), u"Diese üben"_s);
+}
