@@ -14,20 +14,27 @@ start_display
 start_wine_prefix "$PWD/build/windows-msi/wineprefix"
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Numbrio"
-shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Numbrio.lnk"
+# A per-machine install puts the shortcut in the common Start menu; Wine 8 puts it in the user's.
+shortcut() { find "$drive/ProgramData" "$drive/users" -path '*/Start Menu/Programs/Numbrio.lnk' 2>/dev/null; }
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+products='HKLM\Software\Classes\Installer\Products'
 
 fail() {
     echo "FAILED: $*" >&2
     exit 1
 }
-# Every file and folder of drive C:, with its size and time, less what Wine itself changes as
+# Every file and folder of drive C: with the files' contents, less what Wine itself changes as
 # it runs (temporary files, its logs) and the installer's own cache of installed packages.
+# Contents, not times; shortcuts by name only: Wine's installer writes the shortcut again on a
+# second install, with the time of writing inside it.
 files() {
     (cd "$drive" && find . \( -path './windows/temp' -o -path './users/*/Temp' -o -path './windows/Installer' \
-        -o -path './windows/Logs' \) -prune -o -type f -printf '%p %s %T@\n' -o -printf '%p/\n' | sort)
+        -o -path './windows/Logs' \) -prune -o -type d -printf '%p/\n' -o -name '*.lnk' -printf '%p\n' \
+        -o -type f -exec md5sum {} + | sort)
 }
 entry() { wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' | grep -A12 'Numbrio' || true; }
+# The icon that the list of installed programs shows, from the installer's own registration.
+product_icon() { wine reg query "$products" /s 2>/dev/null | tr -d '\r' | grep 'ProductIcon.*numbrio.ico' || true; }
 msiexec() { wine msiexec "$@" /qn </dev/null; }
 
 before=$(files)
@@ -35,17 +42,16 @@ before=$(files)
 msiexec /i "$msi" || fail "msiexec /i ended with $?"
 [ -f "$folder/numbrio.exe" ] || fail "no numbrio.exe in Program Files\\Numbrio"
 [ -f "$folder/LICENSE.txt" ] || fail "no licence in Program Files\\Numbrio"
-[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+[ -n "$(shortcut)" ] || fail "no Start-menu shortcut"
 entry | grep -q "DisplayName.*Numbrio" || fail "not among the installed programs"
 entry | grep -q "DisplayVersion.*$version" || fail "installed programs show no version $version"
-entry | grep -q "DisplayIcon" || fail "installed programs show no icon"
+[ -n "$(product_icon)" ] || fail "installed programs show no icon"
 echo "Installed: $(cd "$folder" && ls | tr '\n' ' ')and the Start-menu shortcut; listed as version $version."
 
 # Still running after ten seconds: it started and waits for the child.
 status=0
 timeout 10 wine "$folder/numbrio.exe" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "the installed program did not start (exit $status)"
-wineserver --wait 2>/dev/null || true
 echo "The installed program starts."
 
 installed=$(files)
@@ -57,5 +63,5 @@ echo "Installing again changes nothing."
 
 msiexec /x "$msi" || fail "msiexec /x ended with $?"
 [ "$(files)" = "$before" ] || fail "removing left changes behind: $(diff <(echo "$before") <(files))"
-[ -z "$(entry)" ] || fail "still among the installed programs"
+[ -z "$(entry)" ] && [ -z "$(product_icon)" ] || fail "still among the installed programs"
 echo "Removed: every file, folder and shortcut it made is gone."

@@ -36,11 +36,14 @@ public:
     std::string text(Words words) const override { return patterns.at(words); }
     std::string counted(Words words, long long count) const override
     {
-        return "[" + std::to_string(count) +
-               (words == Words::Minutes   ? " min"
-                : words == Words::Seconds ? " s"
-                                          : " x") +
-               (count % 10 == 2 ? "y" : "") + "]";
+        // Appended piece by piece: GCC 12 at -O3 warns falsely about "[" + std::string&&.
+        std::string shown = "[";
+        shown += std::to_string(count);
+        shown += words == Words::Minutes ? " min" : words == Words::Seconds ? " s" : " x";
+        if (count % 10 == 2)
+            shown += "y";
+        shown += "]";
+        return shown;
     }
 
     std::map<Words, std::string> patterns{{Words::ResultText, "%3\n%2, %1"}, {Words::SpokenClock, "%2 after %1"},

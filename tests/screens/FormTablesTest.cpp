@@ -146,7 +146,6 @@ TEST_P(FormTables, everyControlStandsWhereItsTableSays)
                                             pixelsFromTwips(control.width), pixelsFromTwips(control.height)));
         EXPECT_EQ(shownText(widget), control.caption);
         if (control.pointSize > 0) {
-            EXPECT_TRUE(hasDesignFontOrJustSmaller(*widget, control)) << widget->font().pointSizeF();
             EXPECT_EQ(widget->font().bold(), control.bold);
             EXPECT_EQ(widget->font().families().value(0), QStringLiteral("Jester"));
         }
@@ -162,12 +161,15 @@ TEST_P(FormTables, everyControlStandsWhereItsTableSays)
     }
 }
 
-TEST_P(FormTables, everyCaptionShowsWhole)
+TEST_P(FormTables, everyCaptionShowsWholeInItsDesignSizeOrJustSmaller)
 {
     for (const ControlSpec& control : spec.controls) {
+        SCOPED_TRACE(control.name.toStdString());
         auto* widget = form->findChild<QWidget*>(control.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(showsWhole(*widget)) << control.name.toStdString();
+        EXPECT_TRUE(showsWhole(*widget));
+        if (control.pointSize > 0)
+            EXPECT_TRUE(hasDesignFontOrJustSmaller(*widget, control)) << widget->font().pointSizeF();
     }
 }
 
