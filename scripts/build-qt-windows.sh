@@ -50,7 +50,7 @@ options=(
 )
 toolchain=cmake/mingw-w64-x86_64.cmake
 key=$(printf '%s\n' "$qt_version" "${options[@]}" "$(cat "$toolchain")" | sha256sum | cut -c1-12)
-cache=${NUMBRIO_CACHE:-$HOME/.cache/numbrio}
+cache=${NUMBRIO_CACHE:-${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}/.cache/numbrio}
 qt_dir=$cache/qt6-windows-${qt_version//[^A-Za-z0-9.]/_}-$key
 if [ -f "$qt_dir/.complete" ]; then
     echo "Qt for Windows is in the cache." >&2

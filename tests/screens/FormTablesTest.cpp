@@ -168,8 +168,9 @@ TEST_P(FormTables, everyCaptionShowsWholeInItsDesignSizeOrJustSmaller)
         auto* widget = form->findChild<QWidget*>(control.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(showsWhole(*widget));
-        if (control.pointSize > 0)
+        if (control.pointSize > 0) {
             EXPECT_TRUE(hasDesignFontOrJustSmaller(*widget, control)) << widget->font().pointSizeF();
+        }
     }
 }
 
