@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wires the layers together: the user's language, the shared state, the operating system's
 // services, the screens, and the forms runtime that starts at the choice screen.
 

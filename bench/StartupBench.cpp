@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Numbrio's benchmark build and the bare-window floor in turn, many times, and prints
 // the median time from exec to the first frame of the first window, the median peak resident
 // memory, their ratio and difference, and how long a right answer takes to bring the next

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of Numbrio against a bare Qt window, and the time from a right
 # answer to the next question on screen, on a virtual X display. Not part of the test suite:
 # the figures depend on the machine.

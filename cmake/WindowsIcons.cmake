@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build draws its icons from resources/numbrio.svg with numbrio_render_icon, a tool
 # of the Linux build (packaging/RenderIcon.cpp), so the program itself needs no SVG renderer:
 # the bitmaps that the windows show and the .ico that Explorer, the Start menu and the

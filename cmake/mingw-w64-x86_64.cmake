@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix).
 # The -posix compilers give std::thread and the rest of the standard library's threading;
 # the runtime is linked in statically, so the programs run on a bare Windows (or under Wine)

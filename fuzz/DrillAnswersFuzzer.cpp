@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drills the sequencer with whatever the fuzzer types: right answers in the locale's own
 // writing, wrong numbers, empty boxes and arbitrary bytes, read by the locale-aware converter
 // the program uses. After every answer the referee checks what the answer may and may not have

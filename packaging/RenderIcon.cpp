@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon from its vector source, so every bitmap icon is made from the one
 // drawing: a square PNG of the size asked for, or a Windows .ico holding every usual size.
 

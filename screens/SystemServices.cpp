@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/SystemServices.h"
 
 #include "platform/os/Calculator.h"

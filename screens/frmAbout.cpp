@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/frmAbout.h"
 
 #include "screens/Appeal.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source, cross-compiled with the MinGW-w64
 # posix toolchain: static, Release, only what Numbrio needs. The result is kept in a cache folder
 # outside the clone, keyed by the source version and the options, so a second run reuses it.

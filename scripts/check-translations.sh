@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a translation is behind the code: lupdate, run on copies of the .ts files, finds a
 # source text that a file lacks or has not translated (unfinished), or one the code no longer
 # has (vanished/obsolete). To bring the files up to date, build the target update_translations

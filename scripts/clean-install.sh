@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package with apt on a clean Debian 12 (a minimal system made with
 # debootstrap in a throw-away folder) and starts the program there. Needs root.
 # Usage: clean-install.sh PACKAGE.deb

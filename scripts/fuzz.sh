@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang's libFuzzer (the `fuzz` preset) and runs each one for a
 # bounded time, starting from the seeds in fuzz/corpus/. A broken invariant or a sanitizer
 # report stops the run, keeps the input under build/fuzz/artifacts/ and fails the script.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Numbrio for 64-bit Windows: numbrio.exe, one static file with no DLL beside it, and
 # its installer numbrio-VERSION-x64.msi. Qt for Windows is built first when the cache lacks it
 # (scripts/build-qt-windows.sh: about half an hour on two cores, once).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks what it holds and that its desktop files are valid, and
 # starts the program from the package unpacked into a throw-away folder. The machine itself is
 # left as it was: installing with apt is tried on a clean Debian 12 (clean-install.sh).

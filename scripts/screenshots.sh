@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of every window, drawn by a real X server (Xvfb): at 100 % into docs/screenshots for
 # the README, and at 150 % and 200 % and in German and Polish (the longest words and the most
 # plural forms) into build/screenshots to look at by eye.

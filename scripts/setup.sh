@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, whatever building and testing Numbrio needs and the machine lacks.
 set -euo pipefail
 

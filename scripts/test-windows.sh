@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Numbrio as a Windows program, tested under Wine:
 #  - the whole test suite (drill logic, system layer, the screens on the offscreen platform),
 #    cross-built for 64-bit Windows and run through CTest;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets the machine up and runs every test stage:
 #  - every translation complete and up to date with the code;
 #  - the whole suite as built (a thousand-drill soak among it), and again under AddressSanitizer

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Wine for the Windows stages, sourced by their scripts. A prefix is made afresh for each stage,
 # and Wine is kept from offering to install Mono and Gecko. Every stage's Wine processes share one
 # lasting Wine server, which keeps the prefix's session up between them; otherwise Wine would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows each of the program's windows in a typical state and saves a picture of it, as the
 // display server draws it: the README's screenshots are made by this, so they stay current.
 // Usage: numbrio_screenshots OUTPUT_FOLDER (in the user's language: LANGUAGE=de for German)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: the least a Qt Widgets program does to put one window of the choice screen's size
 // on the screen. The benchmark's probe is linked into it as into Numbrio.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests the Windows installer under Wine, in a Wine prefix made afresh for it: it installs
 # silently into Program Files\Numbrio with its Start-menu shortcut and its entry among the
 # installed programs; the installed program starts; installing it again changes nothing; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/SystemInfo.h"
 
 #include "platform/os/FileTest.h"

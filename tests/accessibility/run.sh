@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program in a real window under Xvfb, on an accessibility bus of its own, and lets
 # screen_reader.py work it through the AT-SPI tree as a screen reader would.
 # Usage: run.sh PROGRAM

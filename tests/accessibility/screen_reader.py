@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Works Numbrio through the AT-SPI tree, as a screen reader and its user would, and checks
 that every control has a sensible name and that each change a child must hear of is announced:
 the new question, the clock, and every message."""

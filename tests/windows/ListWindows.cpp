@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists the program's visible windows as Windows sees them, one line each, for the test that
 // plays the program under Wine:
 //   caption|client width x height|owned or unowned|caption bar or none|tool window or not

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays numbrio.exe under Wine as a child would, from the keyboard alone, on a virtual display
 # with Qt's windows platform: About and System Info, the choice screen, Multiplication with
 # Numbers 1 - 5 In Order, Help during the drill, the twenty answers with one wrong one, the

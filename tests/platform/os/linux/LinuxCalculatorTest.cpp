@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolsOnPath.h"
 
 #include "platform/os/Calculator.h"

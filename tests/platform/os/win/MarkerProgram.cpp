@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the programs that Numbrio starts. It writes, beside itself, a marker named
 // "ran" that holds the number of arguments it was given, and ends. The marker appears all at
 // once (written aside, then renamed), so a test that sees it can read it whole.
