@@ -3,9 +3,13 @@
 # and Wine is kept from offering to install Mono and Gecko. Every stage's Wine processes share one
 # lasting Wine server, which keeps the prefix's session up between them; otherwise Wine would
 # start its services afresh for many of them. A stage that shows windows gets a virtual display.
+# Wine takes Windows' language and code page from the Unix locale, and names files in its
+# character set: the stages expect English Windows on a UTF-8 file system, whatever the locale
+# of the machine or CI job (with none set, a file named with a euro sign cannot be made).
 
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=C.UTF-8
 
 numbrio_xvfb=
 stop_wine_prefix() {
@@ -29,15 +33,24 @@ start_display() {
 }
 
 # Usage: start_wine_prefix FOLDER
+# Wine now and then fails to start a process at all (no output, a failure within milliseconds),
+# wineboot among them, so a prefix that does not come up is made afresh up to twice more; what
+# Wine printed is shown each time.
 start_wine_prefix() {
     export WINEPREFIX=$1
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    wineserver --persistent
     trap stop_wine_prefix EXIT
     echo "Making the Wine prefix in $WINEPREFIX"
-    if ! wineboot --init >"$WINEPREFIX.log" 2>&1 </dev/null; then
+    local attempt status
+    for attempt in 1 2 3; do
+        wineserver --kill 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+        mkdir -p "$WINEPREFIX"
+        status=0
+        { wineserver --persistent && wineboot --init; } >"$WINEPREFIX.log" 2>&1 </dev/null || status=$?
+        [ "$status" -ne 0 ] || return 0
+        echo "Wine did not make the prefix (exit $status, attempt $attempt of 3). It printed:" >&2
         cat "$WINEPREFIX.log" >&2
-        return 1
-    fi
+        df -h "$WINEPREFIX" >&2
+    done
+    return 1
 }
