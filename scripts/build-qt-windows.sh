@@ -67,14 +67,11 @@ mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$qt_dir"
 cp "$toolchain" "$qt_dir/mingw-w64-x86_64.cmake"
 started=$SECONDS
 
-# The source comes through a sources list of our own for this one download; the machine's own
-# apt sources stay as they are.
+# The source comes through a sources list of our own for this one download, with the same mirror
+# and suites as the machine's own; the machine's apt sources stay as they are.
 echo "Fetching the source of qt6-base $qt_version" >&2
-cat >"$work/apt/sources.list" <<EOF
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian bookworm-updates main
-deb-src http://deb.debian.org/debian-security bookworm-security main
-EOF
+bash scripts/debian-sources.sh | sed 's/^/deb-src /' >"$work/apt/sources.list"
+[ -s "$work/apt/sources.list" ] || { echo "No Debian entry in the machine's apt sources" >&2; exit 1; }
 apt_options=(
     -o "Dir::Etc::SourceList=$work/apt/sources.list"
     -o "Dir::Etc::SourceParts=/dev/null"

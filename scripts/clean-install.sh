@@ -15,7 +15,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-debootstrap --variant=minbase bookworm "$system" http://deb.debian.org/debian >/dev/null
+# From the mirror that the machine itself installs from.
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+mirror=$(bash "$(dirname "$0")/debian-sources.sh" | awk -v release="$release" '$2 == release { print $1; exit }')
+[ -n "$mirror" ] || { echo "No entry for Debian $release in the machine's apt sources"; exit 1; }
+debootstrap --variant=minbase "$release" "$system" "$mirror" >/dev/null
 cp "$deb" "$system/tmp/"
 mount -t proc proc "$system/proc"
 chroot "$system" bash -euo pipefail -c '
