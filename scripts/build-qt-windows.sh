@@ -50,7 +50,8 @@ options=(
     -DFEATURE_sql_sqlite=OFF
 )
 toolchain=cmake/mingw-w64-x86_64.cmake
-key=$(printf '%s\n' "$qt_version" "${options[@]}" "$(cat "$toolchain")" | sha256sum | cut -c1-12)
+# Comments in the toolchain file change nothing that is built, so they do not count.
+key=$(printf '%s\n' "$qt_version" "${options[@]}" "$(grep -v '^[[:space:]]*#' "$toolchain")" | sha256sum | cut -c1-12)
 cache=${NUMBRIO_CACHE:-${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}/.cache/numbrio}
 qt_dir=$cache/qt6-windows-${qt_version//[^A-Za-z0-9.]/_}-$key
 if [ -f "$qt_dir/.complete" ]; then
