@@ -22,8 +22,21 @@ def on_event(event):
         pass
 
 
-for kind in ("object:property-change:accessible-name", "window:activate", "object:state-changed:showing"):
-    pyatspi.Registry.registerEventListener(on_event, kind)
+KINDS = ("object:property-change:accessible-name", "window:activate", "object:state-changed:showing",
+         "object:state-changed:checked")
+
+
+def listen():
+    for kind in KINDS:
+        pyatspi.Registry.registerEventListener(on_event, kind)
+
+
+def stop_listening():
+    for kind in KINDS:
+        pyatspi.Registry.deregisterEventListener(on_event, kind)
+
+
+listen()
 
 
 def pump(seconds):
@@ -105,6 +118,20 @@ def alert_saying(app, text):
     return box if announced else None
 
 
+def until_heard(app):
+    """Qt sends only the events that readers listen for, and learns of a listener registered while
+    its own bridge starts only by chance; so the reader registers again until a choice it makes is
+    heard, as a reader started after the program would."""
+    for choice in ("Addition", "Subtraction") * 3:
+        stop_listening()
+        listen()
+        events.clear()
+        press(app, choice)
+        if heard(lambda kind, role, name: kind == "object:state-changed:checked" and name == choice, within=2):
+            return
+    sys.exit("the program's events never reached the reader")
+
+
 def expect_every_control_named(app, screen):
     for node in walk(app):
         role = node.getRoleName()
@@ -118,6 +145,7 @@ def dismiss(box):
 
 
 app = application()
+until_heard(app)
 expect_every_control_named(app, "choice")
 
 press(app, "Multiplication")
