@@ -33,13 +33,19 @@ bool isDecoration(const QWidget* widget)
 }
 
 // Presses a button as a screen reader does, through its accessible press action, which no
-// modal window stands in the way of, and gives the press time to go through.
-void pressAsScreenReader(QAbstractButton* button)
+// modal window stands in the way of. The press shows for 100 ms before it clicks.
+void startPressAsScreenReader(QAbstractButton* button)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
     ASSERT_TRUE(accessible && accessible->actionInterface());
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(300); // the press shows for 100 ms before it clicks
+}
+
+// The same, and gives the press time to go through.
+void pressAsScreenReader(QAbstractButton* button)
+{
+    startPressAsScreenReader(button);
+    QTest::qWait(300);
 }
 
 } // namespace
@@ -165,12 +171,15 @@ TEST_F(BehindAModalWindow, theChoiceCannotMoveOnWhileAboutIsOpen)
 {
     rig.show(FormNames::frmChoose);
     rig.click(FormNames::frmChoose, u"optMultiply"_s);
+    // OK is pressed from About's own loop, not from a wait inside it: the Windows event dispatcher
+    // does not see a loop quit from within a nested wait until the next event comes.
     QTimer::singleShot(0, [&] {
-        Form* about = rig.loaded(FormNames::frmAbout);
-        ASSERT_NE(about, nullptr);
-        pressAsScreenReader(rig.find<QAbstractButton>(FormNames::frmChoose, u"btnNext"_s));
+        ASSERT_NE(rig.loaded(FormNames::frmAbout), nullptr);
+        startPressAsScreenReader(rig.find<QAbstractButton>(FormNames::frmChoose, u"btnNext"_s));
+    });
+    QTimer::singleShot(300, [&] {
         EXPECT_EQ(rig.loadedForms(), (std::vector<QString>{FormNames::frmChoose, FormNames::frmAbout}));
-        pressAsScreenReader(rig.find<QAbstractButton>(FormNames::frmAbout, u"cmdOK"_s));
+        startPressAsScreenReader(rig.find<QAbstractButton>(FormNames::frmAbout, u"cmdOK"_s));
     });
     rig.click(FormNames::frmChoose, u"btnAbout"_s);
 
