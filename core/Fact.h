@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A fact of the tables as a drill asks it, its sign as the question shows it: 7 X 8 = 56,
+// 12 - 5 = 7, 20 / 4 = 5, 3 + 4 = 7.
+struct Fact
+{
+    int a = 0;
+    std::string sign; // "X", "/", "+", "-"
+    int b = 0;
+    int answer = 0;
+
+    auto operator<=>(const Fact&) const = default;
+};
+
+// Where a child stands with one fact, from the attempts the record holds.
+enum class FactStatus { NotYetAsked, Missed, Slow, Fluent };
+
+// One time a fact was asked and, in the end, answered right.
+struct Attempt
+{
+    int wrongAnswers = 0;             // wrong numeric answers before the right one
+    std::chrono::milliseconds time{}; // from the question shown to the right answer's Enter
+    std::int64_t answeredAtUtcMs = 0; // when the right answer came, milliseconds since 1970 (UTC)
+
+    bool operator==(const Attempt&) const = default;
+};
+
+// The fluency threshold unless a player's settings say otherwise, and the gentle choice.
+inline constexpr std::chrono::milliseconds defaultFluencyThreshold{3000};
+inline constexpr std::chrono::milliseconds gentleFluencyThreshold{6000};
+
+// The first that holds: no attempt, not yet asked; a wrong answer in the latest attempt, missed;
+// at least 2 of the last 3 attempts right at the first try within the threshold, fluent; else slow.
+// `attempts` oldest first.
+FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold);
