@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/Fact.h"
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The record of a child's practice: who plays, every drill and every answer. The rules about it
+// (fact status, what a drill row holds) are core code on these plain structs; the store only reads
+// and writes rows. The drill reaches the store through DrillRecorder, the windows and reports
+// through ProgressRecord.
+
+using PlayerId = std::int64_t;
+using DrillId = std::int64_t;
+
+struct Player
+{
+    PlayerId id = 0;
+    std::string name; // 1 to 40 characters
+    std::chrono::milliseconds fluencyThreshold = defaultFluencyThreshold;
+    bool showClock = true;
+
+    bool operator==(const Player&) const = default;
+};
+
+enum class DrillKind { Tables, Practice, Review };
+
+// A drill as it begins: who, when, and what was chosen.
+struct DrillStart
+{
+    PlayerId player = 0;
+    std::int64_t startedUtcMs = 0; // milliseconds since 1970, UTC
+    std::string operation;         // "add", "subtract", "multiply", "divide"
+    int topNumber = 0;
+    bool inOrder = false;
+    DrillKind kind = DrillKind::Tables;
+
+    bool operator==(const DrillStart&) const = default;
+};
+
+// A drill as the record holds it once it has ended (or while it is still under way).
+struct DrillSummary
+{
+    DrillId id = 0;
+    DrillStart start;
+    bool closed = false;   // false: under way, or cut off by a crash
+    bool finished = false; // every question answered; false: left early
+    std::chrono::milliseconds time{};
+    int extraTries = 0;
+
+    bool operator==(const DrillSummary&) const = default;
+};
+
+// One question asked, as the record holds it.
+struct AnswerRow
+{
+    DrillId drill = 0;
+    Fact fact;
+    Attempt attempt;
+
+    bool operator==(const AnswerRow&) const = default;
+};
+
+// Where the drill screen's answers go. Each call is kept at once; none of them throws or blocks
+// the child for long: a record that cannot be written says so through ProgressRecord's health.
+class DrillRecorder
+{
+public:
+    virtual ~DrillRecorder() = default;
+
+    virtual void drillBegan(const DrillStart& start) = 0;
+    // A question answered right at last, after `attempt.wrongAnswers` wrong answers.
+    virtual void answered(const Fact& fact, const Attempt& attempt) = 0;
+    // The results are shown: every question answered (`finished`), or the drill was left early.
+    virtual void drillEnded(bool finished, std::chrono::milliseconds time, int extraTries) = 0;
+};
+
+// A recorder that keeps nothing: the drill before the record is open, and tests that need none.
+class NoRecorder final : public DrillRecorder
+{
+public:
+    void drillBegan(const DrillStart&) override {}
+    void answered(const Fact&, const Attempt&) override {}
+    void drillEnded(bool, std::chrono::milliseconds, int) override {}
+};
+
+// What the windows, the reports and the review read of the record, and the players' care.
+// A call that cannot be carried out returns false or nothing; the record is left as it was.
+class ProgressRecord
+{
+public:
+    virtual ~ProgressRecord() = default;
+
+    virtual std::vector<Player> players() const = 0; // sorted by name
+    virtual std::optional<Player> addPlayer(const std::string& name) = 0;
+    virtual bool renamePlayer(PlayerId player, const std::string& name) = 0;
+    // Deletes the player with every drill and answer of theirs; the last player stays.
+    virtual bool removePlayer(PlayerId player) = 0;
+    virtual bool saveSettings(const Player& player) = 0;
+
+    virtual std::vector<DrillSummary> drills(PlayerId player) const = 0; // newest first
+    // Every attempt of the player at each fact shown with `sign`, oldest first.
+    virtual std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const = 0;
+    virtual std::vector<AnswerRow> answers(PlayerId player) const = 0; // oldest first
+};
