@@ -12,7 +12,7 @@
     <name>Appeal</name>
     <message>
         <source>Numbrio is free. If it helps your child, please support its makers with a voluntary contribution.</source>
-        <translation>Numbrio ist kostenlos. Wenn es Ihrem Kind hilft, unterstützen Sie bitte seine Macher mit einem freiwilligen Beitrag.</translation>
+        <translation>Numbrio ist kostenlos. Wenn es Ihrem Kind hilft, unterstützen Sie bitte die Entwickler von Numbrio mit einem freiwilligen Beitrag.</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>
@@ -179,7 +179,7 @@ für dein Numbrio gebraucht.</translation>
     <name>frmAbout</name>
     <message>
         <source>This program is designed to help your child learn  their Numbrio through rote memorization.   The program will time them so they can see how long it took them to complete all the math problems.  The faster they can do them, the better they know their math.</source>
-        <translation>Dieses Programm hilft Ihrem Kind, mit Numbrio die Rechenreihen auswendig zu lernen. Das Programm misst die Zeit, damit Ihr Kind sieht, wie lange es für alle Aufgaben gebraucht hat. Je schneller es sie löst, desto besser kann es rechnen.</translation>
+        <translation>Dieses Programm hilft Ihrem Kind, mit Numbrio Aufgaben zur Addition, Subtraktion, Multiplikation und Division auswendig zu lernen. Das Programm misst die Zeit, damit Ihr Kind sieht, wie lange es für alle Aufgaben gebraucht hat. Je schneller es sie löst, desto besser kann es rechnen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -239,7 +239,7 @@ Addition, Subtraktion, Multiplikation oder Division.</translation>
     <name>frmMain</name>
     <message>
         <source>Enter Answer</source>
-        <translation>Antwort eingeben</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -305,7 +305,7 @@ Addition, Subtraktion, Multiplikation oder Division.</translation>
     <name>frmTimeEnd</name>
     <message>
         <source>Start Over</source>
-        <translation>Noch einmal</translation>
+        <translation>Neu anfangen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -313,7 +313,7 @@ Addition, Subtraktion, Multiplikation oder Division.</translation>
     </message>
     <message>
         <source>Division Table</source>
-        <translation>Geteilt-Aufgaben</translation>
+        <translation>Geteiltaufgaben</translation>
     </message>
     <message>
         <source>Multiplication Table</source>

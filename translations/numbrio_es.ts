@@ -12,7 +12,7 @@
     <name>Appeal</name>
     <message>
         <source>Numbrio is free. If it helps your child, please support its makers with a voluntary contribution.</source>
-        <translation>Numbrio es gratuito. Si ayuda a su hijo, apoye a sus creadores con una contribución voluntaria.</translation>
+        <translation>Numbrio es gratuito. Si ayuda a su hijo, apoye a los creadores de Numbrio con una contribución voluntaria.</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>

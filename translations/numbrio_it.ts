@@ -12,7 +12,7 @@
     <name>Appeal</name>
     <message>
         <source>Numbrio is free. If it helps your child, please support its makers with a voluntary contribution.</source>
-        <translation>Numbrio è gratuito. Se aiuta il Suo bambino, sostenga i suoi autori con un contributo volontario.</translation>
+        <translation>Numbrio è gratuito. Se aiuta suo figlio, sostenga gli autori di Numbrio con un contributo volontario.</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>1st - 3rd Grade</source>
-        <translation>Classi 1ª - 3ª</translation>
+        <translation>Dalla 1ª alla 3ª</translation>
     </message>
     <message>
         <source>4th - 6th Grade</source>
-        <translation>Classi 4ª - 6ª</translation>
+        <translation>Dalla 4ª alla 1ª media</translation>
     </message>
     <message>
         <source>Start</source>
@@ -102,8 +102,8 @@
 and %3
 to complete your Numbrio.</source>
         <comment>the results screen, three lines: %1 &quot;2 minutes&quot;, %2 &quot;5 seconds&quot;, %3 &quot;1 extra try&quot;</comment>
-        <translation>Ci hai messo %1 e %2
-e %3
+        <translation>Ci hai messo %1 e %2,
+con %3,
 per completare il tuo Numbrio.</translation>
     </message>
     <message>
@@ -179,7 +179,7 @@ per completare il tuo Numbrio.</translation>
     <name>frmAbout</name>
     <message>
         <source>This program is designed to help your child learn  their Numbrio through rote memorization.   The program will time them so they can see how long it took them to complete all the math problems.  The faster they can do them, the better they know their math.</source>
-        <translation>Questo programma aiuta il Suo bambino a imparare a memoria le tabelline con Numbrio. Il programma misura il tempo, così il bambino vede quanto ci ha messo a fare tutti i calcoli. Più è veloce, meglio conosce la matematica.</translation>
+        <translation>Questo programma aiuta suo figlio a imparare a memoria, con Numbrio, addizioni, sottrazioni, moltiplicazioni e divisioni. Il programma misura il tempo, così il bambino vede quanto ci ha messo a fare tutti i calcoli. Più è veloce, meglio conosce la matematica.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -266,11 +266,11 @@ Addizione, Sottrazione, Moltiplicazione o Divisione.</translation>
     </message>
     <message>
         <source>1st - 3rd Grade</source>
-        <translation>Classi 1ª - 3ª</translation>
+        <translation>Dalla 1ª alla 3ª</translation>
     </message>
     <message>
         <source>4th - 6th Grade</source>
-        <translation>Classi 4ª - 6ª</translation>
+        <translation>Dalla 4ª alla 1ª media</translation>
     </message>
     <message>
         <source>Choose an Order</source>

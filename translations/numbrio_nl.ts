@@ -179,7 +179,7 @@ om je Numbrio af te maken.</translation>
     <name>frmAbout</name>
     <message>
         <source>This program is designed to help your child learn  their Numbrio through rote memorization.   The program will time them so they can see how long it took them to complete all the math problems.  The faster they can do them, the better they know their math.</source>
-        <translation>Dit programma helpt uw kind om met Numbrio de tafels uit het hoofd te leren. Het programma houdt de tijd bij, zodat uw kind ziet hoe lang het over alle sommen deed. Hoe sneller het gaat, hoe beter uw kind de sommen kent.</translation>
+        <translation>Dit programma helpt uw kind om met Numbrio de sommen uit het hoofd te leren. Het programma houdt de tijd bij, zodat uw kind ziet hoe lang het over alle sommen deed. Hoe sneller het gaat, hoe beter uw kind ze kent.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -305,7 +305,7 @@ plussommen, minsommen, keersommen of deelsommen.</translation>
     <name>frmTimeEnd</name>
     <message>
         <source>Start Over</source>
-        <translation>Opnieuw</translation>
+        <translation>Opnieuw beginnen</translation>
     </message>
     <message>
         <source>Exit</source>

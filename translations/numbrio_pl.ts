@@ -12,7 +12,7 @@
     <name>Appeal</name>
     <message>
         <source>Numbrio is free. If it helps your child, please support its makers with a voluntary contribution.</source>
-        <translation>Numbrio jest bezpłatne. Jeśli pomaga Państwa dziecku, prosimy o wsparcie jego twórców dobrowolną wpłatą.</translation>
+        <translation>Numbrio jest bezpłatne. Jeśli pomaga Państwa dziecku, prosimy o wsparcie twórców programu dobrowolną wpłatą.</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>
@@ -183,7 +183,7 @@ Numbrio ukończone!</translation>
     <name>frmAbout</name>
     <message>
         <source>This program is designed to help your child learn  their Numbrio through rote memorization.   The program will time them so they can see how long it took them to complete all the math problems.  The faster they can do them, the better they know their math.</source>
-        <translation>Ten program pomaga dziecku nauczyć się na pamięć tabliczki z Numbrio. Program mierzy czas, więc dziecko widzi, ile zajęło mu rozwiązanie wszystkich zadań. Im szybciej je rozwiązuje, tym lepiej zna matematykę.</translation>
+        <translation>Ten program pomaga dziecku nauczyć się z Numbrio na pamięć dodawania, odejmowania, mnożenia i dzielenia. Program mierzy czas, więc dziecko widzi, ile czasu zajęło mu rozwiązanie wszystkich zadań. Im szybciej je rozwiązuje, tym lepiej zna matematykę.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -12,7 +12,7 @@
     <name>Appeal</name>
     <message>
         <source>Numbrio is free. If it helps your child, please support its makers with a voluntary contribution.</source>
-        <translation>O Numbrio é gratuito. Se ele ajuda a criança, apoie seus criadores com uma contribuição voluntária.</translation>
+        <translation>O Numbrio é gratuito. Se ele ajuda a criança, apoie os criadores do Numbrio com uma contribuição voluntária.</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>
@@ -325,7 +325,7 @@ Adição, Subtração, Multiplicação ou Divisão.</translation>
     </message>
     <message>
         <source>Practise These</source>
-        <translation>Praticar estas</translation>
+        <translation>Treinar essas</translation>
     </message>
 </context>
 </TS>
