@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-FormSpec frmChoose::design()
+FormDesign frmChoose::design()
 {
     // clang-format off
     return {u"frmChoose"_s, u"Numbrio"_s, 4500, 2970, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,

@@ -31,7 +31,7 @@ std::size_t linesFor(const MissedFacts& misses)
 
 } // namespace
 
-FormSpec frmTimeEnd::design()
+FormDesign frmTimeEnd::design()
 {
     // clang-format off
     return {u"frmTimeEnd"_s, u"Numbrio"_s, 5580, 2520, Border::Sizable, /*controlBox*/ true, /*inTaskBar*/ true,
@@ -46,7 +46,7 @@ FormSpec frmTimeEnd::design()
     // clang-format on
 }
 
-FormSpec frmTimeEnd::designFor(const MissedFacts& misses)
+FormDesign frmTimeEnd::designFor(const MissedFacts& misses)
 {
     if (misses.empty())
         return design();
