@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TranslatedWording, inEnglishIsTheCoresOwnEnglish)
 {
     const TranslatedWording translated;
-    for (int id = 0; id <= static_cast<int>(lastWords); ++id) {
+    for (std::size_t id = 0; id < wordsCount; ++id) {
         const auto words = static_cast<Words>(id);
         if (englishWording().text(words).find("%n") == std::string::npos) {
             EXPECT_EQ(translated.text(words), englishWording().text(words)) << id;
