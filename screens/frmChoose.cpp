@@ -58,8 +58,7 @@ void frmChoose::btnNext_Click()
         optAdd->isChecked() || optSubtract->isChecked() || optMultiply->isChecked() || optDivide->isChecked();
     if (!chosen) {
         m_services.messages.show(
-            this, warningMessage(tr("You need to choose\nAddition, Subtraction, Multiplication or Division.")
-                                     .replace(u'\n', u"\r\n"_s)));
+            this, warningMessage(tr("You need to choose\nAddition, Subtraction, Multiplication or Division.")));
         return;
     }
     forms().unload(this);

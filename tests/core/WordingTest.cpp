@@ -79,7 +79,7 @@ public:
 TEST(Wording, theCoreComposesItsTextsFromTheWordingItIsGiven)
 {
     const UpsideDownWording wording;
-    EXPECT_EQ(resultText(2min + 12s, 5, wording), "[5 x]\r\n[12 sy], [2 miny]");
+    EXPECT_EQ(resultText(2min + 12s, 5, wording), "[5 x]\n[12 sy], [2 miny]");
     EXPECT_EQ(spokenClock(62s, wording), "[2 sy] after [1 min]");
     EXPECT_EQ(spokenQuestion("7", "X", "8", wording), "8 by 7");
     EXPECT_EQ(spokenQuestion("7", "?", "8", wording), "7 ? 8");
@@ -91,5 +91,5 @@ TEST(Wording, theCoreComposesItsTextsFromTheWordingItIsGiven)
     EXPECT_EQ(spokenMissList(misses, 3, wording), "56 from 8 by 7; 24 from 4 by 6; 144 from 12 by 12");
     EXPECT_EQ(spokenMissList(misses, 2, wording), "56 from 8 by 7 & [2 xy]");
     EXPECT_EQ(spokenMissList(misses, 1, wording), "[3 x]");
-    EXPECT_EQ(missListText(misses, 2, wording), "7 X 8 = 56\r\n[2 xy]") << "the notation is the same everywhere";
+    EXPECT_EQ(missListText(misses, 2, wording), "7 X 8 = 56\n[2 xy]") << "the notation is the same everywhere";
 }
