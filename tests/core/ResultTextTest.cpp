@@ -44,16 +44,15 @@ TEST(ResultText, measuresFromThePressOfStart)
     state.ExtraTries = 3;
     ComposeResultText(state, state.StartTime + 3min + 4s);
     EXPECT_EQ(state.ElapsedTime, 3min + 4s);
-    EXPECT_EQ(state.ResultText,
-              "It took you 3 minutes and 4 seconds\nand 3 extra tries\nto complete your Numbrio.");
+    EXPECT_EQ(state.ResultText, "It took you 3 minutes and 4 seconds\nand 3 extra tries\nto complete your Numbrio.");
 }
 
 TEST(MissText, writesEachOperationAsTheQuestionShowsItWithItsAnswer)
 {
-    EXPECT_EQ(missText({7, "X", 8, 56, 1}), "7 X 8 = 56");
-    EXPECT_EQ(missText({12, "/", 3, 4, 2}), "12 / 3 = 4");
-    EXPECT_EQ(missText({9, "-", 4, 5, 1}), "9 - 4 = 5");
-    EXPECT_EQ(missText({6, "+", 7, 13, 1}), "6 + 7 = 13");
+    EXPECT_EQ(missText({7, "X", 8, 56}), "7 X 8 = 56");
+    EXPECT_EQ(missText({12, "/", 3, 4}), "12 / 3 = 4");
+    EXPECT_EQ(missText({9, "-", 4, 5}), "9 - 4 = 5");
+    EXPECT_EQ(missText({6, "+", 7, 13}), "6 + 7 = 13");
 }
 
 TEST(MissText, listsTheFactsOneALineAndCountsWhatDoesNotFit)
