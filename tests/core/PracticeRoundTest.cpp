@@ -142,3 +142,30 @@ TEST(PracticeRoundOfAWholeDrill, asksEveryMissedFactOnce)
     std::sort(missed.begin(), missed.end());
     EXPECT_EQ(asked, missed);
 }
+
+class PracticeAfterAnotherChoice : public testing::TestWithParam<const char*>
+{
+};
+
+// The facts to practise keep their own sign and answer, whatever operation the choice screen
+// holds now: another one, or none.
+TEST_P(PracticeAfterAnotherChoice, judgesEachFactByItsOwnAnswer)
+{
+    const Facts facts{{7, "X", 8, 56}, {12, "/", 3, 4}, {9, "-", 4, 5}, {6, "+", 7, 13}};
+    DrillRig<ScriptedRandom> rig;
+    rig.state.Misses = factsOf(facts);
+    beginPractice(rig.state, rig.clock.moment);
+    rig.random.script = {1, 1, 1, 1};
+    rig.start(GetParam(), "", 12);
+    for (const Miss& fact : facts) {
+        ASSERT_EQ(rig.face.question(), questionOf(fact));
+        rig.type(std::to_string(fact.answer + 1));
+        rig.type(std::to_string(fact.answer));
+    }
+    EXPECT_TRUE(rig.drill->finished());
+    EXPECT_EQ(rig.face.warnings, std::vector<std::string>(facts.size(), "Try Again!"));
+    EXPECT_EQ(rig.state.ExtraTries, 4);
+    EXPECT_EQ(rig.state.Misses.facts(), facts) << "each miss with its own sign and answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, PracticeAfterAnotherChoice, testing::Values("", "add", "multiply", "divide"));
