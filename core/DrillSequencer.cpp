@@ -142,7 +142,7 @@ void DrillSequencer::CheckSubtractDivideAnswer()
 
 void DrillSequencer::CheckPracticeAnswer()
 {
-    if (!m_practice || !findOperation(m_state.Operation) || !takeAnswer())
+    if (!m_practice || !takeAnswer())
         return;
     const bool last = m_state.QuestionNo == m_state.PoolSize;
     if (!last) {
@@ -176,10 +176,16 @@ void DrillSequencer::drawPracticeFact()
 {
     const std::int16_t drawn = m_state.Pool.at(PickIndex(m_state, m_random));
     RemoveFromPool(m_state, drawn);
-    const Miss& fact = m_state.PracticeFacts.at(static_cast<std::size_t>(drawn - 1));
+    m_practiceFact = static_cast<std::size_t>(drawn - 1);
+    const Miss& fact = practiceFact();
     setValue(Item::ValueA, fact.a);
     m_face.setText(Item::Sign, fact.sign);
     setValue(Item::ValueB, fact.b);
+}
+
+const Miss& DrillSequencer::practiceFact() const
+{
+    return m_state.PracticeFacts.at(m_practiceFact);
 }
 
 bool DrillSequencer::drawsAnswers() const
@@ -228,6 +234,10 @@ Outcome DrillSequencer::judge() const
 
 double DrillSequencer::expectedAnswer() const
 {
+    // A fact to practise keeps the answer it was missed with: the facts of a round may come from
+    // another operation than the one chosen last, or from none.
+    if (m_practice)
+        return practiceFact().answer;
     return findOperation(m_state.Operation)->apply(value(Item::ValueA), value(Item::ValueB));
 }
 
@@ -240,6 +250,11 @@ void DrillSequencer::countExtraTry()
 
 void DrillSequencer::rememberMiss()
 {
+    if (m_practice) {
+        const Miss& fact = practiceFact();
+        m_state.Misses.add(fact.a, fact.sign, fact.b, fact.answer);
+        return;
+    }
     // The operands are whole numbers and every dividend a multiple of its divisor, so the
     // answer is a whole number too.
     m_state.Misses.add(value(Item::ValueA), m_face.text(Item::Sign), value(Item::ValueB),

@@ -5,10 +5,12 @@
 #include "core/DrillFace.h"
 #include "core/Wording.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 struct AppState;
+struct Miss;
 struct Operation;
 class NumberConverter;
 class RandomSource;
@@ -55,6 +57,7 @@ private:
     void startTables();
     void startPractice();
     void drawPracticeFact();
+    const Miss& practiceFact() const;
     bool drawsAnswers() const;
     bool operationIsOneOf(std::string_view first, std::string_view second) const;
     // Judges the answer and, unless it is right, tells the child so. True when it is right.
@@ -79,5 +82,6 @@ private:
     const Wording& m_wording;
     DrillVariables m_vars;
     bool m_practice = false;
+    std::size_t m_practiceFact = 0; // its place in the state's facts to practise
     bool m_finished = false;
 };

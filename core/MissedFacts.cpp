@@ -2,18 +2,12 @@
 #include "core/MissedFacts.h"
 
 #include <algorithm>
-#include <limits>
 
 void MissedFacts::add(int a, std::string_view sign, int b, int answer)
 {
     const auto same = [&](const Miss& miss) { return miss.a == a && miss.sign == sign && miss.b == b; };
-    if (const auto found = std::find_if(m_facts.begin(), m_facts.end(), same); found != m_facts.end()) {
-        // Counts on without wrapping round, like the extra tries.
-        if (found->wrongAnswers < std::numeric_limits<int>::max())
-            ++found->wrongAnswers;
-        return;
-    }
-    m_facts.push_back(Miss{a, std::string(sign), b, answer, 1});
+    if (std::none_of(m_facts.begin(), m_facts.end(), same))
+        m_facts.push_back(Miss{a, std::string(sign), b, answer});
 }
 
 MissListing listMisses(std::size_t count, std::size_t lines)

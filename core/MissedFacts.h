@@ -13,7 +13,6 @@ struct Miss
     std::string sign; // as the question showed it: "X", "/", "+", "-"
     int b = 0;
     int answer = 0;
-    int wrongAnswers = 0;
 
     bool operator==(const Miss&) const = default;
 };
@@ -23,7 +22,7 @@ struct Miss
 class MissedFacts
 {
 public:
-    // One more wrong answer to a × b: a new entry the first time, a higher count after that.
+    // A wrong answer to a × b: a new entry the first time, nothing more after that.
     void add(int a, std::string_view sign, int b, int answer);
     void clear() { m_facts.clear(); }
 

@@ -6,29 +6,12 @@
 #include "core/Module1.h"
 #include "core/NumberText.h"
 
-namespace {
-
-// The message's lines break the Windows way, as they always have.
-std::string withWindowsLineBreaks(const std::string& text)
-{
-    std::string broken;
-    for (const char c : text) {
-        if (c == '\n')
-            broken += '\r';
-        broken += c;
-    }
-    return broken;
-}
-
-} // namespace
-
 std::string resultText(Span elapsed, std::int16_t extraTries, const Wording& wording)
 {
     const MinutesAndSeconds split = splitSpan(elapsed);
-    return withWindowsLineBreaks(
-        fill(wording.text(Words::ResultText),
-             {wording.counted(Words::Minutes, split.minutes), wording.counted(Words::Seconds, split.seconds),
-              wording.counted(Words::ExtraTries, extraTries)}));
+    return fill(wording.text(Words::ResultText),
+                {wording.counted(Words::Minutes, split.minutes), wording.counted(Words::Seconds, split.seconds),
+                 wording.counted(Words::ExtraTries, extraTries)});
 }
 
 void ComposeResultText(AppState& state, Moment now, const Wording& wording)
@@ -52,8 +35,8 @@ std::string missListText(const MissedFacts& misses, std::size_t lines, const Wor
     const MissListing listing = listMisses(misses.size(), lines);
     std::string text;
     for (std::size_t i = 0; i < listing.shown; ++i)
-        text += (i > 0 ? "\r\n" : "") + missText(misses.at(i));
+        text += (i > 0 ? "\n" : "") + missText(misses.at(i));
     if (listing.more > 0)
-        text += (listing.shown > 0 ? "\r\n" : "") + moreMissesText(listing.more, wording);
+        text += (listing.shown > 0 ? "\n" : "") + moreMissesText(listing.more, wording);
     return text;
 }

@@ -12,7 +12,7 @@ struct AppState;
 struct Miss;
 class MissedFacts;
 
-// The three lines the results screen shows, joined by carriage return and line feed.
+// The three lines the results screen shows, joined by line feeds.
 std::string resultText(Span elapsed, std::int16_t extraTries, const Wording& wording = englishWording());
 
 // Measures the drill from the press of Start to `now` and composes its result text.
@@ -24,6 +24,6 @@ std::string missText(const Miss& miss);
 // The last line of a list too long to show whole: "and 3 more".
 std::string moreMissesText(std::size_t count, const Wording& wording = englishWording());
 
-// The missed facts, one a line, at most `lines` lines joined by carriage return and line feed:
+// The missed facts, one a line, at most `lines` lines joined by line feeds:
 // every fact where they fit, else the first ones and "and 3 more".
 std::string missListText(const MissedFacts& misses, std::size_t lines, const Wording& wording = englishWording());

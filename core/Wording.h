@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -9,8 +10,8 @@
 // them in English (englishWording(), the program's own texts); the platform layer hands in the
 // user's language through the same interface, from Qt's translations.
 //
-// To add a text: give it an id here, its English in Wording.cpp, and its source text in the
-// platform's table (platform/TranslatedWording.cpp), where lupdate collects it for translators.
+// To add a text: give it an id here and its row in the table of Wording.cpp. The compiler checks
+// that every id has its row; lupdate collects the row's source text for translators.
 enum class Words {
     // Warnings of the drill.
     NeedANumber, // "You need to enter a number!"
@@ -38,9 +39,23 @@ enum class Words {
     Numbers1To10,
     Numbers1To12,
     Numbers1To20,
+
+    Count // not words: the number of ids above, so the table and a test can walk them all
 };
-// The last of the ids, so a test can walk them all: keep it up to date.
-inline constexpr Words lastWords = Words::Numbers1To20;
+inline constexpr std::size_t wordsCount = static_cast<std::size_t>(Words::Count);
+
+// The words as translators see them: the English source text, the comment that tells where it
+// stands, in the context that Qt's translations file it under. Counted words have one source
+// text for every plural form: "%n minute(s)".
+struct WordsSource
+{
+    const char* context;
+    const char* text;
+    const char* comment;
+};
+
+// The source of these words. Throws std::out_of_range for a value that is no id.
+const WordsSource& sourceOf(Words words);
 
 class Wording
 {

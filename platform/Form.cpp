@@ -13,11 +13,11 @@
 #include <QScreen>
 #include <QTimer>
 
-Form::Form(FormsRuntime& forms, FormSpec spec)
+Form::Form(FormsRuntime& forms, FormDesign design)
     : m_forms(forms)
-    , m_spec(std::move(spec))
+    , m_design(std::move(design))
 {
-    buildForm(*this, m_spec);
+    buildForm(*this, m_design);
 }
 
 void Form::centre()
@@ -31,7 +31,7 @@ void Form::centre()
 
 QFont Form::designFont(const QString& controlName) const
 {
-    for (const ControlSpec& control : m_spec.controls) {
+    for (const ControlRow& control : m_design.controls) {
         if (control.name == controlName && control.pointSize > 0)
             return programFont(control.pointSize, control.bold);
     }
@@ -59,15 +59,15 @@ void Form::closeEvent(QCloseEvent* event)
 {
     // The runtime decides when a window goes; one without a close box cannot be closed at all.
     event->ignore();
-    if (m_spec.controlBox)
+    if (m_design.controlBox)
         m_forms.unload(this);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QString& buttonName = enter                            ? m_spec.defaultButton
-                                : event->key() == Qt::Key_Escape ? m_spec.cancelButton
+    const QString& buttonName = enter                            ? m_design.defaultButton
+                                : event->key() == Qt::Key_Escape ? m_design.cancelButton
                                                                  : QString();
     if (QAbstractButton* pressed = button(buttonName); pressed && pressed->isEnabled()) {
         pressed->click();

@@ -15,9 +15,7 @@ class Form : public QWidget
     Q_OBJECT
 
 public:
-    Form(FormsRuntime& forms, FormSpec spec);
-
-    const FormSpec& spec() const { return m_spec; }
+    Form(FormsRuntime& forms, FormDesign design);
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
@@ -61,5 +59,5 @@ private:
     bool blockedByModal() const;
 
     FormsRuntime& m_forms;
-    FormSpec m_spec;
+    FormDesign m_design;
 };

@@ -14,15 +14,15 @@
 
 namespace {
 
-Qt::WindowFlags windowFlags(const FormSpec& spec)
+Qt::WindowFlags windowFlags(const FormDesign& design)
 {
     // Customised, so the toolkit adds no button of its own (minimise, maximise, close).
-    Qt::WindowFlags flags = (spec.inTaskBar ? Qt::Window : offTaskBarWindowType()) | Qt::CustomizeWindowHint;
-    const bool titleBar = spec.border != Border::None && (!spec.caption.isEmpty() || spec.controlBox);
+    Qt::WindowFlags flags = (design.inTaskBar ? Qt::Window : offTaskBarWindowType()) | Qt::CustomizeWindowHint;
+    const bool titleBar = design.border != Border::None && (!design.caption.isEmpty() || design.controlBox);
     if (!titleBar)
         return flags | Qt::FramelessWindowHint;
     flags |= Qt::WindowTitleHint;
-    if (spec.controlBox)
+    if (design.controlBox)
         flags |= Qt::WindowCloseButtonHint;
     return flags;
 }
@@ -40,7 +40,7 @@ Qt::Alignment alignment(Align align)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QWidget* makeControl(const ControlSpec& control, QWidget* container)
+QWidget* makeControl(const ControlRow& control, QWidget* container)
 {
     switch (control.kind) {
     case ControlKind::Frame:
@@ -83,7 +83,7 @@ QWidget* makeControl(const ControlSpec& control, QWidget* container)
     return nullptr;
 }
 
-void placeControl(QWidget& widget, const ControlSpec& control)
+void placeControl(QWidget& widget, const ControlRow& control)
 {
     widget.setObjectName(control.name);
     widget.setGeometry(pixelsFromTwips(control.left), pixelsFromTwips(control.top), pixelsFromTwips(control.width),
@@ -99,9 +99,9 @@ bool takesFocus(const QWidget* widget)
 // A window's focus chain follows the order in which its controls joined it, so each control
 // of the tab order rejoins in turn. (Qt 6.4's setTabOrder() cannot move a control ahead of one
 // that precedes it in the same frame.)
-void setTabOrder(QWidget& form, const FormSpec& spec)
+void setTabOrder(QWidget& form, const FormDesign& design)
 {
-    for (const QString& name : spec.tabOrder) {
+    for (const QString& name : design.tabOrder) {
         auto* widget = form.findChild<QWidget*>(name);
         if (!takesFocus(widget))
             continue;
@@ -113,9 +113,9 @@ void setTabOrder(QWidget& form, const FormSpec& spec)
 }
 
 // The first control of the tab order that can take the focus.
-QWidget* firstInTabOrder(const QWidget& form, const FormSpec& spec)
+QWidget* firstInTabOrder(const QWidget& form, const FormDesign& design)
 {
-    for (const QString& name : spec.tabOrder) {
+    for (const QString& name : design.tabOrder) {
         auto* widget = form.findChild<QWidget*>(name);
         if (takesFocus(widget))
             return widget;
@@ -137,27 +137,27 @@ QFont programFont(double pointSize, bool bold)
     return font;
 }
 
-void buildForm(QWidget& form, const FormSpec& spec)
+void buildForm(QWidget& form, const FormDesign& design)
 {
-    form.setObjectName(spec.name);
-    form.setWindowFlags(windowFlags(spec));
-    if (!spec.inTaskBar)
+    form.setObjectName(design.name);
+    form.setWindowFlags(windowFlags(design));
+    if (!design.inTaskBar)
         keepOffTaskBar(form);
-    form.setWindowTitle(spec.caption);
+    form.setWindowTitle(design.caption);
     form.setFont(programFont(0, false));
-    const QSize size(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height));
-    if (spec.border == Border::Sizable)
+    const QSize size(pixelsFromTwips(design.width), pixelsFromTwips(design.height));
+    if (design.border == Border::Sizable)
         form.resize(size);
     else
         form.setFixedSize(size);
 
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlRow& control : design.controls) {
         QWidget* container = control.container.isEmpty() ? &form : form.findChild<QWidget*>(control.container);
         Q_ASSERT_X(container, "buildForm", qPrintable(control.container));
         if (QWidget* widget = makeControl(control, container))
             placeControl(*widget, control);
     }
-    setTabOrder(form, spec);
-    if (QWidget* first = firstInTabOrder(form, spec))
+    setTabOrder(form, design);
+    if (QWidget* first = firstInTabOrder(form, design))
         first->setFocus();
 }

@@ -11,7 +11,7 @@
 enum class ControlKind { Frame, Option, Button, Label, TextBox, Picture, Line };
 enum class Align { Left, Right, Center };
 
-struct ControlSpec
+struct ControlRow
 {
     ControlKind kind;
     QString name;
@@ -29,7 +29,7 @@ struct ControlSpec
 
 enum class Border { FixedDialog, FixedSingle, Sizable, None };
 
-struct FormSpec
+struct FormDesign
 {
     QString name;
     QString caption;
@@ -38,7 +38,7 @@ struct FormSpec
     Border border = Border::FixedDialog;
     bool controlBox = false; // the close box
     bool inTaskBar = true;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlRow> controls;
     std::vector<QString> tabOrder;
     QString defaultButton; // pressed by Enter
     QString cancelButton;  // pressed by Esc

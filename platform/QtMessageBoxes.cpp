@@ -26,8 +26,7 @@ MessageAnswer QtMessageBoxes::show(QWidget* parent, const Message& message)
 {
     QMessageBox box(parent);
     box.setWindowTitle(message.title);
-    // Messages break their lines the Windows way; a label wants bare line feeds.
-    box.setText(QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setText(message.text);
     box.setIcon(message.icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     if (message.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -5,7 +5,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-FormSpec FrmStartDivide::design()
+FormDesign FrmStartDivide::design()
 {
     // clang-format off
     return {u"FrmStartDivide"_s, u"Numbrio"_s, 5040, 2340, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,

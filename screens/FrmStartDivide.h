@@ -10,7 +10,7 @@ class FrmStartDivide final : public SetupForm
 
 public:
     FrmStartDivide(FormsRuntime& forms, ScreenServices& services);
-    static FormSpec design();
+    static FormDesign design();
 
 private:
     void btnStart_Click() override;

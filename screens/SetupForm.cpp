@@ -13,9 +13,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-SetupForm::SetupForm(FormsRuntime& forms, ScreenServices& services, FormSpec spec, std::string_view firstOperation,
+SetupForm::SetupForm(FormsRuntime& forms, ScreenServices& services, FormDesign design, std::string_view firstOperation,
                      std::string_view secondOperation)
-    : Form(forms, std::move(spec))
+    : Form(forms, std::move(design))
     , m_services(services)
     , OptYoung(control<QRadioButton>(u"OptYoung"_s))
     , OptOld(control<QRadioButton>(u"OptOld"_s))

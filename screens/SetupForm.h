@@ -18,7 +18,7 @@ class SetupForm : public Form
     Q_OBJECT
 
 public:
-    SetupForm(FormsRuntime& forms, ScreenServices& services, FormSpec spec, std::string_view firstOperation,
+    SetupForm(FormsRuntime& forms, ScreenServices& services, FormDesign design, std::string_view firstOperation,
               std::string_view secondOperation);
 
     void Form_Load() override;

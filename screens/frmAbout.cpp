@@ -22,7 +22,7 @@ QString frmAbout::description()
               "The faster they can do them, the better they know their math.");
 }
 
-FormSpec frmAbout::design()
+FormDesign frmAbout::design()
 {
     // clang-format off
     return {u"frmAbout"_s, {}, 6675, 4260, Border::FixedSingle, /*controlBox*/ true, /*inTaskBar*/ true,

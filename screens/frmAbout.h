@@ -15,7 +15,7 @@ class frmAbout final : public Form
 
 public:
     frmAbout(FormsRuntime& forms, ScreenServices& services);
-    static FormSpec design();
+    static FormDesign design();
 
     void Form_Load() override;
 

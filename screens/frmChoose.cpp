@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-FormSpec frmChoose::design()
+FormDesign frmChoose::design()
 {
     // clang-format off
     return {u"frmChoose"_s, u"Numbrio"_s, 4500, 2970, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,
@@ -58,8 +58,7 @@ void frmChoose::btnNext_Click()
         optAdd->isChecked() || optSubtract->isChecked() || optMultiply->isChecked() || optDivide->isChecked();
     if (!chosen) {
         m_services.messages.show(
-            this, warningMessage(tr("You need to choose\nAddition, Subtraction, Multiplication or Division.")
-                                     .replace(u'\n', u"\r\n"_s)));
+            this, warningMessage(tr("You need to choose\nAddition, Subtraction, Multiplication or Division.")));
         return;
     }
     forms().unload(this);

@@ -14,7 +14,7 @@ class frmChoose final : public Form
 
 public:
     frmChoose(FormsRuntime& forms, ScreenServices& services);
-    static FormSpec design();
+    static FormDesign design();
 
     void Form_Load() override;
     void Form_Unload() override;

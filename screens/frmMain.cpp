@@ -19,7 +19,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-FormSpec frmMain::design()
+FormDesign frmMain::design()
 {
     // clang-format off
     return {u"frmMain"_s, u"Numbrio"_s, 6615, 4830, Border::FixedSingle, /*controlBox*/ true, /*inTaskBar*/ true,

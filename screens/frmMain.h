@@ -20,7 +20,7 @@ class frmMain final : public Form, public DrillFace
 
 public:
     frmMain(FormsRuntime& forms, ScreenServices& services);
-    static FormSpec design();
+    static FormDesign design();
 
     void Form_Load() override;
     void Form_Unload() override;

@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-FormSpec frmSplash::design()
+FormDesign frmSplash::design()
 {
     // clang-format off
     return {u"frmSplash"_s, {}, 6360, 3450, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,

@@ -15,7 +15,7 @@ class frmSplash final : public Form
 
 public:
     frmSplash(FormsRuntime& forms, ScreenServices& services);
-    static FormSpec design();
+    static FormDesign design();
 
     void Form_Load() override;
 

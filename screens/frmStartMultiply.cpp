@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-FormSpec frmStartMultiply::design()
+FormDesign frmStartMultiply::design()
 {
     // clang-format off
     return {u"frmStartMultiply"_s, u"Numbrio"_s, 5070, 3690, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ false,

@@ -10,7 +10,7 @@ class frmStartMultiply final : public SetupForm
 
 public:
     frmStartMultiply(FormsRuntime& forms, ScreenServices& services);
-    static FormSpec design();
+    static FormDesign design();
 
 private:
     void btnStart_Click() override;

@@ -31,7 +31,7 @@ std::size_t linesFor(const MissedFacts& misses)
 
 } // namespace
 
-FormSpec frmTimeEnd::design()
+FormDesign frmTimeEnd::design()
 {
     // clang-format off
     return {u"frmTimeEnd"_s, u"Numbrio"_s, 5580, 2520, Border::Sizable, /*controlBox*/ true, /*inTaskBar*/ true,
@@ -46,7 +46,7 @@ FormSpec frmTimeEnd::design()
     // clang-format on
 }
 
-FormSpec frmTimeEnd::designFor(const MissedFacts& misses)
+FormDesign frmTimeEnd::designFor(const MissedFacts& misses)
 {
     if (misses.empty())
         return design();
@@ -92,9 +92,8 @@ void frmTimeEnd::Form_Load()
 {
     centre();
     ComposeResultText(m_services.state, m_services.clock.now(), m_services.wording);
-    // The text breaks its lines the Windows way; a label wants bare line feeds.
     showMisses();
-    showMessage(QString::fromStdString(m_services.state.ResultText).replace(u"\r\n"_s, u"\n"_s));
+    showMessage(QString::fromStdString(m_services.state.ResultText));
 }
 
 void frmTimeEnd::showMisses()
@@ -103,8 +102,7 @@ void frmTimeEnd::showMisses()
         return;
     const MissedFacts& misses = m_services.state.Misses;
     const std::size_t lines = linesFor(misses);
-    lblMissed->setText(
-        QString::fromStdString(missListText(misses, lines, m_services.wording)).replace(u"\r\n"_s, u"\n"_s));
+    lblMissed->setText(QString::fromStdString(missListText(misses, lines, m_services.wording)));
     // Read as words, so a screen reader says "7 times 8 is 56" rather than the letter X.
     lblMissed->setAccessibleName(QString::fromStdString(spokenMissList(misses, lines, m_services.wording)));
 }

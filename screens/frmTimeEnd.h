@@ -16,10 +16,10 @@ class frmTimeEnd final : public Form
 
 public:
     frmTimeEnd(FormsRuntime& forms, ScreenServices& services);
-    static FormSpec design();
+    static FormDesign design();
     // The window for a drill with these misses: the design above when there are none, else one
     // grown downward to list them.
-    static FormSpec designFor(const MissedFacts& misses);
+    static FormDesign designFor(const MissedFacts& misses);
 
     void Form_Load() override;
 

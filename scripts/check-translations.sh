@@ -14,7 +14,10 @@ status=0
 for ts in translations/numbrio_*.ts; do
     copy="$work/$(basename "$ts")"
     cp "$ts" "$copy"
-    "$lupdate" -silent -locations none -I . platform/*.cpp screens/*.cpp -ts "$copy"
+    # The same sources and options as translations/CMakeLists.txt.
+    "$lupdate" -silent -locations none \
+        -tr-function-alias QT_TRANSLATE_NOOP3+=wordsSource,QT_TRANSLATE_N_NOOP3+=countedWordsSource \
+        -I . platform/*.cpp screens/*.cpp core/Wording.cpp -ts "$copy"
     if ! cmp -s "$ts" "$copy"; then
         echo "$ts is not up to date with the code:"
         diff -u "$ts" "$copy" | sed -n '3,$p' | grep '^[-+]' | head -20  || true

@@ -17,7 +17,7 @@ TEST(MissedFacts, keepOneEntryPerFactInTheOrderFirstMissed)
     misses.add(7, "X", 8, 56);
     misses.add(7, "+", 8, 15); // the same numbers under another sign are another fact
     misses.add(7, "X", 8, 56);
-    EXPECT_EQ(misses.facts(), (Facts{{7, "X", 8, 56, 3}, {6, "X", 4, 24, 1}, {7, "+", 8, 15, 1}}));
+    EXPECT_EQ(misses.facts(), (Facts{{7, "X", 8, 56}, {6, "X", 4, 24}, {7, "+", 8, 15}}));
 }
 
 struct MissCase
@@ -53,7 +53,7 @@ TEST_P(MissesOfADrill, rememberEachWrongFactWithItsAnswerAndNothingElse)
         rig.type(typed);
     rig.type("-1");
     rig.type(rig.rightAnswer());
-    const Miss second{rig.a(), c.first.sign, rig.b(), std::stoi(rig.rightAnswer()), 1};
+    const Miss second{rig.a(), c.first.sign, rig.b(), std::stoi(rig.rightAnswer())};
     rig.type("777");
     rig.type(rig.rightAnswer());
     rig.type(rig.rightAnswer()); // a right answer at the first try
@@ -63,10 +63,10 @@ TEST_P(MissesOfADrill, rememberEachWrongFactWithItsAnswerAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, MissesOfADrill,
-                         testing::Values(MissCase{"multiply", "InOrder", 5, 1, {2, "X", 1, 2, 2}},
-                                         MissCase{"add", "RandomSmall", 10, 4, {2, "+", 4, 6, 2}},
-                                         MissCase{"subtract", "", 10, 7, {9, "-", 2, 7, 2}},
-                                         MissCase{"divide", "", 12, 6, {12, "/", 2, 6, 2}}));
+                         testing::Values(MissCase{"multiply", "InOrder", 5, 1, {2, "X", 1, 2}},
+                                         MissCase{"add", "RandomSmall", 10, 4, {2, "+", 4, 6}},
+                                         MissCase{"subtract", "", 10, 7, {9, "-", 2, 7}},
+                                         MissCase{"divide", "", 12, 6, {12, "/", 2, 6}}));
 
 TEST(MissesAndTheState, goAtTheChoiceScreenAndBecomeThePracticeOfTheNextRound)
 {
@@ -76,7 +76,7 @@ TEST(MissesAndTheState, goAtTheChoiceScreenAndBecomeThePracticeOfTheNextRound)
     state.StartTime = Moment{} + 10s;
 
     beginPractice(state, Moment{} + 5min);
-    EXPECT_EQ(state.PracticeFacts.facts(), (Facts{{7, "X", 8, 56, 1}}));
+    EXPECT_EQ(state.PracticeFacts.facts(), (Facts{{7, "X", 8, 56}}));
     EXPECT_TRUE(state.Misses.empty()) << "the round keeps a record of its own";
     EXPECT_EQ(state.ExtraTries, 0);
     EXPECT_EQ(state.StartTime, Moment{} + 5min);

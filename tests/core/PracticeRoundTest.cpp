@@ -15,10 +15,8 @@ using Questions = std::vector<std::string>;
 MissedFacts factsOf(const Facts& facts)
 {
     MissedFacts misses;
-    for (const Miss& fact : facts) {
-        for (int wrong = 0; wrong < fact.wrongAnswers; ++wrong)
-            misses.add(fact.a, fact.sign, fact.b, fact.answer);
-    }
+    for (const Miss& fact : facts)
+        misses.add(fact.a, fact.sign, fact.b, fact.answer);
     return misses;
 }
 
@@ -96,27 +94,26 @@ TEST_P(PracticeRound, keepsTheRulesAndRemembersItsOwnMisses)
     const auto practised = std::find_if(GetParam().facts.begin(), GetParam().facts.end(),
                                         [&](const Miss& fact) { return questionOf(fact) == first; });
     ASSERT_NE(practised, GetParam().facts.end());
-    EXPECT_EQ(rig.state.Misses.facts(), (Facts{{practised->a, practised->sign, practised->b, practised->answer, 2}}));
+    EXPECT_EQ(rig.state.Misses.facts(), (Facts{{practised->a, practised->sign, practised->b, practised->answer}}));
     EXPECT_EQ(rig.state.PracticeFacts, factsOf(GetParam().facts)) << "the round's questions stay as they were";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Facts, PracticeRound,
     testing::Values(
-        PracticeCase{"oneFact", "multiply", {{7, "X", 8, 56, 3}}, {1}, {"7 X 8"}},
+        PracticeCase{"oneFact", "multiply", {{7, "X", 8, 56}}, {1}, {"7 X 8"}},
         PracticeCase{"threeFactsDrawnLastFirst",
                      "multiply",
-                     {{7, "X", 8, 56, 1}, {12, "X", 12, 144, 2}, {3, "X", 9, 27, 1}},
+                     {{7, "X", 8, 56}, {12, "X", 12, 144}, {3, "X", 9, 27}},
                      {3, 1, 1},
                      {"3 X 9", "7 X 8", "12 X 12"}},
         PracticeCase{"division",
                      "divide",
-                     {{12, "/", 3, 4, 1}, {144, "/", 12, 12, 1}, {10, "/", 5, 2, 1}, {6, "/", 2, 3, 1}},
+                     {{12, "/", 3, 4}, {144, "/", 12, 12}, {10, "/", 5, 2}, {6, "/", 2, 3}},
                      {2, 2, 1, 1},
                      {"144 / 12", "10 / 5", "12 / 3", "6 / 2"}},
-        PracticeCase{
-            "subtraction", "subtract", {{9, "-", 4, 5, 1}, {40, "-", 20, 20, 1}}, {2, 1}, {"40 - 20", "9 - 4"}},
-        PracticeCase{"addition", "add", {{6, "+", 7, 13, 1}, {20, "+", 19, 39, 4}}, {1, 1}, {"6 + 7", "20 + 19"}}));
+        PracticeCase{"subtraction", "subtract", {{9, "-", 4, 5}, {40, "-", 20, 20}}, {2, 1}, {"40 - 20", "9 - 4"}},
+        PracticeCase{"addition", "add", {{6, "+", 7, 13}, {20, "+", 19, 39}}, {1, 1}, {"6 + 7", "20 + 19"}}));
 
 // A whole drill that went wrong once at every question, practised: every fact comes back once.
 TEST(PracticeRoundOfAWholeDrill, asksEveryMissedFactOnce)
@@ -145,3 +142,30 @@ TEST(PracticeRoundOfAWholeDrill, asksEveryMissedFactOnce)
     std::sort(missed.begin(), missed.end());
     EXPECT_EQ(asked, missed);
 }
+
+class PracticeAfterAnotherChoice : public testing::TestWithParam<const char*>
+{
+};
+
+// The facts to practise keep their own sign and answer, whatever operation the choice screen
+// holds now: another one, or none.
+TEST_P(PracticeAfterAnotherChoice, judgesEachFactByItsOwnAnswer)
+{
+    const Facts facts{{7, "X", 8, 56}, {12, "/", 3, 4}, {9, "-", 4, 5}, {6, "+", 7, 13}};
+    DrillRig<ScriptedRandom> rig;
+    rig.state.Misses = factsOf(facts);
+    beginPractice(rig.state, rig.clock.moment);
+    rig.random.script = {1, 1, 1, 1};
+    rig.start(GetParam(), "", 12);
+    for (const Miss& fact : facts) {
+        ASSERT_EQ(rig.face.question(), questionOf(fact));
+        rig.type(std::to_string(fact.answer + 1));
+        rig.type(std::to_string(fact.answer));
+    }
+    EXPECT_TRUE(rig.drill->finished());
+    EXPECT_EQ(rig.face.warnings, std::vector<std::string>(facts.size(), "Try Again!"));
+    EXPECT_EQ(rig.state.ExtraTries, 4);
+    EXPECT_EQ(rig.state.Misses.facts(), facts) << "each miss with its own sign and answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, PracticeAfterAnotherChoice, testing::Values("", "add", "multiply", "divide"));

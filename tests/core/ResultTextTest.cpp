@@ -31,11 +31,11 @@ TEST_P(ResultTexts, chooseSingularAndPluralWords)
 INSTANTIATE_TEST_SUITE_P(
     Counts, ResultTexts,
     testing::Values(
-        ResultCase{1s, 0, "It took you 0 minutes and 1 second\r\nand 0 extra tries\r\nto complete your Numbrio."},
-        ResultCase{61s, 1, "It took you 1 minute and 1 second\r\nand 1 extra try\r\nto complete your Numbrio."},
-        ResultCase{122s, 2, "It took you 2 minutes and 2 seconds\r\nand 2 extra tries\r\nto complete your Numbrio."},
+        ResultCase{1s, 0, "It took you 0 minutes and 1 second\nand 0 extra tries\nto complete your Numbrio."},
+        ResultCase{61s, 1, "It took you 1 minute and 1 second\nand 1 extra try\nto complete your Numbrio."},
+        ResultCase{122s, 2, "It took you 2 minutes and 2 seconds\nand 2 extra tries\nto complete your Numbrio."},
         ResultCase{1h + 30s, 17,
-                   "It took you 60 minutes and 30 seconds\r\nand 17 extra tries\r\nto complete your Numbrio."}));
+                   "It took you 60 minutes and 30 seconds\nand 17 extra tries\nto complete your Numbrio."}));
 
 TEST(ResultText, measuresFromThePressOfStart)
 {
@@ -44,16 +44,15 @@ TEST(ResultText, measuresFromThePressOfStart)
     state.ExtraTries = 3;
     ComposeResultText(state, state.StartTime + 3min + 4s);
     EXPECT_EQ(state.ElapsedTime, 3min + 4s);
-    EXPECT_EQ(state.ResultText,
-              "It took you 3 minutes and 4 seconds\r\nand 3 extra tries\r\nto complete your Numbrio.");
+    EXPECT_EQ(state.ResultText, "It took you 3 minutes and 4 seconds\nand 3 extra tries\nto complete your Numbrio.");
 }
 
 TEST(MissText, writesEachOperationAsTheQuestionShowsItWithItsAnswer)
 {
-    EXPECT_EQ(missText({7, "X", 8, 56, 1}), "7 X 8 = 56");
-    EXPECT_EQ(missText({12, "/", 3, 4, 2}), "12 / 3 = 4");
-    EXPECT_EQ(missText({9, "-", 4, 5, 1}), "9 - 4 = 5");
-    EXPECT_EQ(missText({6, "+", 7, 13, 1}), "6 + 7 = 13");
+    EXPECT_EQ(missText({7, "X", 8, 56}), "7 X 8 = 56");
+    EXPECT_EQ(missText({12, "/", 3, 4}), "12 / 3 = 4");
+    EXPECT_EQ(missText({9, "-", 4, 5}), "9 - 4 = 5");
+    EXPECT_EQ(missText({6, "+", 7, 13}), "6 + 7 = 13");
 }
 
 TEST(MissText, listsTheFactsOneALineAndCountsWhatDoesNotFit)
@@ -63,8 +62,8 @@ TEST(MissText, listsTheFactsOneALineAndCountsWhatDoesNotFit)
     misses.add(7, "X", 8, 56);
     misses.add(6, "X", 4, 24);
     misses.add(12, "X", 12, 144);
-    EXPECT_EQ(missListText(misses, 3), "7 X 8 = 56\r\n6 X 4 = 24\r\n12 X 12 = 144");
+    EXPECT_EQ(missListText(misses, 3), "7 X 8 = 56\n6 X 4 = 24\n12 X 12 = 144");
     misses.add(3, "X", 3, 9);
-    EXPECT_EQ(missListText(misses, 3), "7 X 8 = 56\r\n6 X 4 = 24\r\nand 2 more");
+    EXPECT_EQ(missListText(misses, 3), "7 X 8 = 56\n6 X 4 = 24\nand 2 more");
     EXPECT_EQ(missListText(misses, 1), "and 4 more");
 }

@@ -24,10 +24,10 @@ TEST(SpokenText, clockReadsAsATime)
 
 TEST(SpokenText, missedFactsReadAsSentences)
 {
-    EXPECT_EQ(spokenMiss({7, "X", 8, 56, 1}), "7 times 8 is 56");
-    EXPECT_EQ(spokenMiss({12, "/", 3, 4, 1}), "12 divided by 3 is 4");
-    EXPECT_EQ(spokenMiss({9, "-", 4, 5, 1}), "9 minus 4 is 5");
-    EXPECT_EQ(spokenMiss({6, "+", 7, 13, 1}), "6 plus 7 is 13");
+    EXPECT_EQ(spokenMiss({7, "X", 8, 56}), "7 times 8 is 56");
+    EXPECT_EQ(spokenMiss({12, "/", 3, 4}), "12 divided by 3 is 4");
+    EXPECT_EQ(spokenMiss({9, "-", 4, 5}), "9 minus 4 is 5");
+    EXPECT_EQ(spokenMiss({6, "+", 7, 13}), "6 plus 7 is 13");
 
     MissedFacts misses;
     misses.add(7, "X", 8, 56);

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <stdexcept>
+#include <tuple>
 
 using namespace std::chrono_literals;
 
@@ -27,6 +30,26 @@ TEST(EnglishWording, countsInTheSingularForOneOnly)
     EXPECT_EQ(english.counted(Words::Seconds, 21), "21 seconds");
     EXPECT_EQ(english.counted(Words::ExtraTries, 1), "1 extra try");
     EXPECT_EQ(english.counted(Words::ExtraTries, 11), "11 extra tries");
+}
+
+TEST(EnglishWording, hasNoWordsForAValueThatIsNoId)
+{
+    EXPECT_THROW(englishWording().text(Words::Count), std::out_of_range);
+    EXPECT_THROW(englishWording().counted(static_cast<Words>(-1), 2), std::out_of_range);
+    EXPECT_THROW(sourceOf(Words::Count), std::out_of_range);
+}
+
+TEST(WordsSource, isOwnToEachIdSoEveryIdHasATranslationOfItsOwn)
+{
+    // Translations file their texts by context, text and comment: two ids alike in all three
+    // would share one translation.
+    std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
+    for (std::size_t id = 0; id < wordsCount; ++id) {
+        const WordsSource& source = sourceOf(static_cast<Words>(id));
+        EXPECT_STREQ(source.context, "Wording") << id;
+        EXPECT_GT(std::string_view(source.comment).size(), 0u) << id;
+        EXPECT_TRUE(seen.emplace(source.context, source.text, source.comment).second) << id << ": " << source.text;
+    }
 }
 
 // A language of its own, to show that the core takes every word from the wording it is given:
@@ -56,7 +79,7 @@ public:
 TEST(Wording, theCoreComposesItsTextsFromTheWordingItIsGiven)
 {
     const UpsideDownWording wording;
-    EXPECT_EQ(resultText(2min + 12s, 5, wording), "[5 x]\r\n[12 sy], [2 miny]");
+    EXPECT_EQ(resultText(2min + 12s, 5, wording), "[5 x]\n[12 sy], [2 miny]");
     EXPECT_EQ(spokenClock(62s, wording), "[2 sy] after [1 min]");
     EXPECT_EQ(spokenQuestion("7", "X", "8", wording), "8 by 7");
     EXPECT_EQ(spokenQuestion("7", "?", "8", wording), "7 ? 8");
@@ -68,5 +91,5 @@ TEST(Wording, theCoreComposesItsTextsFromTheWordingItIsGiven)
     EXPECT_EQ(spokenMissList(misses, 3, wording), "56 from 8 by 7; 24 from 4 by 6; 144 from 12 by 12");
     EXPECT_EQ(spokenMissList(misses, 2, wording), "56 from 8 by 7 & [2 xy]");
     EXPECT_EQ(spokenMissList(misses, 1, wording), "[3 x]");
-    EXPECT_EQ(missListText(misses, 2, wording), "7 X 8 = 56\r\n[2 xy]") << "the notation is the same everywhere";
+    EXPECT_EQ(missListText(misses, 2, wording), "7 X 8 = 56\n[2 xy]") << "the notation is the same everywhere";
 }

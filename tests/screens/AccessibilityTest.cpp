@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -39,13 +38,6 @@ void startPressAsScreenReader(QAbstractButton* button)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
     ASSERT_TRUE(accessible && accessible->actionInterface());
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
-// The same, and gives the press time to go through.
-void pressAsScreenReader(QAbstractButton* button)
-{
-    startPressAsScreenReader(button);
-    QTest::qWait(300);
 }
 
 } // namespace
@@ -141,6 +133,20 @@ TEST_F(Accessibility, missedFactsReadAsWordsAndPractiseTheseIsNamed)
 class BehindAModalWindow : public testing::Test
 {
 protected:
+    // A message box that a test fails to press away would wait for a press until CTest's timeout:
+    // one still open after a few seconds fails the test and is closed.
+    void closeAMessageBoxLeftOpen()
+    {
+        QTimer::singleShot(5s, &m_scope, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a message box was left open: " << box->text().toStdString();
+                box->done(QMessageBox::Ok);
+            }
+        });
+    }
+
+    // Owns the test's timers, so none of them fires once the test is over.
+    QObject m_scope;
     QtMessageBoxes boxes;
     ScreenRig rig{boxes};
 };
@@ -149,14 +155,22 @@ TEST_F(BehindAModalWindow, theDrillCannotBeEndedWhileItsMessageWaits)
 {
     rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
     const QPointer<Form> drill = rig.loaded(FormNames::frmMain);
+    QPointer<QMessageBox> box;
+    closeAMessageBoxLeftOpen();
+    // Exit and then OK are pressed from the message box's own loop, not from a wait inside it:
+    // the Windows event dispatcher does not see a loop quit from within a nested wait until the
+    // next event comes.
+    QTimer::singleShot(0, &m_scope, [&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        startPressAsScreenReader(rig.find<QAbstractButton>(FormNames::frmMain, u"btnExit"_s));
+    });
     QString message;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QTimer::singleShot(300, &m_scope, [&] {
+        EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmMain});
         ASSERT_NE(box, nullptr);
         message = box->text();
-        pressAsScreenReader(rig.find<QAbstractButton>(FormNames::frmMain, u"btnExit"_s));
-        EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmMain});
-        pressAsScreenReader(box->button(QMessageBox::Ok));
+        startPressAsScreenReader(box->button(QMessageBox::Ok));
     });
     rig.type(FormNames::frmMain, QString::number(rig.rightAnswer().toInt() + 1));
     rig.press(FormNames::frmMain, Qt::Key_Return);

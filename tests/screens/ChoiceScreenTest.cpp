@@ -34,7 +34,7 @@ TEST_F(ChoiceScreen, nextWithNothingChosenAsksForAChoiceAndStays)
 {
     rig.click(FormNames::frmChoose, u"btnNext"_s);
     ASSERT_EQ(rig.messages.shown.size(), 1u);
-    const Message expected{u"You need to choose\r\nAddition, Subtraction, Multiplication or Division."_s, u"Numbrio"_s,
+    const Message expected{u"You need to choose\nAddition, Subtraction, Multiplication or Division."_s, u"Numbrio"_s,
                            MessageButtons::Ok, MessageIcon::Exclamation};
     EXPECT_EQ(rig.messages.shown[0].message, expected);
     EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmChoose});

@@ -117,8 +117,7 @@ TEST_F(DrillScreen, exitAndTheCloseBoxBothLeadToTheResults)
     rig.press(FormNames::frmMain, Qt::Key_Return);
     rig.loaded(FormNames::frmMain)->close();
     EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
-    EXPECT_EQ(rig.state.ResultText,
-              "It took you 0 minutes and 0 seconds\r\nand 1 extra try\r\nto complete your Numbrio.");
+    EXPECT_EQ(rig.state.ResultText, "It took you 0 minutes and 0 seconds\nand 1 extra try\nto complete your Numbrio.");
 
     ScreenRig other;
     other.startDrill(u"optAdd"_s, u"OptYoung"_s, u"OptAllRandom"_s);

@@ -30,7 +30,7 @@ namespace {
 struct FormCase
 {
     const char* name;
-    FormSpec (*design)();
+    FormDesign (*design)();
     Form* (*make)(FormsRuntime&, ScreenServices&);
 };
 
@@ -48,7 +48,7 @@ MissedFacts manyMisses()
     return misses;
 }
 
-FormSpec resultsWithMissesDesign()
+FormDesign resultsWithMissesDesign()
 {
     return frmTimeEnd::designFor(manyMisses());
 }
@@ -86,7 +86,7 @@ bool kindMatches(ControlKind kind, const QWidget* widget)
 
 // The table's size where the caption shows whole in it; otherwise a smaller size, and only
 // as much smaller as it takes.
-bool hasDesignFontOrJustSmaller(QWidget& widget, const ControlSpec& control)
+bool hasDesignFontOrJustSmaller(QWidget& widget, const ControlRow& control)
 {
     const QFont shown = widget.font();
     if (shown.pointSizeF() == control.pointSize)
@@ -114,35 +114,35 @@ class FormTables : public testing::TestWithParam<FormCase>
 protected:
     ScreenRig rig;
     std::unique_ptr<Form> form{GetParam().make(rig.forms, rig.services)};
-    FormSpec spec = GetParam().design();
+    FormDesign design = GetParam().design();
 };
 
 TEST_P(FormTables, windowHasItsCaptionSizeAndKind)
 {
-    EXPECT_EQ(form->objectName(), spec.name);
-    EXPECT_EQ(form->windowTitle(), spec.caption);
-    EXPECT_EQ(form->size(), QSize(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height)));
+    EXPECT_EQ(form->objectName(), design.name);
+    EXPECT_EQ(form->windowTitle(), design.caption);
+    EXPECT_EQ(form->size(), QSize(pixelsFromTwips(design.width), pixelsFromTwips(design.height)));
     // Run at other scales too (QT_SCALE_FACTOR): the same logical size, drawn with more pixels.
     EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
-    EXPECT_EQ(form->minimumSize() == form->maximumSize(), spec.border != Border::Sizable)
+    EXPECT_EQ(form->minimumSize() == form->maximumSize(), design.border != Border::Sizable)
         << "only the results window is sizable";
 
     const Qt::WindowFlags flags = form->windowFlags();
-    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), spec.controlBox);
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), design.controlBox);
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     // How a window keeps off the task bar differs between systems (TaskBarTest).
-    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Window, spec.inTaskBar);
+    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Window, design.inTaskBar);
 }
 
 TEST_P(FormTables, everyControlStandsWhereItsTableSays)
 {
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlRow& control : design.controls) {
         SCOPED_TRACE(control.name.toStdString());
         auto* widget = form->findChild<QWidget*>(control.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(kindMatches(control.kind, widget));
-        EXPECT_EQ(widget->parentWidget()->objectName(), control.container.isEmpty() ? spec.name : control.container);
+        EXPECT_EQ(widget->parentWidget()->objectName(), control.container.isEmpty() ? design.name : control.container);
         EXPECT_EQ(widget->geometry(), QRect(pixelsFromTwips(control.left), pixelsFromTwips(control.top),
                                             pixelsFromTwips(control.width), pixelsFromTwips(control.height)));
         EXPECT_EQ(shownText(widget), control.caption);
@@ -164,7 +164,7 @@ TEST_P(FormTables, everyControlStandsWhereItsTableSays)
 
 TEST_P(FormTables, everyCaptionShowsWholeInItsDesignSizeOrJustSmaller)
 {
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlRow& control : design.controls) {
         SCOPED_TRACE(control.name.toStdString());
         auto* widget = form->findChild<QWidget*>(control.name);
         ASSERT_NE(widget, nullptr);
@@ -178,7 +178,7 @@ TEST_P(FormTables, everyCaptionShowsWholeInItsDesignSizeOrJustSmaller)
 TEST_P(FormTables, tabOrderAndFirstFocusFollowTheTable)
 {
     std::vector<QString> expected;
-    for (const QString& name : spec.tabOrder) {
+    for (const QString& name : design.tabOrder) {
         auto* widget = form->findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr) << name.toStdString();
         if (widget->focusPolicy() & Qt::TabFocus)

@@ -121,8 +121,7 @@ TEST_F(ResultsScreen, startOverBeginsAgainWithAFreshCount)
     rig.press(FormNames::frmMain, Qt::Key_Return);
     rig.clock.moment += 2min + 2s;
     rig.answerRight();
-    EXPECT_EQ(rig.state.ResultText,
-              "It took you 2 minutes and 2 seconds\r\nand 1 extra try\r\nto complete your Numbrio.");
+    EXPECT_EQ(rig.state.ResultText, "It took you 2 minutes and 2 seconds\nand 1 extra try\nto complete your Numbrio.");
 }
 
 TEST_F(ResultsScreen, closeBoxEndsTheProgramWithoutTheSplash)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,20 @@ TEST(Translation, speaksTheFirstOfTheUsersLanguagesThatItHas)
 
 TEST(Translation, namesTheStandardButtonsEvenWithoutQtsOwnTranslations)
 {
-    // Carried by the program's translations, so a Qt without its own still says "Tak".
-    const Translation translation({u"pl"_s});
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), u"&Tak"_s);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), u"&Nie"_s);
+    // The program's own files alone, as a Qt without its translations (a static build) has them:
+    // where Qt's are installed they answer first and would hide a button the program's lack.
+    for (const QString& language : Translation::available()) {
+        QTranslator program;
+        ASSERT_TRUE(program.load(u"numbrio_"_s + language, u":/i18n"_s)) << language.toStdString();
+        for (const char* button : {"OK", "&Yes", "&No"}) {
+            EXPECT_FALSE(program.translate("QPlatformTheme", button).isEmpty())
+                << language.toStdString() << ": " << button;
+        }
+    }
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(u"numbrio_pl"_s, u":/i18n"_s));
+    EXPECT_EQ(polish.translate("QPlatformTheme", "&Yes"), u"&Tak"_s);
+    EXPECT_EQ(polish.translate("QPlatformTheme", "&No"), u"&Nie"_s);
 }
 
 struct CountedCase
@@ -90,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TranslatedWording, inEnglishIsTheCoresOwnEnglish)
 {
     const TranslatedWording translated;
-    for (int id = 0; id <= static_cast<int>(lastWords); ++id) {
+    for (std::size_t id = 0; id < wordsCount; ++id) {
         const auto words = static_cast<Words>(id);
         if (englishWording().text(words).find("%n") == std::string::npos) {
             EXPECT_EQ(translated.text(words), englishWording().text(words)) << id;
