@@ -67,6 +67,7 @@ constexpr std::array english{
     English{Words::ColumnTime, "Time", {}},
     English{Words::ColumnExtraTries, "Extra tries", {}},
     English{Words::ColumnNote, "Note", {}},
+    English{Words::CountDrills, "%n drill", "%n drills"},
 };
 
 const English& englishOf(Words words)

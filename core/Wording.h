@@ -82,9 +82,11 @@ enum class Words {
     ColumnTime,
     ColumnExtraTries,
     ColumnNote,
+
+    CountDrills, // counted: "1 drill", "2 drills"
 };
 // The last of the ids, so a test can walk them all: keep it up to date.
-inline constexpr Words lastWords = Words::ColumnNote;
+inline constexpr Words lastWords = Words::CountDrills;
 
 class Wording
 {

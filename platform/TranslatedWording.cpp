@@ -112,6 +112,8 @@ constexpr std::array entries{
     Entry{Words::ColumnTime, QT_TRANSLATE_NOOP3("Wording", "Time", "a column of the drills")},
     Entry{Words::ColumnExtraTries, QT_TRANSLATE_NOOP3("Wording", "Extra tries", "a column of the drills")},
     Entry{Words::ColumnNote, QT_TRANSLATE_NOOP3("Wording", "Note", "a column of the drills")},
+    Entry{Words::CountDrills,
+          QT_TRANSLATE_N_NOOP3("Wording", "%n drill(s)", "how many drills a player has: \"1 drill\", \"2 drills\"")},
 };
 
 const Source& sourceOf(Words words)
