@@ -40,6 +40,52 @@ enum class Words {
     Numbers1To12,
     Numbers1To20,
 
+    // A fact's standing, in the progress grid and the report: "7 times 8: fluent".
+    StatusFluent,
+    StatusSlow,
+    StatusMissed,
+    StatusNotYetAsked,
+    CellName, // %1 the fact in words, %2 its standing
+
+    // The counts above a grid, counted: "12 fluent", joined by CountsLine: "%1, %2, %3, %4".
+    CountFluent,
+    CountSlow,
+    CountMissed,
+    CountNotYetAsked,
+    CountsLine,
+
+    // The drills list: the table, its range, its order, and a note on drills out of the common.
+    TableAddition,
+    TableSubtraction,
+    TableMultiplication,
+    TableDivision,
+    UpTo, // "up to %1"
+    OrderInOrder,
+    OrderRandom,
+    NotePractice,
+    NoteReview,
+    NoteLeftEarly,
+
+    // The chart of drill times, in words: %1 the first time, %2 the best, %3 the latest.
+    ChartSummary,
+    ChartEmpty,
+
+    // The saved report.
+    ReportTitle,    // "Numbrio: %1's progress", %1 the player
+    ReportWritten,  // "Written %1", %1 the date
+    ReportDrills,   // the heading of the drills
+    ReportNoDrills, // where there are none
+    ReportChart,    // the heading of one chart: "%1 up to %2", %1 the table, %2 the top number
+    ColumnWhen,
+    ColumnTable,
+    ColumnNumbers,
+    ColumnOrder,
+    ColumnTime,
+    ColumnExtraTries,
+    ColumnNote,
+
+    CountDrills, // counted: "1 drill", "2 drills"
+
     Count // not words: the number of ids above, so the table and a test can walk them all
 };
 inline constexpr std::size_t wordsCount = static_cast<std::size_t>(Words::Count);

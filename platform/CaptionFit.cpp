@@ -3,6 +3,7 @@
 
 #include "platform/CaptionButton.h"
 
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +52,8 @@ bool captionShowsWhole(const QWidget& control)
 {
     if (auto* option = qobject_cast<const QRadioButton*>(&control))
         return option->sizeHint().width() <= option->width();
+    if (auto* box = qobject_cast<const QCheckBox*>(&control))
+        return box->sizeHint().width() <= box->width();
     if (auto* button = qobject_cast<const CaptionButton*>(&control))
         return button->captionShowsWhole();
     if (auto* frame = qobject_cast<const QGroupBox*>(&control))

@@ -27,6 +27,8 @@ public:
 
 protected:
     FormsRuntime& forms() const { return m_forms; }
+    // The window's table, as it was built from.
+    const FormDesign& formDesign() const { return m_design; }
     // The font a control has in the window's table.
     QFont designFont(const QString& controlName) const;
     // Shows a new caption on a control, whole.

@@ -10,6 +10,9 @@
 //    Over, Practise These (a round of just the facts missed, again on frmMain) or Exit.
 //  - frmSplash: the farewell, six seconds long.
 //  - frmAbout: the program's name, version, description and System Info.
+//  - frmProgress: what the record knows of each player, opened from the choice screen.
+//  - frmWhoIsPlaying: the choice of player, first at start and after Start Over when the
+//    record has several.
 // They share state only through the one AppState and reach each other only by name, through
 // the forms runtime: a screen passes control on by unloading itself.
 
@@ -23,4 +26,6 @@ inline const QString frmMain = QStringLiteral("frmMain");
 inline const QString frmTimeEnd = QStringLiteral("frmTimeEnd");
 inline const QString frmSplash = QStringLiteral("frmSplash");
 inline const QString frmAbout = QStringLiteral("frmAbout");
+inline const QString frmProgress = QStringLiteral("frmProgress");
+inline const QString frmWhoIsPlaying = QStringLiteral("frmWhoIsPlaying");
 } // namespace FormNames

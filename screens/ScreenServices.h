@@ -8,6 +8,8 @@ struct AppState;
 class Clock;
 class MessageBoxes;
 class NumberConverter;
+class ProgressRecord;
+class Prompts;
 class ProgramStarter;
 class RandomSource;
 class Registry;
@@ -24,5 +26,7 @@ struct ScreenServices
     ProgramStarter& starter;
     Registry& registry;
     std::function<std::string()> findCalculator;
-    const Wording& wording; // the core's words in the user's language
+    const Wording& wording;           // the core's words in the user's language
+    ProgressRecord* record = nullptr; // the players and their drills; null when there is no record
+    Prompts* prompts = nullptr;       // names and files asked of the user; null: the toolkit's dialogs
 };

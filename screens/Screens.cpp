@@ -6,11 +6,15 @@
 #include "screens/frmAbout.h"
 #include "screens/frmChoose.h"
 #include "screens/frmMain.h"
+#include "screens/frmProgress.h"
 #include "screens/frmSplash.h"
 #include "screens/frmStartMultiply.h"
 #include "screens/frmTimeEnd.h"
+#include "screens/frmWhoIsPlaying.h"
 
+#include "core/ProgressRecord.h"
 #include "platform/FormsRuntime.h"
+#include "screens/ScreenServices.h"
 
 namespace {
 
@@ -30,4 +34,12 @@ void registerScreens(FormsRuntime& forms, ScreenServices& services)
     registerScreen<frmTimeEnd>(forms, FormNames::frmTimeEnd, services);
     registerScreen<frmSplash>(forms, FormNames::frmSplash, services);
     registerScreen<frmAbout>(forms, FormNames::frmAbout, services);
+    registerScreen<frmProgress>(forms, FormNames::frmProgress, services);
+    registerScreen<frmWhoIsPlaying>(forms, FormNames::frmWhoIsPlaying, services);
+}
+
+const QString& firstScreen(const ScreenServices& services)
+{
+    const bool several = services.record && services.record->players().size() > 1;
+    return several ? FormNames::frmWhoIsPlaying : FormNames::frmChoose;
 }

@@ -24,10 +24,12 @@ FormDesign frmChoose::design()
             {ControlKind::Option, u"optSubtract"_s, tr("Subtraction"),     u"Frame1"_s,  2280,  480, 1575,  375,  9.75, true},
             {ControlKind::Option, u"optMultiply"_s, tr("Multiplication"),  u"Frame1"_s,   240,  960, 1815,  495,  9.75, true},
             {ControlKind::Option, u"optDivide"_s,   tr("Division"),        u"Frame1"_s,  2280,  960, 1455,  495,  9.75, true},
-            {ControlKind::Button, u"btnNext"_s,     tr("Next"),            {},            600, 2160, 1215,  495,  9.75, true},
-            {ControlKind::Button, u"btnAbout"_s,    tr("About"),           {},           2640, 2160, 1215,  495,  9.75, true},
+            {ControlKind::Button, u"btnNext"_s,     tr("Next"),            {},            240, 2160, 1215,  495,  9.75, true},
+            {ControlKind::Button, u"btnProgress"_s, tr("&Progress"),       {},           1620, 2160, 1215,  495,  9.75, true},
+            {ControlKind::Button, u"btnAbout"_s,    tr("About"),           {},           3000, 2160, 1215,  495,  9.75, true},
         },
-        {u"Frame1"_s, u"btnNext"_s, u"btnAbout"_s, u"optSubtract"_s, u"optAdd"_s, u"optDivide"_s, u"optMultiply"_s},
+        {u"Frame1"_s, u"btnNext"_s, u"btnProgress"_s, u"btnAbout"_s, u"optSubtract"_s, u"optAdd"_s, u"optDivide"_s,
+         u"optMultiply"_s},
         /*defaultButton*/ u"btnNext"_s, /*cancelButton*/ {}};
     // clang-format on
 }
@@ -40,9 +42,13 @@ frmChoose::frmChoose(FormsRuntime& forms, ScreenServices& services)
     , optMultiply(control<QRadioButton>(u"optMultiply"_s))
     , optDivide(control<QRadioButton>(u"optDivide"_s))
     , btnNext(control<QPushButton>(u"btnNext"_s))
+    , btnProgress(control<QPushButton>(u"btnProgress"_s))
     , btnAbout(control<QPushButton>(u"btnAbout"_s))
 {
+    // Without a record there is no progress to show.
+    btnProgress->setEnabled(services.record != nullptr);
     onClick(btnNext, &frmChoose::btnNext_Click);
+    onClick(btnProgress, &frmChoose::btnProgress_Click);
     onClick(btnAbout, &frmChoose::btnAbout_Click);
 }
 
@@ -84,6 +90,11 @@ void frmChoose::Form_Unload()
             return;
         }
     }
+}
+
+void frmChoose::btnProgress_Click()
+{
+    forms().showModal(FormNames::frmProgress);
 }
 
 void frmChoose::btnAbout_Click()

@@ -21,6 +21,7 @@ public:
 
 private:
     void btnNext_Click();
+    void btnProgress_Click();
     void btnAbout_Click();
 
     ScreenServices& m_services;
@@ -29,5 +30,6 @@ private:
     QRadioButton* optMultiply;
     QRadioButton* optDivide;
     QPushButton* btnNext;
+    QPushButton* btnProgress;
     QPushButton* btnAbout;
 };

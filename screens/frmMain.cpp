@@ -4,6 +4,7 @@
 #include "screens/FormNames.h"
 #include "screens/ScreenServices.h"
 
+#include "core/Module1.h"
 #include "core/SpokenText.h"
 
 #include "platform/CaptionFit.h"
@@ -79,6 +80,11 @@ void frmMain::Form_Load()
     centre();
     m_drill.start();
     nameQuestion();
+    // The clock still runs when hidden: the results tell the time all the same.
+    if (!m_services.state.CurrentPlayer.showClock) {
+        lblTime->clear();
+        lblTime->setAccessibleName({});
+    }
     Timer1->start();
 }
 
@@ -107,6 +113,8 @@ void frmMain::btnExit_Click()
 
 void frmMain::Timer1_Timer()
 {
+    if (!m_services.state.CurrentPlayer.showClock)
+        return;
     const Moment now = m_services.clock.now();
     lblTime->setText(QString::fromStdString(m_drill.TimeDiffernce(now)));
     lblTime->setAccessibleName(

@@ -3,6 +3,7 @@
 
 #include "screens/FormNames.h"
 #include "screens/ScreenServices.h"
+#include "screens/Screens.h"
 
 #include "core/Module1.h"
 #include "core/ResultText.h"
@@ -115,7 +116,7 @@ void frmTimeEnd::resizeEvent(QResizeEvent* event)
 
 void frmTimeEnd::BtnStartOver_Click()
 {
-    forms().show(FormNames::frmChoose);
+    forms().show(firstScreen(m_services));
     forms().unload(this);
 }
 

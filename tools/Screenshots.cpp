@@ -3,6 +3,8 @@
 // display server draws it: the README's screenshots are made by this, so they stay current.
 // Usage: numbrio_screenshots OUTPUT_FOLDER (in the user's language: LANGUAGE=de for German)
 
+#include "fakes/FakeProgressRecord.h"
+
 #include "core/Clock.h"
 #include "core/Module1.h"
 #include "core/NumberText.h"
@@ -22,6 +24,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QThread>
 
 #include <cstdio>
@@ -92,6 +95,41 @@ void answerRight(FormsRuntime& forms, SetClock& clock)
     }
 }
 
+// Three months of a child's multiplication up to 12, slowly getting faster, and a sister who
+// has only begun: what a parent might find in the progress window.
+void fillSample(FakeProgressRecord& record)
+{
+    const PlayerId mia = record.add("Mia").id;
+    record.add("Leo");
+    const std::int64_t day = 86'400'000;
+    const std::int64_t start = 1'767'600'000'000; // a January evening
+    int seed = 7;
+    const auto next = [&seed](int below) {
+        seed = (seed * 1103515245 + 12345) & 0x7fffffff;
+        return seed % below;
+    };
+    for (int drill = 0; drill < 24; ++drill) {
+        const std::int64_t when = start + drill * 4 * day + next(3) * 3'600'000;
+        const auto time = std::chrono::milliseconds(420'000 - drill * 9'000 + next(40) * 1000);
+        const DrillId id = record.addDrill(mia, {0, when, "multiply", 12, drill % 3 == 0, DrillKind::Tables}, time).id;
+        record.drillRows.back().extraTries = next(6);
+        for (int a = 2; a <= 12; ++a) {
+            for (int b = 1; b <= 12; ++b) {
+                const int hard = (a * b) % 7 == 0 || a + b > 19;
+                const int wrong = next(10) < (hard ? 3 : 1) && (drill < 20 || hard) ? 1 : 0;
+                const auto seconds = std::chrono::milliseconds(900 + next(hard ? 6000 : 2600));
+                record.addAnswer(id, {a, "X", b, a * b}, {wrong, seconds, when + (a * 12 + b) * 3000});
+            }
+        }
+    }
+    const DrillId adding =
+        record.addDrill(mia, {0, start + 90 * day, "add", 10, true, DrillKind::Tables}, std::chrono::seconds(185)).id;
+    for (int a = 2; a <= 6; ++a) {
+        for (int b = 1; b <= 10; ++b)
+            record.addAnswer(adding, {a, "+", b, a + b}, {0, std::chrono::milliseconds(1500), start + 90 * day});
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -109,13 +147,26 @@ int main(int argc, char* argv[])
 
     SetClock clock;
     SystemServices system(clock);
+    FakeProgressRecord sample;
+    fillSample(sample);
+    system.screens().record = &sample;
+    system.screens().state.CurrentPlayer = sample.people.front();
     FormsRuntime forms([] {});
     registerScreens(forms, system.screens());
 
     bool saved = true;
+    saved &= save(forms.show(FormNames::frmWhoIsPlaying), folder, u"who-is-playing"_s);
+    forms.unload(FormNames::frmWhoIsPlaying);
     saved &= save(forms.show(FormNames::frmChoose), folder, u"choose"_s);
     saved &= save(forms.show(FormNames::frmAbout), folder, u"about"_s);
     forms.unload(FormNames::frmAbout);
+    if (Form* progress = forms.show(FormNames::frmProgress)) {
+        find<QTabWidget>(progress, u"tabProgress"_s)->setCurrentIndex(2);
+        saved &= save(progress, folder, u"progress"_s);
+        find<QTabWidget>(progress, u"tabProgress"_s)->setCurrentIndex(4);
+        saved &= save(progress, folder, u"progress-drills"_s);
+        forms.unload(progress);
+    }
 
     click(forms, FormNames::frmChoose, u"optMultiply"_s);
     click(forms, FormNames::frmChoose, u"btnNext"_s);

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>ProgressFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -59,6 +66,41 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>The record has no player yet.</source>
+        <translation>Es gibt noch keinen Spieler.</translation>
+    </message>
+    <message>
+        <source>Name a player with --player; the record has: %1</source>
+        <translation>Nennen Sie einen Spieler mit --player; es gibt: %1</translation>
+    </message>
+    <message>
+        <source>No player named &quot;%1&quot;; the record has: %2</source>
+        <translation>Kein Spieler heißt „%1“; es gibt: %2</translation>
+    </message>
+    <message>
+        <source>Write a player&apos;s progress report, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Den Fortschrittsbericht eines Spielers als HTML-Seite in &lt;file&gt; schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>Write every answer of a player, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Jede Antwort eines Spielers als CSV in &lt;file&gt; schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>The player of --report and --export-csv; needed when there are several.</source>
+        <translation>Der Spieler für --report und --export-csv; nötig, wenn es mehrere gibt.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
     </message>
 </context>
 <context>
@@ -174,6 +216,196 @@ für dein Numbrio gebraucht.</translation>
         <comment>the end of the missed facts read aloud: %1 the facts so far, %2 &quot;and 3 more&quot;</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>fluent</source>
+        <comment>a fact&apos;s standing: answered right at once, quickly, lately</comment>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <comment>a fact&apos;s standing: right, but not yet quick</comment>
+        <translation>langsam</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <comment>a fact&apos;s standing: wrong at its latest try</comment>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <comment>a fact&apos;s standing: never asked</comment>
+        <translation>noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell of the progress grid read aloud: %1 &quot;7 times 8&quot;, %2 its standing &quot;fluent&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fluent</source>
+        <comment>above the grid: how many facts are fluent</comment>
+        <translation>
+            <numerusform>%n sicher</numerusform>
+            <numerusform>%n sicher</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slow</source>
+        <comment>above the grid: how many facts are slow</comment>
+        <translation>
+            <numerusform>%n langsam</numerusform>
+            <numerusform>%n langsam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <comment>above the grid: how many facts are missed</comment>
+        <translation>
+            <numerusform>%n falsch</numerusform>
+            <numerusform>%n falsch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not yet asked</source>
+        <comment>above the grid: how many facts were never asked</comment>
+        <translation>
+            <numerusform>%n noch nicht gefragt</numerusform>
+            <numerusform>%n noch nicht gefragt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>above the grid: %1 &quot;3 fluent&quot;, %2 &quot;1 slow&quot;, %3 &quot;2 missed&quot;, %4 &quot;94 not yet asked&quot;</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <comment>a table in the drills list</comment>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <comment>a table in the drills list</comment>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <comment>a table in the drills list</comment>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <comment>a table in the drills list</comment>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <comment>the numbers of a drill: %1 its top number</comment>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>in order</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>der Reihe nach</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>gemischt</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <comment>a note in the drills list: a round of missed facts</comment>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>review</source>
+        <comment>a note in the drills list: a review round</comment>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>left early</source>
+        <comment>a note in the drills list: the child pressed Exit</comment>
+        <translation>vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>First time %1, best %2, latest %3.</source>
+        <comment>the chart of drill times in words: %1, %2, %3 times such as &quot;2:05&quot;</comment>
+        <translation>Erste Zeit %1, beste %2, letzte %3.</translation>
+    </message>
+    <message>
+        <source>No finished drill of this table yet.</source>
+        <comment>the chart of drill times, empty</comment>
+        <translation>Noch keine beendete Übung dieser Rechenart.</translation>
+    </message>
+    <message>
+        <source>Numbrio: %1&apos;s progress</source>
+        <comment>the saved report&apos;s title: %1 the player&apos;s name</comment>
+        <translation>Numbrio: Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Written %1</source>
+        <comment>the saved report: %1 the date and time it was saved</comment>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <comment>the saved report: heading of the drills</comment>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>No drills yet.</source>
+        <comment>the saved report, without drills</comment>
+        <translation>Noch keine Übungen.</translation>
+    </message>
+    <message>
+        <source>%1 up to %2: drill times</source>
+        <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
+        <translation>%1 bis %2: Zeiten</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <comment>a column of the drills: date and time</comment>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>a column of the drills</comment>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <comment>a column of the drills: &quot;up to 12&quot;</comment>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <comment>a column of the drills</comment>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>a column of the drills</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <comment>a column of the drills</comment>
+        <translation>Extraversuche</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>a column of the drills</comment>
+        <translation>Hinweis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drill(s)</source>
+        <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>
+        <translation>
+            <numerusform>%n Übung</numerusform>
+            <numerusform>%n Übungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -234,6 +466,10 @@ Addition, Subtraction, Multiplication or Division.</source>
         <translation>Du musst eine Rechenart wählen:
 Addition, Subtraktion, Multiplikation oder Division.</translation>
     </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Fortschritt</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -256,6 +492,197 @@ Addition, Subtraktion, Multiplikation oder Division.</translation>
     <message>
         <source>Calculator Is Unavailable At This Time</source>
         <translation>Der Taschenrechner ist zurzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Entfernen...</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Addition facts</source>
+        <translation>Plusaufgaben</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Subtraction facts</source>
+        <translation>Minusaufgaben</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Multiplication facts</source>
+        <translation>Malaufgaben</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Division facts</source>
+        <translation>Geteiltaufgaben</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Drill times</source>
+        <translation>Zeiten der Übungen</translation>
+    </message>
+    <message>
+        <source>Settings of the player</source>
+        <translation>Einstellungen des Spielers</translation>
+    </message>
+    <message>
+        <source>Fluent within &amp;3 seconds</source>
+        <translation>Sicher in &amp;3 Sekunden</translation>
+    </message>
+    <message>
+        <source>Within &amp;6 seconds (gentle)</source>
+        <translation>In &amp;6 Sekunden (sanft)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;clock while playing</source>
+        <translation>&amp;Uhr beim Spielen zeigen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report...</source>
+        <translation>&amp;Bericht speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <translation>Extraversuche</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Add a Player</source>
+        <translation>Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>„%1“ kann nicht hinzugefügt werden: Ein Name hat 1 bis 40 Zeichen, und keine zwei Spieler heißen gleich.</translation>
+    </message>
+    <message>
+        <source>Rename a Player</source>
+        <translation>Spieler umbenennen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the new name: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>„%1“ kann nicht der neue Name sein: Ein Name hat 1 bis 40 Zeichen, und keine zwei Spieler heißen gleich.</translation>
+    </message>
+    <message>
+        <source>Remove a Player</source>
+        <translation>Spieler entfernen</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>%1 progress.html</source>
+        <translation>%1 Fortschritt.html</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webseiten (*.html)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 Antworten.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Remove %1?
+
+This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undone.</source>
+        <translation>%1 entfernen?
+
+Damit werden die Übungen von %1 (%2) und alle Antworten darin endgültig gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +753,13 @@ Addition, Subtraktion, Multiplikation oder Division.</translation>
     <message>
         <source>Practise These</source>
         <translation>Diese üben</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsPlaying</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Wer spielt?</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>ProgressFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -59,6 +66,41 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>The record has no player yet.</source>
+        <translation>Aún no hay ningún jugador.</translation>
+    </message>
+    <message>
+        <source>Name a player with --player; the record has: %1</source>
+        <translation>Indique un jugador con --player; hay: %1</translation>
+    </message>
+    <message>
+        <source>No player named &quot;%1&quot;; the record has: %2</source>
+        <translation>Ningún jugador se llama «%1»; hay: %2</translation>
+    </message>
+    <message>
+        <source>Write a player&apos;s progress report, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Escribir el informe de progreso de un jugador, una página HTML, en &lt;file&gt; y salir.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Write every answer of a player, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Escribir todas las respuestas de un jugador, en CSV, en &lt;file&gt; y salir.</translation>
+    </message>
+    <message>
+        <source>The player of --report and --export-csv; needed when there are several.</source>
+        <translation>El jugador de --report y --export-csv; necesario si hay varios.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
     </message>
 </context>
 <context>
@@ -174,6 +216,196 @@ en completar tu Numbrio.</translation>
         <comment>the end of the missed facts read aloud: %1 the facts so far, %2 &quot;and 3 more&quot;</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>fluent</source>
+        <comment>a fact&apos;s standing: answered right at once, quickly, lately</comment>
+        <translation>dominado</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <comment>a fact&apos;s standing: right, but not yet quick</comment>
+        <translation>lento</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <comment>a fact&apos;s standing: wrong at its latest try</comment>
+        <translation>fallado</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <comment>a fact&apos;s standing: never asked</comment>
+        <translation>aún no preguntado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell of the progress grid read aloud: %1 &quot;7 times 8&quot;, %2 its standing &quot;fluent&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fluent</source>
+        <comment>above the grid: how many facts are fluent</comment>
+        <translation>
+            <numerusform>%n dominado</numerusform>
+            <numerusform>%n dominados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slow</source>
+        <comment>above the grid: how many facts are slow</comment>
+        <translation>
+            <numerusform>%n lento</numerusform>
+            <numerusform>%n lentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <comment>above the grid: how many facts are missed</comment>
+        <translation>
+            <numerusform>%n fallado</numerusform>
+            <numerusform>%n fallados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not yet asked</source>
+        <comment>above the grid: how many facts were never asked</comment>
+        <translation>
+            <numerusform>%n aún no preguntado</numerusform>
+            <numerusform>%n aún no preguntados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>above the grid: %1 &quot;3 fluent&quot;, %2 &quot;1 slow&quot;, %3 &quot;2 missed&quot;, %4 &quot;94 not yet asked&quot;</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <comment>a table in the drills list</comment>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <comment>a table in the drills list</comment>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <comment>a table in the drills list</comment>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <comment>a table in the drills list</comment>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <comment>the numbers of a drill: %1 its top number</comment>
+        <translation>hasta %1</translation>
+    </message>
+    <message>
+        <source>in order</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>en orden</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>al azar</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <comment>a note in the drills list: a round of missed facts</comment>
+        <translation>práctica</translation>
+    </message>
+    <message>
+        <source>review</source>
+        <comment>a note in the drills list: a review round</comment>
+        <translation>repaso</translation>
+    </message>
+    <message>
+        <source>left early</source>
+        <comment>a note in the drills list: the child pressed Exit</comment>
+        <translation>dejado antes</translation>
+    </message>
+    <message>
+        <source>First time %1, best %2, latest %3.</source>
+        <comment>the chart of drill times in words: %1, %2, %3 times such as &quot;2:05&quot;</comment>
+        <translation>Primer tiempo %1, mejor %2, último %3.</translation>
+    </message>
+    <message>
+        <source>No finished drill of this table yet.</source>
+        <comment>the chart of drill times, empty</comment>
+        <translation>Aún no hay ningún ejercicio terminado de esta tabla.</translation>
+    </message>
+    <message>
+        <source>Numbrio: %1&apos;s progress</source>
+        <comment>the saved report&apos;s title: %1 the player&apos;s name</comment>
+        <translation>Numbrio: progreso de %1</translation>
+    </message>
+    <message>
+        <source>Written %1</source>
+        <comment>the saved report: %1 the date and time it was saved</comment>
+        <translation>Escrito el %1</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <comment>the saved report: heading of the drills</comment>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>No drills yet.</source>
+        <comment>the saved report, without drills</comment>
+        <translation>Aún no hay ejercicios.</translation>
+    </message>
+    <message>
+        <source>%1 up to %2: drill times</source>
+        <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
+        <translation>%1 hasta %2: tiempos</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <comment>a column of the drills: date and time</comment>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>a column of the drills</comment>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <comment>a column of the drills: &quot;up to 12&quot;</comment>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <comment>a column of the drills</comment>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>a column of the drills</comment>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <comment>a column of the drills</comment>
+        <translation>Intentos de más</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>a column of the drills</comment>
+        <translation>Nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drill(s)</source>
+        <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>
+        <translation>
+            <numerusform>%n ejercicio</numerusform>
+            <numerusform>%n ejercicios</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -234,6 +466,10 @@ Addition, Subtraction, Multiplication or Division.</source>
         <translation>Tienes que elegir
 Suma, Resta, Multiplicación o División.</translation>
     </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Progreso</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -256,6 +492,197 @@ Suma, Resta, Multiplicación o División.</translation>
     <message>
         <source>Calculator Is Unavailable At This Time</source>
         <translation>La calculadora no está disponible en este momento</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Jugador:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>Re&amp;nombrar...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Addition facts</source>
+        <translation>Operaciones de suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Subtraction facts</source>
+        <translation>Operaciones de resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Multiplication facts</source>
+        <translation>Operaciones de multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Division facts</source>
+        <translation>Operaciones de división</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Drill times</source>
+        <translation>Tiempos de los ejercicios</translation>
+    </message>
+    <message>
+        <source>Settings of the player</source>
+        <translation>Ajustes del jugador</translation>
+    </message>
+    <message>
+        <source>Fluent within &amp;3 seconds</source>
+        <translation>Dominado en &amp;3 segundos</translation>
+    </message>
+    <message>
+        <source>Within &amp;6 seconds (gentle)</source>
+        <translation>En &amp;6 segundos (suave)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;clock while playing</source>
+        <translation>Mostrar el &amp;reloj al jugar</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report...</source>
+        <translation>Guardar &amp;informe...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <translation>Intentos de más</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Add a Player</source>
+        <translation>Añadir un jugador</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>No se puede añadir «%1»: un nombre tiene de 1 a 40 caracteres y no puede haber dos jugadores con el mismo.</translation>
+    </message>
+    <message>
+        <source>Rename a Player</source>
+        <translation>Renombrar un jugador</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the new name: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>«%1» no puede ser el nuevo nombre: un nombre tiene de 1 a 40 caracteres y no puede haber dos jugadores con el mismo.</translation>
+    </message>
+    <message>
+        <source>Remove a Player</source>
+        <translation>Quitar un jugador</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>No se pudo quitar a %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>No se pudieron guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>%1 progress.html</source>
+        <translation>%1 progreso.html</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Páginas web (*.html)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 respuestas.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Remove %1?
+
+This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undone.</source>
+        <translation>¿Quitar a %1?
+
+Se borrarán para siempre los ejercicios de %1 (%2) con todas sus respuestas. No se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +753,13 @@ Suma, Resta, Multiplicación o División.</translation>
     <message>
         <source>Practise These</source>
         <translation>Practicar estas</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsPlaying</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>¿Quién juega?</translation>
     </message>
 </context>
 </TS>

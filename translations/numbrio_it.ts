@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>ProgressFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -59,6 +66,41 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>The record has no player yet.</source>
+        <translation>Non c’è ancora nessun giocatore.</translation>
+    </message>
+    <message>
+        <source>Name a player with --player; the record has: %1</source>
+        <translation>Indicare un giocatore con --player; ci sono: %1</translation>
+    </message>
+    <message>
+        <source>No player named &quot;%1&quot;; the record has: %2</source>
+        <translation>Nessun giocatore si chiama «%1»; ci sono: %2</translation>
+    </message>
+    <message>
+        <source>Write a player&apos;s progress report, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Scrivere il resoconto dei progressi di un giocatore, una pagina HTML, in &lt;file&gt; e uscire.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Write every answer of a player, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Scrivere tutte le risposte di un giocatore, in CSV, in &lt;file&gt; e uscire.</translation>
+    </message>
+    <message>
+        <source>The player of --report and --export-csv; needed when there are several.</source>
+        <translation>Il giocatore di --report e --export-csv; necessario se ce ne sono più di uno.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
     </message>
 </context>
 <context>
@@ -174,6 +216,196 @@ per completare il tuo Numbrio.</translation>
         <comment>the end of the missed facts read aloud: %1 the facts so far, %2 &quot;and 3 more&quot;</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>fluent</source>
+        <comment>a fact&apos;s standing: answered right at once, quickly, lately</comment>
+        <translation>sicuro</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <comment>a fact&apos;s standing: right, but not yet quick</comment>
+        <translation>lento</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <comment>a fact&apos;s standing: wrong at its latest try</comment>
+        <translation>sbagliato</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <comment>a fact&apos;s standing: never asked</comment>
+        <translation>non ancora chiesto</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell of the progress grid read aloud: %1 &quot;7 times 8&quot;, %2 its standing &quot;fluent&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fluent</source>
+        <comment>above the grid: how many facts are fluent</comment>
+        <translation>
+            <numerusform>%n sicuro</numerusform>
+            <numerusform>%n sicuri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slow</source>
+        <comment>above the grid: how many facts are slow</comment>
+        <translation>
+            <numerusform>%n lento</numerusform>
+            <numerusform>%n lenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <comment>above the grid: how many facts are missed</comment>
+        <translation>
+            <numerusform>%n sbagliato</numerusform>
+            <numerusform>%n sbagliati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not yet asked</source>
+        <comment>above the grid: how many facts were never asked</comment>
+        <translation>
+            <numerusform>%n non ancora chiesto</numerusform>
+            <numerusform>%n non ancora chiesti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>above the grid: %1 &quot;3 fluent&quot;, %2 &quot;1 slow&quot;, %3 &quot;2 missed&quot;, %4 &quot;94 not yet asked&quot;</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <comment>a table in the drills list</comment>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <comment>a table in the drills list</comment>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <comment>a table in the drills list</comment>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <comment>a table in the drills list</comment>
+        <translation>Divisione</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <comment>the numbers of a drill: %1 its top number</comment>
+        <translation>fino a %1</translation>
+    </message>
+    <message>
+        <source>in order</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>in ordine</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>a caso</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <comment>a note in the drills list: a round of missed facts</comment>
+        <translation>ripasso</translation>
+    </message>
+    <message>
+        <source>review</source>
+        <comment>a note in the drills list: a review round</comment>
+        <translation>revisione</translation>
+    </message>
+    <message>
+        <source>left early</source>
+        <comment>a note in the drills list: the child pressed Exit</comment>
+        <translation>lasciato prima</translation>
+    </message>
+    <message>
+        <source>First time %1, best %2, latest %3.</source>
+        <comment>the chart of drill times in words: %1, %2, %3 times such as &quot;2:05&quot;</comment>
+        <translation>Primo tempo %1, migliore %2, ultimo %3.</translation>
+    </message>
+    <message>
+        <source>No finished drill of this table yet.</source>
+        <comment>the chart of drill times, empty</comment>
+        <translation>Ancora nessun esercizio finito di questa tabellina.</translation>
+    </message>
+    <message>
+        <source>Numbrio: %1&apos;s progress</source>
+        <comment>the saved report&apos;s title: %1 the player&apos;s name</comment>
+        <translation>Numbrio: progressi di %1</translation>
+    </message>
+    <message>
+        <source>Written %1</source>
+        <comment>the saved report: %1 the date and time it was saved</comment>
+        <translation>Scritto il %1</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <comment>the saved report: heading of the drills</comment>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>No drills yet.</source>
+        <comment>the saved report, without drills</comment>
+        <translation>Ancora nessun esercizio.</translation>
+    </message>
+    <message>
+        <source>%1 up to %2: drill times</source>
+        <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
+        <translation>%1 fino a %2: tempi</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <comment>a column of the drills: date and time</comment>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>a column of the drills</comment>
+        <translation>Tabellina</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <comment>a column of the drills: &quot;up to 12&quot;</comment>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <comment>a column of the drills</comment>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>a column of the drills</comment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <comment>a column of the drills</comment>
+        <translation>Tentativi in più</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>a column of the drills</comment>
+        <translation>Nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drill(s)</source>
+        <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>
+        <translation>
+            <numerusform>%n esercizio</numerusform>
+            <numerusform>%n esercizi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -234,6 +466,10 @@ Addition, Subtraction, Multiplication or Division.</source>
         <translation>Devi scegliere
 Addizione, Sottrazione, Moltiplicazione o Divisione.</translation>
     </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Progressi</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -256,6 +492,197 @@ Addizione, Sottrazione, Moltiplicazione o Divisione.</translation>
     <message>
         <source>Calculator Is Unavailable At This Time</source>
         <translation>La calcolatrice non è disponibile al momento</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Giocatore:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>A&amp;ggiungi...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>Ri&amp;nomina...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Rimuovi...</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>Addition facts</source>
+        <translation>Operazioni di addizione</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>Subtraction facts</source>
+        <translation>Operazioni di sottrazione</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Multiplication facts</source>
+        <translation>Operazioni di moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisione</translation>
+    </message>
+    <message>
+        <source>Division facts</source>
+        <translation>Operazioni di divisione</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>Drill times</source>
+        <translation>Tempi degli esercizi</translation>
+    </message>
+    <message>
+        <source>Settings of the player</source>
+        <translation>Impostazioni del giocatore</translation>
+    </message>
+    <message>
+        <source>Fluent within &amp;3 seconds</source>
+        <translation>Sicuro entro &amp;3 secondi</translation>
+    </message>
+    <message>
+        <source>Within &amp;6 seconds (gentle)</source>
+        <translation>Entro &amp;6 secondi (con calma)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;clock while playing</source>
+        <translation>Mostra l’&amp;orologio durante il gioco</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report...</source>
+        <translation>Salva il &amp;resoconto...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Esporta CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabellina</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <translation>Tentativi in più</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Add a Player</source>
+        <translation>Aggiungi un giocatore</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>Impossibile aggiungere «%1»: un nome ha da 1 a 40 caratteri e due giocatori non possono averne uno uguale.</translation>
+    </message>
+    <message>
+        <source>Rename a Player</source>
+        <translation>Rinomina un giocatore</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the new name: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>«%1» non può essere il nuovo nome: un nome ha da 1 a 40 caratteri e due giocatori non possono averne uno uguale.</translation>
+    </message>
+    <message>
+        <source>Remove a Player</source>
+        <translation>Rimuovi un giocatore</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Impossibile rimuovere %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Impossibile salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Salva il resoconto</translation>
+    </message>
+    <message>
+        <source>%1 progress.html</source>
+        <translation>%1 progressi.html</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pagine web (*.html)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 risposte.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Remove %1?
+
+This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undone.</source>
+        <translation>Rimuovere %1?
+
+Verranno cancellati per sempre gli esercizi di %1 (%2) con tutte le loro risposte. Non si può annullare.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +753,13 @@ Addizione, Sottrazione, Moltiplicazione o Divisione.</translation>
     <message>
         <source>Practise These</source>
         <translation>Ripassa queste</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsPlaying</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Chi gioca?</translation>
     </message>
 </context>
 </TS>

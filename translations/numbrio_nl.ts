@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>ProgressFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -59,6 +66,41 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nee</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>The record has no player yet.</source>
+        <translation>Er is nog geen speler.</translation>
+    </message>
+    <message>
+        <source>Name a player with --player; the record has: %1</source>
+        <translation>Noem een speler met --player; er zijn: %1</translation>
+    </message>
+    <message>
+        <source>No player named &quot;%1&quot;; the record has: %2</source>
+        <translation>Geen speler heet ‘%1’; er zijn: %2</translation>
+    </message>
+    <message>
+        <source>Write a player&apos;s progress report, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Het voortgangsverslag van een speler, een HTML-pagina, naar &lt;file&gt; schrijven en stoppen.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>Write every answer of a player, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Elk antwoord van een speler, als CSV, naar &lt;file&gt; schrijven en stoppen.</translation>
+    </message>
+    <message>
+        <source>The player of --report and --export-csv; needed when there are several.</source>
+        <translation>De speler van --report en --export-csv; nodig als er meer zijn.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>naam</translation>
     </message>
 </context>
 <context>
@@ -174,6 +216,196 @@ om je Numbrio af te maken.</translation>
         <comment>the end of the missed facts read aloud: %1 the facts so far, %2 &quot;and 3 more&quot;</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>fluent</source>
+        <comment>a fact&apos;s standing: answered right at once, quickly, lately</comment>
+        <translation>vlot</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <comment>a fact&apos;s standing: right, but not yet quick</comment>
+        <translation>traag</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <comment>a fact&apos;s standing: wrong at its latest try</comment>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <comment>a fact&apos;s standing: never asked</comment>
+        <translation>nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell of the progress grid read aloud: %1 &quot;7 times 8&quot;, %2 its standing &quot;fluent&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fluent</source>
+        <comment>above the grid: how many facts are fluent</comment>
+        <translation>
+            <numerusform>%n vlot</numerusform>
+            <numerusform>%n vlot</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slow</source>
+        <comment>above the grid: how many facts are slow</comment>
+        <translation>
+            <numerusform>%n traag</numerusform>
+            <numerusform>%n traag</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <comment>above the grid: how many facts are missed</comment>
+        <translation>
+            <numerusform>%n fout</numerusform>
+            <numerusform>%n fout</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not yet asked</source>
+        <comment>above the grid: how many facts were never asked</comment>
+        <translation>
+            <numerusform>%n nog niet gevraagd</numerusform>
+            <numerusform>%n nog niet gevraagd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>above the grid: %1 &quot;3 fluent&quot;, %2 &quot;1 slow&quot;, %3 &quot;2 missed&quot;, %4 &quot;94 not yet asked&quot;</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <comment>a table in the drills list</comment>
+        <translation>Plussommen</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <comment>a table in the drills list</comment>
+        <translation>Minsommen</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <comment>a table in the drills list</comment>
+        <translation>Keersommen</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <comment>a table in the drills list</comment>
+        <translation>Deelsommen</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <comment>the numbers of a drill: %1 its top number</comment>
+        <translation>tot %1</translation>
+    </message>
+    <message>
+        <source>in order</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>op volgorde</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>door elkaar</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <comment>a note in the drills list: a round of missed facts</comment>
+        <translation>oefenen</translation>
+    </message>
+    <message>
+        <source>review</source>
+        <comment>a note in the drills list: a review round</comment>
+        <translation>herhaling</translation>
+    </message>
+    <message>
+        <source>left early</source>
+        <comment>a note in the drills list: the child pressed Exit</comment>
+        <translation>eerder gestopt</translation>
+    </message>
+    <message>
+        <source>First time %1, best %2, latest %3.</source>
+        <comment>the chart of drill times in words: %1, %2, %3 times such as &quot;2:05&quot;</comment>
+        <translation>Eerste tijd %1, beste %2, laatste %3.</translation>
+    </message>
+    <message>
+        <source>No finished drill of this table yet.</source>
+        <comment>the chart of drill times, empty</comment>
+        <translation>Nog geen afgemaakte oefening van deze soort.</translation>
+    </message>
+    <message>
+        <source>Numbrio: %1&apos;s progress</source>
+        <comment>the saved report&apos;s title: %1 the player&apos;s name</comment>
+        <translation>Numbrio: voortgang van %1</translation>
+    </message>
+    <message>
+        <source>Written %1</source>
+        <comment>the saved report: %1 the date and time it was saved</comment>
+        <translation>Gemaakt op %1</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <comment>the saved report: heading of the drills</comment>
+        <translation>Oefeningen</translation>
+    </message>
+    <message>
+        <source>No drills yet.</source>
+        <comment>the saved report, without drills</comment>
+        <translation>Nog geen oefeningen.</translation>
+    </message>
+    <message>
+        <source>%1 up to %2: drill times</source>
+        <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
+        <translation>%1 tot %2: tijden</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <comment>a column of the drills: date and time</comment>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>a column of the drills</comment>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <comment>a column of the drills: &quot;up to 12&quot;</comment>
+        <translation>Getallen</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <comment>a column of the drills</comment>
+        <translation>Volgorde</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>a column of the drills</comment>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <comment>a column of the drills</comment>
+        <translation>Extra pogingen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>a column of the drills</comment>
+        <translation>Opmerking</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drill(s)</source>
+        <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>
+        <translation>
+            <numerusform>%n oefening</numerusform>
+            <numerusform>%n oefeningen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -234,6 +466,10 @@ Addition, Subtraction, Multiplication or Division.</source>
         <translation>Je moet kiezen:
 plussommen, minsommen, keersommen of deelsommen.</translation>
     </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Voortgang</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -256,6 +492,197 @@ plussommen, minsommen, keersommen of deelsommen.</translation>
     <message>
         <source>Calculator Is Unavailable At This Time</source>
         <translation>De rekenmachine is nu niet beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Speler:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Toevoegen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Hernoemen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>Ver&amp;wijderen...</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Plussommen</translation>
+    </message>
+    <message>
+        <source>Addition facts</source>
+        <translation>Plussommen</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Minsommen</translation>
+    </message>
+    <message>
+        <source>Subtraction facts</source>
+        <translation>Minsommen</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Keersommen</translation>
+    </message>
+    <message>
+        <source>Multiplication facts</source>
+        <translation>Keersommen</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Deelsommen</translation>
+    </message>
+    <message>
+        <source>Division facts</source>
+        <translation>Deelsommen</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Oefeningen</translation>
+    </message>
+    <message>
+        <source>Drill times</source>
+        <translation>Tijden van de oefeningen</translation>
+    </message>
+    <message>
+        <source>Settings of the player</source>
+        <translation>Instellingen van de speler</translation>
+    </message>
+    <message>
+        <source>Fluent within &amp;3 seconds</source>
+        <translation>Vlot binnen &amp;3 seconden</translation>
+    </message>
+    <message>
+        <source>Within &amp;6 seconds (gentle)</source>
+        <translation>Binnen &amp;6 seconden (rustig)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;clock while playing</source>
+        <translation>&amp;Klok tonen tijdens het spelen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report...</source>
+        <translation>&amp;Verslag opslaan...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV e&amp;xporteren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Getallen</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Volgorde</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <translation>Extra pogingen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Add a Player</source>
+        <translation>Speler toevoegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>‘%1’ kan niet worden toegevoegd: een naam heeft 1 tot 40 tekens en twee spelers kunnen niet dezelfde naam hebben.</translation>
+    </message>
+    <message>
+        <source>Rename a Player</source>
+        <translation>Speler hernoemen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the new name: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>‘%1’ kan niet de nieuwe naam zijn: een naam heeft 1 tot 40 tekens en twee spelers kunnen niet dezelfde naam hebben.</translation>
+    </message>
+    <message>
+        <source>Remove a Player</source>
+        <translation>Speler verwijderen</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>De instellingen konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Verslag opslaan</translation>
+    </message>
+    <message>
+        <source>%1 progress.html</source>
+        <translation>%1 voortgang.html</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webpagina’s (*.html)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 antwoorden.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Remove %1?
+
+This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undone.</source>
+        <translation>%1 verwijderen?
+
+Dan worden de oefeningen van %1 (%2) met alle antwoorden erin voorgoed gewist. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +753,13 @@ plussommen, minsommen, keersommen of deelsommen.</translation>
     <message>
         <source>Practise These</source>
         <translation>Deze oefenen</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsPlaying</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Wie speelt er?</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>ProgressFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -59,6 +66,41 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>The record has no player yet.</source>
+        <translation>Nie ma jeszcze żadnego gracza.</translation>
+    </message>
+    <message>
+        <source>Name a player with --player; the record has: %1</source>
+        <translation>Podaj gracza opcją --player; są: %1</translation>
+    </message>
+    <message>
+        <source>No player named &quot;%1&quot;; the record has: %2</source>
+        <translation>Żaden gracz nie nazywa się „%1”; są: %2</translation>
+    </message>
+    <message>
+        <source>Write a player&apos;s progress report, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Zapisać raport postępów gracza, stronę HTML, do &lt;file&gt; i zakończyć.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>Write every answer of a player, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Zapisać wszystkie odpowiedzi gracza, jako CSV, do &lt;file&gt; i zakończyć.</translation>
+    </message>
+    <message>
+        <source>The player of --report and --export-csv; needed when there are several.</source>
+        <translation>Gracz dla --report i --export-csv; potrzebny, gdy jest ich kilku.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>imię</translation>
     </message>
 </context>
 <context>
@@ -178,6 +220,201 @@ Numbrio ukończone!</translation>
         <comment>the end of the missed facts read aloud: %1 the facts so far, %2 &quot;and 3 more&quot;</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>fluent</source>
+        <comment>a fact&apos;s standing: answered right at once, quickly, lately</comment>
+        <translation>opanowane</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <comment>a fact&apos;s standing: right, but not yet quick</comment>
+        <translation>wolne</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <comment>a fact&apos;s standing: wrong at its latest try</comment>
+        <translation>błędne</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <comment>a fact&apos;s standing: never asked</comment>
+        <translation>jeszcze nie zadane</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell of the progress grid read aloud: %1 &quot;7 times 8&quot;, %2 its standing &quot;fluent&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fluent</source>
+        <comment>above the grid: how many facts are fluent</comment>
+        <translation>
+            <numerusform>%n opanowane</numerusform>
+            <numerusform>%n opanowane</numerusform>
+            <numerusform>%n opanowanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slow</source>
+        <comment>above the grid: how many facts are slow</comment>
+        <translation>
+            <numerusform>%n wolne</numerusform>
+            <numerusform>%n wolne</numerusform>
+            <numerusform>%n wolnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <comment>above the grid: how many facts are missed</comment>
+        <translation>
+            <numerusform>%n błędne</numerusform>
+            <numerusform>%n błędne</numerusform>
+            <numerusform>%n błędnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not yet asked</source>
+        <comment>above the grid: how many facts were never asked</comment>
+        <translation>
+            <numerusform>%n jeszcze nie zadane</numerusform>
+            <numerusform>%n jeszcze nie zadane</numerusform>
+            <numerusform>%n jeszcze nie zadanych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>above the grid: %1 &quot;3 fluent&quot;, %2 &quot;1 slow&quot;, %3 &quot;2 missed&quot;, %4 &quot;94 not yet asked&quot;</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <comment>a table in the drills list</comment>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <comment>a table in the drills list</comment>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <comment>a table in the drills list</comment>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <comment>a table in the drills list</comment>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <comment>the numbers of a drill: %1 its top number</comment>
+        <translation>do %1</translation>
+    </message>
+    <message>
+        <source>in order</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>po kolei</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <comment>the order of a drill&apos;s questions</comment>
+        <translation>losowo</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <comment>a note in the drills list: a round of missed facts</comment>
+        <translation>ćwiczenie</translation>
+    </message>
+    <message>
+        <source>review</source>
+        <comment>a note in the drills list: a review round</comment>
+        <translation>powtórka</translation>
+    </message>
+    <message>
+        <source>left early</source>
+        <comment>a note in the drills list: the child pressed Exit</comment>
+        <translation>przerwane</translation>
+    </message>
+    <message>
+        <source>First time %1, best %2, latest %3.</source>
+        <comment>the chart of drill times in words: %1, %2, %3 times such as &quot;2:05&quot;</comment>
+        <translation>Pierwszy czas %1, najlepszy %2, ostatni %3.</translation>
+    </message>
+    <message>
+        <source>No finished drill of this table yet.</source>
+        <comment>the chart of drill times, empty</comment>
+        <translation>Jeszcze żadne ćwiczenie z tego działania nie zostało ukończone.</translation>
+    </message>
+    <message>
+        <source>Numbrio: %1&apos;s progress</source>
+        <comment>the saved report&apos;s title: %1 the player&apos;s name</comment>
+        <translation>Numbrio: postępy – %1</translation>
+    </message>
+    <message>
+        <source>Written %1</source>
+        <comment>the saved report: %1 the date and time it was saved</comment>
+        <translation>Utworzono %1</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <comment>the saved report: heading of the drills</comment>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>No drills yet.</source>
+        <comment>the saved report, without drills</comment>
+        <translation>Jeszcze nie ma ćwiczeń.</translation>
+    </message>
+    <message>
+        <source>%1 up to %2: drill times</source>
+        <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
+        <translation>%1 do %2: czasy</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <comment>a column of the drills: date and time</comment>
+        <translation>Kiedy</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>a column of the drills</comment>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <comment>a column of the drills: &quot;up to 12&quot;</comment>
+        <translation>Liczby</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <comment>a column of the drills</comment>
+        <translation>Kolejność</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>a column of the drills</comment>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <comment>a column of the drills</comment>
+        <translation>Dodatkowe próby</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>a column of the drills</comment>
+        <translation>Uwagi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drill(s)</source>
+        <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>
+        <translation>
+            <numerusform>%n ćwiczenie</numerusform>
+            <numerusform>%n ćwiczenia</numerusform>
+            <numerusform>%n ćwiczeń</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -238,6 +475,10 @@ Addition, Subtraction, Multiplication or Division.</source>
         <translation>Musisz wybrać
 dodawanie, odejmowanie, mnożenie lub dzielenie.</translation>
     </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Postępy</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -260,6 +501,197 @@ dodawanie, odejmowanie, mnożenie lub dzielenie.</translation>
     <message>
         <source>Calculator Is Unavailable At This Time</source>
         <translation>Kalkulator jest teraz niedostępny</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Gracz:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Dodaj...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>Zmień &amp;nazwę...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Usuń...</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Addition facts</source>
+        <translation>Działania dodawania</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Subtraction facts</source>
+        <translation>Działania odejmowania</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Multiplication facts</source>
+        <translation>Działania mnożenia</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Division facts</source>
+        <translation>Działania dzielenia</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Drill times</source>
+        <translation>Czasy ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Settings of the player</source>
+        <translation>Ustawienia gracza</translation>
+    </message>
+    <message>
+        <source>Fluent within &amp;3 seconds</source>
+        <translation>Opanowane w &amp;3 sekundy</translation>
+    </message>
+    <message>
+        <source>Within &amp;6 seconds (gentle)</source>
+        <translation>W &amp;6 sekund (łagodnie)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;clock while playing</source>
+        <translation>Pokazuj &amp;zegar podczas gry</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report...</source>
+        <translation>Zapisz &amp;raport...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Eksportuj CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kiedy</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Liczby</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Kolejność</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Extra tries</source>
+        <translation>Dodatkowe próby</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <source>Add a Player</source>
+        <translation>Dodaj gracza</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>Nie można dodać „%1”: imię ma od 1 do 40 znaków i dwóch graczy nie może mieć tego samego.</translation>
+    </message>
+    <message>
+        <source>Rename a Player</source>
+        <translation>Zmień imię gracza</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the new name: a name has 1 to 40 characters, and no two players share one.</source>
+        <translation>„%1” nie może być nowym imieniem: imię ma od 1 do 40 znaków i dwóch graczy nie może mieć tego samego.</translation>
+    </message>
+    <message>
+        <source>Remove a Player</source>
+        <translation>Usuń gracza</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Nie udało się usunąć gracza %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Nie udało się zapisać ustawień.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Zapisz raport</translation>
+    </message>
+    <message>
+        <source>%1 progress.html</source>
+        <translation>%1 postępy.html</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Strony internetowe (*.html)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Eksportuj CSV</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 odpowiedzi.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Remove %1?
+
+This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undone.</source>
+        <translation>Usunąć gracza %1?
+
+To na zawsze usunie ćwiczenia gracza %1 (%2) i wszystkie odpowiedzi w nich. Tego nie można cofnąć.</translation>
     </message>
 </context>
 <context>
@@ -330,6 +762,13 @@ dodawanie, odejmowanie, mnożenie lub dzielenie.</translation>
     <message>
         <source>Practise These</source>
         <translation>Poćwicz je</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsPlaying</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Kto gra?</translation>
     </message>
 </context>
 </TS>

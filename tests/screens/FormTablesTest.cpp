@@ -7,20 +7,32 @@
 #include "screens/frmAbout.h"
 #include "screens/frmChoose.h"
 #include "screens/frmMain.h"
+#include "screens/frmProgress.h"
 #include "screens/frmSplash.h"
 #include "screens/frmStartMultiply.h"
 #include "screens/frmTimeEnd.h"
+#include "screens/frmWhoIsPlaying.h"
+
+#include "fakes/FakeProgressRecord.h"
+#include "platform/DrillChartView.h"
+#include "platform/FactGridTable.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,6 +71,28 @@ Form* makeResultsWithMisses(FormsRuntime& forms, ScreenServices& services)
     return new frmTimeEnd(forms, services);
 }
 
+// Three players, one of them with a name as long as a name may be.
+FakeProgressRecord& threePlayers()
+{
+    static FakeProgressRecord record;
+    if (record.people.empty()) {
+        for (const char* name : {"Ada", "Bo", "Maximiliane-Charlotte von Hohenzollern"})
+            record.add(name);
+    }
+    return record;
+}
+
+FormDesign whoIsPlayingDesign()
+{
+    return frmWhoIsPlaying::designFor(threePlayers().players());
+}
+
+Form* makeWhoIsPlaying(FormsRuntime& forms, ScreenServices& services)
+{
+    services.record = &threePlayers();
+    return new frmWhoIsPlaying(forms, services);
+}
+
 void PrintTo(const FormCase& form, std::ostream* out)
 {
     *out << form.name;
@@ -80,8 +114,39 @@ bool kindMatches(ControlKind kind, const QWidget* widget)
         return qobject_cast<const QLineEdit*>(widget);
     case ControlKind::Line:
         return qobject_cast<const QFrame*>(widget);
+    case ControlKind::Tabs:
+        return qobject_cast<const QTabWidget*>(widget);
+    case ControlKind::Page:
+        return widget->parentWidget() && qobject_cast<const QStackedWidget*>(widget->parentWidget());
+    case ControlKind::ComboBox:
+        return qobject_cast<const QComboBox*>(widget);
+    case ControlKind::CheckBox:
+        return qobject_cast<const QCheckBox*>(widget);
+    case ControlKind::List:
+        return qobject_cast<const QTreeWidget*>(widget);
+    case ControlKind::FactGrid:
+        return qobject_cast<const FactGridTable*>(widget);
+    case ControlKind::Chart:
+        return qobject_cast<const DrillChartView*>(widget);
     }
     return false;
+}
+
+// A list, a grid or a chart shows no caption: its caption is the name a screen reader reads.
+bool captionIsAccessibleName(ControlKind kind)
+{
+    return kind == ControlKind::ComboBox || kind == ControlKind::List || kind == ControlKind::FactGrid ||
+           kind == ControlKind::Chart;
+}
+
+// A page stands where its tabs put it, under its caption.
+void expectPageOf(const QWidget& form, const QWidget* page, const ControlRow& control)
+{
+    auto* tabs = form.findChild<QTabWidget*>(control.container);
+    ASSERT_NE(tabs, nullptr);
+    const int index = tabs->indexOf(const_cast<QWidget*>(page));
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(tabs->tabText(index), control.caption);
 }
 
 // The table's size where the caption shows whole in it; otherwise a smaller size, and only
@@ -125,7 +190,7 @@ TEST_P(FormTables, windowHasItsCaptionSizeAndKind)
     // Run at other scales too (QT_SCALE_FACTOR): the same logical size, drawn with more pixels.
     EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
     EXPECT_EQ(form->minimumSize() == form->maximumSize(), design.border != Border::Sizable)
-        << "only the results window is sizable";
+        << "only a sizable window takes another size";
 
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), design.controlBox);
@@ -142,10 +207,15 @@ TEST_P(FormTables, everyControlStandsWhereItsTableSays)
         auto* widget = form->findChild<QWidget*>(control.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(kindMatches(control.kind, widget));
+        if (control.kind == ControlKind::Page) {
+            expectPageOf(*form, widget, control);
+            continue;
+        }
         EXPECT_EQ(widget->parentWidget()->objectName(), control.container.isEmpty() ? design.name : control.container);
         EXPECT_EQ(widget->geometry(), QRect(pixelsFromTwips(control.left), pixelsFromTwips(control.top),
                                             pixelsFromTwips(control.width), pixelsFromTwips(control.height)));
-        EXPECT_EQ(shownText(widget), control.caption);
+        EXPECT_EQ(captionIsAccessibleName(control.kind) ? widget->accessibleName() : shownText(widget),
+                  control.caption);
         if (control.pointSize > 0) {
             EXPECT_EQ(widget->font().bold(), control.bold);
             EXPECT_EQ(widget->font().families().value(0), QStringLiteral("Jester"));
@@ -156,7 +226,7 @@ TEST_P(FormTables, everyControlStandsWhereItsTableSays)
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, horizontal(control.align));
         }
-        if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        if (auto* option = qobject_cast<QAbstractButton*>(widget); option && option->isCheckable()) {
             EXPECT_EQ(option->isChecked(), control.on);
         }
     }
@@ -191,7 +261,10 @@ TEST_P(FormTables, tabOrderAndFirstFocusFollowTheTable)
     std::vector<QString> chain{expected.front()};
     for (QWidget* next = form->findChild<QWidget*>(expected.front())->nextInFocusChain();
          chain.size() < expected.size() && next != form.get(); next = next->nextInFocusChain()) {
-        if (next->focusPolicy() & Qt::TabFocus)
+        // The toolkit's own parts of a control (the bar of tabs, its arrows) follow their control.
+        if ((next->focusPolicy() & Qt::TabFocus) &&
+            std::any_of(design.controls.begin(), design.controls.end(),
+                        [next](const ControlRow& control) { return control.name == next->objectName(); }))
             chain.push_back(next->objectName());
     }
     EXPECT_EQ(chain, expected);
@@ -206,5 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"frmTimeEnd", &frmTimeEnd::design, &make<frmTimeEnd>},
                     FormCase{"frmTimeEndWithMisses", &resultsWithMissesDesign, &makeResultsWithMisses},
                     FormCase{"frmSplash", &frmSplash::design, &make<frmSplash>},
-                    FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>}),
+                    FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>},
+                    FormCase{"frmProgress", &frmProgress::design, &make<frmProgress>},
+                    FormCase{"frmWhoIsPlaying", &whoIsPlayingDesign, &makeWhoIsPlaying}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 #include "Captions.h"
 #include "ScreenRig.h"
 
+#include "fakes/FakeProgressRecord.h"
+
 #include "platform/TranslatedWording.h"
 #include "platform/Translation.h"
 
@@ -9,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTranslator>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,15 @@ public:
 
     Walk()
     {
+        // Two players, one with a drill and some answers, for the progress windows.
+        const PlayerId ada = record.add("Ada").id;
+        record.add("Bo");
+        const DrillId drill =
+            record.addDrill(ada, {0, 1'700'000'000'000, "multiply", 12, true, DrillKind::Tables}, 125s).id;
+        record.addAnswer(drill, {7, "X", 8, 56}, {0, 1s, 0});
+        record.addAnswer(drill, {6, "X", 7, 42}, {1, 1s, 0});
+        rig.services.record = &record;
+        rig.state.CurrentPlayer = record.people.front();
         rig.clock.moment = Moment{} + 9h;
         rig.show(FormNames::frmChoose);
         look(FormNames::frmChoose);
@@ -172,6 +183,16 @@ public:
         rig.show(FormNames::frmAbout);
         look(FormNames::frmAbout);
         rig.click(FormNames::frmAbout, u"cmdSysInfo"_s);
+        rig.forms.unload(FormNames::frmAbout);
+        rig.show(FormNames::frmWhoIsPlaying);
+        look(FormNames::frmWhoIsPlaying);
+        rig.show(FormNames::frmProgress);
+        auto* tabs = rig.find<QTabWidget>(FormNames::frmProgress, u"tabProgress"_s);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            look(FormNames::frmProgress, " on tab " + std::to_string(tab));
+        }
+        rig.click(FormNames::frmProgress, u"btnRemove"_s); // the question, answered No
 
         for (std::size_t i = 0; i < rig.messages.shown.size(); ++i) {
             const Message& message = rig.messages.shown[i].message;
@@ -181,6 +202,7 @@ public:
     }
 
 private:
+    FakeProgressRecord record;
     ScreenRig rig;
 
     void look(const QString& formName, const std::string& as = {})
@@ -198,16 +220,20 @@ private:
             if (!control->accessibleDescription().isEmpty())
                 texts[name + " (read after)"] = control->accessibleDescription();
             EXPECT_TRUE(showsWhole(*control)) << name << ": " << shownText(control).toStdString();
+            // A tab not shown has no place of its own yet; it is looked at when it shows.
+            if (!control->isVisibleTo(form))
+                continue;
             const QRect inWindow(control->mapTo(form, QPoint(0, 0)), control->size());
             EXPECT_TRUE(form->rect().contains(inWindow)) << name << " reaches out of its window";
         }
     }
 };
 
-// Texts that read the same in every language: the program's name, numbers and signs.
+// Texts that read the same in every language: the program's name, the players' names, numbers
+// and signs.
 bool isNoWord(const QString& text)
 {
-    static const std::set<QString> noWords{u"Numbrio"_s, u"X"_s, u"-"_s, u"Copyright \u00a9 2026"_s};
+    static const std::set<QString> noWords{u"Numbrio"_s, u"X"_s, u"-"_s, u"Copyright \u00a9 2026"_s, u"Ada"_s, u"Bo"_s};
     return noWords.count(text) || !text.contains(QRegularExpression(u"[A-Za-z]"_s));
 }
 

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Dates and times of the record, which keeps milliseconds since 1970 in UTC. The local times
+// here are UTC moved by a fixed offset that the platform hands in.
+
+struct CivilTime
+{
+    int year = 1970;
+    int month = 1; // 1 to 12
+    int day = 1;   // 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+inline constexpr std::int64_t msPerDay = 86'400'000;
+
+// Whole days since 1970-01-01 of a date, and the date of such a day (proleptic Gregorian).
+std::int64_t daysFromCivil(int year, int month, int day);
+CivilTime civilFromMs(std::int64_t ms);
+
+// "2026-03-14", "2026-03-14 17:05", "2026-03-14T17:05:09Z".
+std::string isoDate(std::int64_t ms);
+std::string isoDateTime(std::int64_t ms);
+std::string isoUtc(std::int64_t utcMs);

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/CsvExport.h"
+
+#include "core/CalendarTime.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+
+namespace {
+
+std::string kindText(DrillKind kind)
+{
+    switch (kind) {
+    case DrillKind::Practice:
+        return "practice";
+    case DrillKind::Review:
+        return "review";
+    case DrillKind::Tables:
+        break;
+    }
+    return "tables";
+}
+
+std::string seconds(std::chrono::milliseconds time)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(time.count()) / 1000.0);
+    return text;
+}
+
+void appendRow(std::string& csv, std::initializer_list<std::string> fields)
+{
+    bool first = true;
+    for (const std::string& field : fields) {
+        if (!first)
+            csv += ',';
+        csv += csvField(field);
+        first = false;
+    }
+    csv += "\r\n";
+}
+
+} // namespace
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
+}
+
+std::string csvExport(const Player& player, const std::vector<DrillSummary>& drills,
+                      const std::vector<AnswerRow>& answers)
+{
+    std::map<DrillId, const DrillSummary*> drillById;
+    for (const DrillSummary& drill : drills)
+        drillById[drill.id] = &drill;
+
+    std::string csv;
+    appendRow(csv, {"player", "drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished",
+                    "question", "answer", "wrong_answers", "seconds", "answered_utc"});
+    for (const AnswerRow& row : answers) {
+        const auto found = drillById.find(row.drill);
+        const DrillSummary* drill = found == drillById.end() ? nullptr : found->second;
+        const Fact& fact = row.fact;
+        appendRow(csv, {player.name, drill ? isoUtc(drill->start.startedUtcMs) : std::string(),
+                        drill ? drill->start.operation : std::string(),
+                        drill ? std::to_string(drill->start.topNumber) : std::string(),
+                        drill ? (drill->start.inOrder ? "in order" : "random") : std::string(),
+                        drill ? kindText(drill->start.kind) : std::string(),
+                        drill ? (drill->finished ? "yes" : "no") : std::string(),
+                        std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
+                        std::to_string(fact.answer), std::to_string(row.attempt.wrongAnswers),
+                        seconds(row.attempt.time), isoUtc(row.attempt.answeredAtUtcMs)});
+    }
+    return csv;
+}

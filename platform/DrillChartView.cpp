@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/DrillChartView.h"
+
+#include "core/DrillChart.h"
+#include "core/ProgressRecord.h"
+
+#include <QDateTime>
+#include <QPainter>
+#include <QPainterPath>
+
+DrillChartView::DrillChartView(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::TabFocus); // a screen reader's user reaches the description by Tab
+}
+
+DrillChartView::~DrillChartView() = default;
+
+void DrillChartView::showDrills(std::vector<DrillSummary> drills, const QString& summary)
+{
+    m_drills = std::move(drills);
+    setAccessibleDescription(summary);
+    setToolTip(summary);
+    update();
+}
+
+void DrillChartView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    const std::int64_t offset = std::int64_t{QDateTime::currentDateTime().offsetFromUtc()} * 1000;
+    const ChartGeometry chart = chartGeometry(m_drills, width(), height(), offset);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor text = palette().text().color();
+
+    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+    for (const ChartTick& tick : chart.timeTicks)
+        painter.drawLine(QPointF(chart.plotLeft, tick.at), QPointF(chart.plotRight, tick.at));
+    painter.setPen(text);
+    for (const ChartTick& tick : chart.timeTicks) {
+        painter.drawText(QRectF(0, tick.at - 10, chart.plotLeft - 4, 20), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::fromStdString(tick.label));
+    }
+    for (const ChartTick& tick : chart.dateTicks) {
+        painter.drawLine(QPointF(tick.at, chart.plotBottom), QPointF(tick.at, chart.plotBottom + 4));
+        painter.drawText(QRectF(tick.at - 50, chart.plotBottom + 4, 100, chart.height - chart.plotBottom - 4),
+                         Qt::AlignHCenter | Qt::AlignVCenter, QString::fromStdString(tick.label));
+    }
+    painter.drawLine(QPointF(chart.plotLeft, chart.plotBottom), QPointF(chart.plotRight, chart.plotBottom));
+    painter.drawLine(QPointF(chart.plotLeft, chart.plotTop), QPointF(chart.plotLeft, chart.plotBottom));
+
+    const QColor line(0x1f, 0x5f, 0xa8);
+    painter.setPen(QPen(line, 2));
+    for (std::size_t i = 1; i < chart.points.size(); ++i) {
+        painter.drawLine(QPointF(chart.points[i - 1].x, chart.points[i - 1].y),
+                         QPointF(chart.points[i].x, chart.points[i].y));
+    }
+    painter.setBrush(line);
+    for (const ChartPoint& point : chart.points)
+        painter.drawEllipse(QPointF(point.x, point.y), 3.5, 3.5);
+}

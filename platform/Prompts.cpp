@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Prompts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+
+std::optional<QString> QtPrompts::askText(QWidget* parent, const QString& title, const QString& label,
+                                          const QString& text)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<QString> QtPrompts::askSaveFile(QWidget* parent, const QString& title, const QString& fileName,
+                                              const QString& filter)
+{
+    const QString path = QFileDialog::getSaveFileName(parent, title, QDir::home().filePath(fileName), filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}

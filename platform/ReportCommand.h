@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/ProgressRecord.h"
+#include "core/Wording.h"
+
+#include <QString>
+
+#include <optional>
+
+class QCommandLineParser;
+class QTextStream;
+
+// `numbrio --report FILE.html [--player NAME]` and `numbrio --export-csv FILE.csv [--player
+// NAME]`: the window's report and CSV written with no window, the record only read.
+
+struct ReportCommand
+{
+    QString reportFile; // empty: no report asked
+    QString csvFile;    // empty: no CSV asked
+    QString player;     // empty: the only player
+};
+
+void addReportOptions(QCommandLineParser& parser);
+// What the command line asks, or nothing when it asks for neither file.
+std::optional<ReportCommand> reportCommand(const QCommandLineParser& parser);
+
+// Writes the files asked for; the exit code, 0 when every file was written. Errors go to
+// `errors` in words a teacher's script can show as they stand.
+int runReportCommand(const ReportCommand& command, const ProgressRecord& record, const Wording& wording,
+                     QTextStream& errors);

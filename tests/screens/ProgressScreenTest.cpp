@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ScreenRig.h"
+
+#include "fakes/FakeProgressRecord.h"
+
+#include "platform/FactGridTable.h"
+#include "platform/Prompts.h"
+#include "screens/Screens.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Answers each question as scripted, in turn; nothing (cancel) once the script runs out.
+class ScriptedPrompts final : public Prompts
+{
+public:
+    std::deque<QString> answers;
+    std::vector<QString> asked; // the titles
+
+    std::optional<QString> askText(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        return next(title);
+    }
+    std::optional<QString> askSaveFile(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        return next(title);
+    }
+
+private:
+    std::optional<QString> next(const QString& title)
+    {
+        asked.push_back(title);
+        if (answers.empty())
+            return std::nullopt;
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+QString cellName(QTableWidget* grid, int row, int column)
+{
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleInterface* cell =
+        table && table->tableInterface() ? table->tableInterface()->cellAt(row, column) : nullptr;
+    return cell ? cell->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class ProgressScreen : public testing::Test
+{
+protected:
+    ProgressScreen()
+    {
+        rig.services.record = &record;
+        rig.services.prompts = &prompts;
+        ada = record.add("Ada").id;
+        const DrillId drill =
+            record.addDrill(ada, {0, 1'700'000'000'000, "multiply", 12, true, DrillKind::Tables}, 125s).id;
+        record.addDrill(ada, {0, 1'700'100'000'000, "multiply", 12, false, DrillKind::Tables}, 110s);
+        record.addAnswer(drill, {7, "X", 8, 56}, {0, 1200ms, 0});
+        record.addAnswer(drill, {7, "X", 8, 56}, {0, 1500ms, 0});
+        record.addAnswer(drill, {9, "X", 6, 54}, {0, 4500ms, 0});
+        record.addAnswer(drill, {12, "-", 5, 7}, {1, 2000ms, 0});
+        rig.state.CurrentPlayer = record.people.front();
+    }
+
+    Form* open() { return rig.show(FormNames::frmProgress); }
+
+    template <typename Widget> Widget* find(const QString& name)
+    {
+        return rig.find<Widget>(FormNames::frmProgress, name);
+    }
+
+    FakeProgressRecord record;
+    ScriptedPrompts prompts;
+    ScreenRig rig;
+    PlayerId ada = 0;
+};
+
+TEST_F(ProgressScreen, theGridsShowEachFactsStandingByColourMarkAndName)
+{
+    open();
+    auto* multiply = find<FactGridTable>(u"grdMultiply"_s);
+    ASSERT_NE(multiply, nullptr);
+    EXPECT_EQ(multiply->rowCount(), 11) << "tables 2 to 12";
+    EXPECT_EQ(multiply->columnCount(), 12);
+    EXPECT_EQ(cellName(multiply, 7 - 2, 8 - 1), u"7 times 8: fluent"_s);
+    EXPECT_EQ(cellName(multiply, 9 - 2, 6 - 1), u"9 times 6: slow"_s);
+    EXPECT_EQ(cellName(multiply, 0, 0), u"2 times 1: not yet asked"_s);
+    EXPECT_EQ(multiply->item(7 - 2, 8 - 1)->text(), QString::fromUtf8("\u2713"));
+    EXPECT_NE(multiply->item(7 - 2, 8 - 1)->background(), multiply->item(9 - 2, 6 - 1)->background());
+    EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(), u"1 fluent, 1 slow, 0 missed, 130 not yet asked"_s);
+
+    auto* subtract = find<FactGridTable>(u"grdSubtract"_s);
+    EXPECT_EQ(subtract->rowCount(), 9) << "never drilled: the smallest grid, tables 2 to 10";
+    EXPECT_EQ(cellName(subtract, 5 - 2, 7 - 1), u"12 minus 5: missed"_s);
+    EXPECT_TRUE(find<QLabel>(u"lblLegend"_s)->text().contains(u"not yet asked"_s));
+}
+
+TEST_F(ProgressScreen, arrowKeysMoveOverTheCells)
+{
+    open();
+    auto* grid = find<FactGridTable>(u"grdMultiply"_s);
+    find<QTabWidget>(u"tabProgress"_s)->setCurrentIndex(2);
+    grid->setFocus();
+    const struct
+    {
+        Qt::Key key;
+        int row;
+        int column;
+    } steps[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Down, 1, 1}, {Qt::Key_Down, 2, 1},
+                 {Qt::Key_Left, 2, 0},  {Qt::Key_Left, 2, 0}, {Qt::Key_Up, 1, 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(grid, step.key);
+        EXPECT_EQ(grid->currentRow(), step.row);
+        EXPECT_EQ(grid->currentColumn(), step.column);
+    }
+    EXPECT_EQ(cellName(grid, grid->currentRow(), grid->currentColumn()), u"3 times 1: not yet asked"_s);
+}
+
+TEST_F(ProgressScreen, theDrillsListNewestFirstAndTheChartOfTheChosenTable)
+{
+    open();
+    auto* list = find<QTreeWidget>(u"lstDrills"_s);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const QTreeWidgetItem* newest = list->topLevelItem(0);
+    EXPECT_EQ(newest->text(1), u"Multiplication"_s);
+    EXPECT_EQ(newest->text(2), u"up to 12"_s);
+    EXPECT_EQ(newest->text(3), u"random"_s);
+    EXPECT_EQ(newest->text(4), u"1:50"_s);
+    EXPECT_EQ(list->topLevelItem(1)->text(3), u"in order"_s);
+    EXPECT_EQ(find<QLabel>(u"lblChartSummary"_s)->text(), u"First time 2:05, best 1:50, latest 1:50."_s);
+    EXPECT_EQ(find<QWidget>(u"chtDrills"_s)->accessibleDescription(), u"First time 2:05, best 1:50, latest 1:50."_s);
+}
+
+TEST_F(ProgressScreen, playersAreAddedRenamedAndRemovedAfterAQuestionThatNamesWhatGoes)
+{
+    open();
+    EXPECT_FALSE(find<QPushButton>(u"btnRemove"_s)->isEnabled()) << "the last player cannot be removed";
+
+    prompts.answers = {u"  Bo "_s};
+    rig.click(FormNames::frmProgress, u"btnAdd"_s);
+    ASSERT_EQ(record.players().size(), 2u);
+    EXPECT_EQ(record.players()[1].name, "Bo") << "the name is trimmed";
+    auto* players = find<QComboBox>(u"cboPlayer"_s);
+    EXPECT_EQ(players->currentText(), u"Bo"_s) << "the new player is shown";
+    EXPECT_TRUE(find<QPushButton>(u"btnRemove"_s)->isEnabled());
+
+    prompts.answers = {QString(41, u'x')};
+    rig.click(FormNames::frmProgress, u"btnRename"_s);
+    ASSERT_EQ(rig.messages.shown.size(), 1u) << "a name too long is refused, and the user told";
+    EXPECT_EQ(record.players()[1].name, "Bo");
+
+    players->setCurrentIndex(0);
+    prompts.answers = {u"Ada Lovelace"_s};
+    rig.click(FormNames::frmProgress, u"btnRename"_s);
+    EXPECT_EQ(record.players()[0].name, "Ada Lovelace");
+    EXPECT_EQ(rig.state.CurrentPlayer.name, "Ada Lovelace") << "the player who is playing, renamed";
+
+    rig.messages.answers = {MessageAnswer::No};
+    rig.click(FormNames::frmProgress, u"btnRemove"_s);
+    EXPECT_EQ(record.players().size(), 2u) << "No keeps the player";
+    const Message& question = rig.messages.shown.back().message;
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(question.text.startsWith(u"Remove Ada Lovelace?"_s)) << question.text.toStdString();
+    EXPECT_TRUE(question.text.contains(u"Ada Lovelace's 2 drills and every answer"_s)) << question.text.toStdString();
+
+    rig.messages.answers = {MessageAnswer::Yes};
+    rig.click(FormNames::frmProgress, u"btnRemove"_s);
+    ASSERT_EQ(record.players().size(), 1u);
+    EXPECT_EQ(record.players()[0].name, "Bo");
+    EXPECT_TRUE(record.answerRows.empty()) << "their answers went with them";
+    EXPECT_EQ(rig.state.CurrentPlayer.name, "Bo") << "the one left plays";
+    EXPECT_FALSE(find<QPushButton>(u"btnRemove"_s)->isEnabled());
+}
+
+TEST_F(ProgressScreen, settingsAreSavedAndAGentleThresholdRejudgesTheFacts)
+{
+    open();
+    EXPECT_TRUE(find<QRadioButton>(u"optFluent3"_s)->isChecked());
+    EXPECT_TRUE(find<QCheckBox>(u"chkShowClock"_s)->isChecked());
+
+    rig.click(FormNames::frmProgress, u"optFluent6"_s);
+    EXPECT_EQ(record.people[0].fluencyThreshold, 6000ms);
+    EXPECT_EQ(cellName(find<FactGridTable>(u"grdMultiply"_s), 9 - 2, 6 - 1), u"9 times 6: slow"_s)
+        << "one quick try of three is not yet fluent";
+    EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(), u"1 fluent, 1 slow, 0 missed, 130 not yet asked"_s);
+
+    find<QCheckBox>(u"chkShowClock"_s)->click();
+    EXPECT_FALSE(record.people[0].showClock);
+    EXPECT_FALSE(rig.state.CurrentPlayer.showClock);
+    EXPECT_EQ(rig.state.CurrentPlayer.fluencyThreshold, 6000ms);
+}
+
+TEST_F(ProgressScreen, saveReportAndExportCsvWriteTheFilesOrSayWhyNot)
+{
+    QTemporaryDir dir;
+    prompts.answers = {dir.filePath(u"ada.html"_s), dir.filePath(u"ada.csv"_s), dir.filePath(u"none/x.csv"_s)};
+    open();
+    rig.click(FormNames::frmProgress, u"btnSaveReport"_s);
+    rig.click(FormNames::frmProgress, u"btnExportCsv"_s);
+    EXPECT_TRUE(rig.messages.shown.empty());
+    QFile report(dir.filePath(u"ada.html"_s));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().contains("7 times 8: fluent"));
+    QFile csv(dir.filePath(u"ada.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count("\r\n"), 5) << "the header and four answers";
+
+    rig.click(FormNames::frmProgress, u"btnExportCsv"_s);
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_TRUE(rig.messages.shown[0].message.text.startsWith(u"Cannot write"_s));
+
+    rig.click(FormNames::frmProgress, u"btnExportCsv"_s); // cancelled: nothing asked of the file system
+    EXPECT_EQ(rig.messages.shown.size(), 1u);
+}
+
+TEST_F(ProgressScreen, choiceScreenOpensItModallyBetweenNextAndAbout)
+{
+    rig.show(FormNames::frmChoose);
+    EXPECT_EQ(rig.loaded(FormNames::frmChoose)->focusWidget()->objectName(), u"btnNext"_s);
+    rig.press(FormNames::frmChoose, Qt::Key_Tab);
+    EXPECT_EQ(rig.loaded(FormNames::frmChoose)->focusWidget()->objectName(), u"btnProgress"_s);
+    rig.press(FormNames::frmChoose, Qt::Key_Tab);
+    EXPECT_EQ(rig.loaded(FormNames::frmChoose)->focusWidget()->objectName(), u"btnAbout"_s);
+    EXPECT_EQ(rig.find<QPushButton>(FormNames::frmChoose, u"btnProgress"_s)->shortcut(),
+              QKeySequence(Qt::ALT | Qt::Key_P));
+
+    bool shownModally = false;
+    QTimer inTheModalLoop; // goes with the test, should the window never open
+    inTheModalLoop.setSingleShot(true);
+    QObject::connect(&inTheModalLoop, &QTimer::timeout, [&] {
+        Form* progress = rig.loaded(FormNames::frmProgress);
+        ASSERT_NE(progress, nullptr);
+        shownModally = progress->isVisible() && progress->isModal();
+        rig.press(FormNames::frmProgress, Qt::Key_Escape); // Close is the cancel button
+    });
+    inTheModalLoop.start(0);
+    rig.click(FormNames::frmChoose, u"btnProgress"_s);
+    EXPECT_TRUE(shownModally);
+    EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmChoose});
+}
+
+TEST(ProgressWithoutRecord, theChoiceScreensButtonIsOff)
+{
+    ScreenRig rig;
+    rig.show(FormNames::frmChoose);
+    EXPECT_FALSE(rig.find<QPushButton>(FormNames::frmChoose, u"btnProgress"_s)->isEnabled());
+}
+
+TEST_F(ProgressScreen, aHiddenClockLeavesTheCaptionEmptyButTheResultsTellTheTime)
+{
+    for (const bool shown : {true, false}) {
+        rig.state.CurrentPlayer.showClock = shown;
+        rig.show(FormNames::frmChoose);
+        rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+        rig.clock.moment += 75s;
+        EXPECT_EQ(rig.clockTickShows(u"1:15"_s), shown);
+        EXPECT_EQ(rig.drillClock().isEmpty(), !shown);
+        rig.answerRight();
+        ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+        EXPECT_TRUE(rig.find<QLabel>(FormNames::frmTimeEnd, u"lblTimeMsg"_s)->text().contains(u"1 minute"_s));
+        rig.click(FormNames::frmTimeEnd, u"BtnStartOver"_s);
+    }
+}
+
+class WhoIsPlaying : public ProgressScreen
+{
+};
+
+TEST_F(WhoIsPlaying, comesFirstOnlyWithTwoOrMorePlayers)
+{
+    EXPECT_EQ(firstScreen(rig.services), FormNames::frmChoose);
+    record.add("Zoe");
+    record.add("Bo");
+    EXPECT_EQ(firstScreen(rig.services), FormNames::frmWhoIsPlaying);
+    rig.services.record = nullptr;
+    EXPECT_EQ(firstScreen(rig.services), FormNames::frmChoose);
+}
+
+TEST_F(WhoIsPlaying, onePlayerAButtonInNameOrderChosenByArrowsAndEnter)
+{
+    record.add("Zoe");
+    record.add("Bo & Co");
+    rig.show(FormNames::frmWhoIsPlaying);
+    const QString names[] = {u"Ada"_s, u"Bo & Co"_s, u"Zoe"_s};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = rig.find<QPushButton>(FormNames::frmWhoIsPlaying, u"btnPlayer%1"_s.arg(i + 1));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text().replace(u"&&"_s, u"&"_s), names[i]);
+    }
+    rig.press(FormNames::frmWhoIsPlaying, Qt::Key_Up);   // round to the last
+    rig.press(FormNames::frmWhoIsPlaying, Qt::Key_Down); // and back to the first
+    rig.press(FormNames::frmWhoIsPlaying, Qt::Key_Down);
+    rig.press(FormNames::frmWhoIsPlaying, Qt::Key_Return);
+    EXPECT_EQ(rig.state.CurrentPlayer.name, "Bo & Co");
+    EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmChoose});
+}
