@@ -22,6 +22,7 @@
 #include "core/BoundedArray.h"
 #include "core/Clock.h"
 #include "core/MissedFacts.h"
+#include "core/ProgressRecord.h"
 
 #include <cstdint>
 #include <string>
@@ -57,6 +58,7 @@ struct AppState
     std::string BackFlag;
     MissedFacts Misses;        // of the drill or practice round under way, or of the last one
     MissedFacts PracticeFacts; // what a practice round asks; empty for a drill of the tables
+    Player CurrentPlayer;      // who is playing; id 0 before the record is open
 };
 
 // The moments at which the screens reset their share of the state.

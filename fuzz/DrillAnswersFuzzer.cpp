@@ -29,19 +29,19 @@
 
 namespace {
 
-struct DrillKind
+struct DrillShape
 {
     std::string_view operation;
     std::string_view order; // the setup screens leave none for subtraction and division
 };
 
 constexpr std::array drillKinds{
-    DrillKind{Tokens::Add, Tokens::InOrder},
-    DrillKind{Tokens::Add, Tokens::RandomSmall},
-    DrillKind{Tokens::Multiply, Tokens::InOrder},
-    DrillKind{Tokens::Multiply, Tokens::RandomSmall},
-    DrillKind{Tokens::Subtract, {}},
-    DrillKind{Tokens::Divide, {}},
+    DrillShape{Tokens::Add, Tokens::InOrder},
+    DrillShape{Tokens::Add, Tokens::RandomSmall},
+    DrillShape{Tokens::Multiply, Tokens::InOrder},
+    DrillShape{Tokens::Multiply, Tokens::RandomSmall},
+    DrillShape{Tokens::Subtract, {}},
+    DrillShape{Tokens::Divide, {}},
 };
 
 constexpr std::array<std::int16_t, 4> topNumbers{5, 10, 12, 20};
@@ -157,7 +157,7 @@ private:
     // The state as a setup screen leaves it.
     static AppState startingState(FuzzedDataProvider& input)
     {
-        const DrillKind kind = input.PickValueInArray(drillKinds);
+        const DrillShape kind = input.PickValueInArray(drillKinds);
         AppState state;
         state.Operation = kind.operation;
         state.OrderMode = kind.order;

@@ -5,7 +5,7 @@
 
 #include <set>
 
-struct DrillKind
+struct DrillShape
 {
     const char* operation;
     const char* order;
@@ -13,19 +13,19 @@ struct DrillKind
     int questions;
 };
 
-void PrintTo(const DrillKind& kind, std::ostream* out)
+void PrintTo(const DrillShape& kind, std::ostream* out)
 {
     *out << kind.operation << " " << kind.order << " " << kind.topNumber;
 }
 
-class WholeDrill : public testing::TestWithParam<DrillKind>
+class WholeDrill : public testing::TestWithParam<DrillShape>
 {
 protected:
     // Answers every question right, in a random order that repeats from run to run, and
     // returns the questions asked as (A, B) pairs.
     std::vector<std::pair<int, int>> drillToTheEnd()
     {
-        const DrillKind& kind = GetParam();
+        const DrillShape& kind = GetParam();
         rig.start(kind.operation, kind.order, kind.topNumber);
         std::vector<std::pair<int, int>> asked;
         while (!rig.drill->finished() && asked.size() < 1000) {
@@ -77,12 +77,12 @@ TEST_P(WholeDrill, keepsTheTableNumberForARoundOfTopNumberQuestions)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryOperationOrderAndRange, WholeDrill,
-    testing::Values(DrillKind{"add", "InOrder", 10, 90}, DrillKind{"add", "InOrder", 20, 380},
-                    DrillKind{"add", "RandomSmall", 10, 90}, DrillKind{"add", "RandomSmall", 20, 380},
-                    DrillKind{"multiply", "InOrder", 5, 20}, DrillKind{"multiply", "InOrder", 12, 132},
-                    DrillKind{"multiply", "RandomSmall", 5, 20}, DrillKind{"multiply", "RandomSmall", 12, 132},
-                    DrillKind{"subtract", "", 10, 90}, DrillKind{"subtract", "", 20, 380},
-                    DrillKind{"divide", "", 5, 20}, DrillKind{"divide", "", 12, 132}));
+    testing::Values(DrillShape{"add", "InOrder", 10, 90}, DrillShape{"add", "InOrder", 20, 380},
+                    DrillShape{"add", "RandomSmall", 10, 90}, DrillShape{"add", "RandomSmall", 20, 380},
+                    DrillShape{"multiply", "InOrder", 5, 20}, DrillShape{"multiply", "InOrder", 12, 132},
+                    DrillShape{"multiply", "RandomSmall", 5, 20}, DrillShape{"multiply", "RandomSmall", 12, 132},
+                    DrillShape{"subtract", "", 10, 90}, DrillShape{"subtract", "", 20, 380},
+                    DrillShape{"divide", "", 5, 20}, DrillShape{"divide", "", 12, 132}));
 
 TEST(WholeDrillOrder, inOrderDrillsRunThroughEachTableFromOneToTop)
 {

@@ -57,11 +57,11 @@ void PrintTo(const FirstQuestion& c, std::ostream* out)
     *out << c.question;
 }
 
-class DrillStart : public testing::TestWithParam<FirstQuestion>
+class DrillOpening : public testing::TestWithParam<FirstQuestion>
 {
 };
 
-TEST_P(DrillStart, setsTheFirstQuestionAndStartsTheClock)
+TEST_P(DrillOpening, setsTheFirstQuestionAndStartsTheClock)
 {
     DrillRig<ScriptedRandom> rig;
     rig.random.script = {GetParam().drawnPosition};
@@ -75,7 +75,7 @@ TEST_P(DrillStart, setsTheFirstQuestionAndStartsTheClock)
 }
 
 // The pool holds 1 to 10, so the drawn position is also the drawn number.
-INSTANTIATE_TEST_SUITE_P(EachKind, DrillStart,
+INSTANTIATE_TEST_SUITE_P(EachKind, DrillOpening,
                          testing::Values(FirstQuestion{"add", "InOrder", 4, "2 + 1"},
                                          FirstQuestion{"multiply", "InOrder", 4, "2 X 1"},
                                          FirstQuestion{"add", "RandomSmall", 4, "2 + 4"},
