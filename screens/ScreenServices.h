@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ProgressRecord.h"
+#include "core/WallClock.h"
+
 #include <functional>
 #include <string>
 
@@ -10,6 +13,7 @@ class MessageBoxes;
 class NumberConverter;
 class ProgramStarter;
 class RandomSource;
+class RecordNotice;
 class Registry;
 class Wording;
 
@@ -24,5 +28,9 @@ struct ScreenServices
     ProgramStarter& starter;
     Registry& registry;
     std::function<std::string()> findCalculator;
-    const Wording& wording; // the core's words in the user's language
+    const Wording& wording;                          // the core's words in the user's language
+    DrillRecorder& recorder = noRecorder();          // where the drill's answers go
+    const WallClock& wallClock = stoppedWallClock(); // dates the drills and answers
+    ProgressRecord* record = nullptr;                // null while there is no record
+    RecordNotice* recordNotice = nullptr;            // tells the parent when answers are not kept
 };

@@ -1,28 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
 
 #include "core/Module1.h"
+#include "core/RecorderSwitch.h"
 #include "platform/LocaleNumberConverter.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/TranslatedWording.h"
 #include "platform/os/ProgramStarter.h"
 #include "platform/os/Registry.h"
 #include "platform/os/SeededRandomSource.h"
+#include "platform/os/SystemWallClock.h"
 
 #include <memory>
+#include <string>
+
+class ProgressStore;
+class QWidget;
 
 // The screens' outside world as the running program has it: the one AppState, the operating
-// system's services and Qt's message boxes. Only the clock is passed in, so a tool can set it.
+// system's services, Qt's message boxes and, once it is open, the record of answers. Only the
+// clock is passed in, so a tool can set it.
 class SystemServices
 {
 public:
     explicit SystemServices(const Clock& clock);
+    ~SystemServices();
     SystemServices(const SystemServices&) = delete;
     SystemServices& operator=(const SystemServices&) = delete;
 
     ScreenServices& screens() { return m_screens; }
+
+    // Opens the record in `folder` (UTF-8) for the drills from now on, the desktop's user its first
+    // player, and tells the parent over `window` if it cannot be kept as it should.
+    void openRecord(const std::string& folder, QWidget* window);
 
 private:
     AppState m_state;
@@ -32,5 +45,9 @@ private:
     TranslatedWording m_wording;
     std::unique_ptr<ProgramStarter> m_starter;
     std::unique_ptr<Registry> m_registry;
+    RecorderSwitch m_recorder;
+    SystemWallClock m_wallClock;
+    RecordNotice m_notice{m_messages};
+    std::unique_ptr<ProgressStore> m_store;
     ScreenServices m_screens;
 };
