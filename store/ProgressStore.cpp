@@ -282,6 +282,15 @@ void ProgressStore::drillEnded(bool finished, std::chrono::milliseconds time, in
         return true;
     });
     m_drill = 0;
+    // Each answer's commit is synced to disk only at a checkpoint; one here, while the results
+    // show, leaves a power cut only the drill under way to lose. Another program reading the
+    // file may hold the checkpoint back; it then happens at a later drill's end.
+    if (m_health.recording && m_db) {
+        try {
+            m_db->execute("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const DatabaseError&) {
+        }
+    }
 }
 
 std::vector<Player> ProgressStore::players() const

@@ -182,3 +182,18 @@ TEST_F(Store, quotesAndSqlInTextAreKeptAsText)
     EXPECT_EQ(store.players()[1].name, name);
     EXPECT_EQ(count(file(), "answers"), 1);
 }
+
+TEST_F(Store, anEndedDrillIsInTheFileItself_notOnlyInItsLog)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[0].id;
+    store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
+    store.answered(factOf(1), {0, 900ms, 2});
+    store.drillEnded(true, 1s, 0);
+
+    // The file alone, without the log beside it, as a copy taken while the program runs would be.
+    const std::string copy = (folder / "copy.sqlite").string();
+    std::filesystem::copy_file(file(), copy);
+    EXPECT_EQ(count(copy, "answers"), 1);
+    EXPECT_EQ(count(copy, "drills WHERE closed = 1"), 1);
+}
