@@ -5,6 +5,9 @@
 #include "platform/os/DesktopUser.h"
 #include "store/ProgressStore.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <filesystem>
 
 SystemServices::SystemServices(const Clock& clock)
@@ -14,13 +17,29 @@ SystemServices::SystemServices(const Clock& clock)
                 &findCalculator, m_wording, m_recorder, m_wallClock, nullptr,    &m_notice}
 {}
 
-SystemServices::~SystemServices() = default;
+SystemServices::~SystemServices()
+{
+    if (m_opening.joinable())
+        m_opening.join();
+}
 
 void SystemServices::openRecord(const std::string& folder, QWidget* window)
 {
-    const std::u8string name =
+    const std::u8string path =
         (std::filesystem::path(std::u8string(folder.begin(), folder.end())) / "progress.sqlite").u8string();
-    m_store = std::make_unique<ProgressStore>(std::string(name.begin(), name.end()), desktopUserName(), m_wallClock);
+    QPointer<QWidget> over(window);
+    m_opening = std::thread([this, over, path = std::string(path.begin(), path.end()), name = desktopUserName()] {
+        // The connection is made here and used only by the event loop's thread once handed over.
+        auto store =
+            std::make_shared<std::unique_ptr<ProgressStore>>(std::make_unique<ProgressStore>(path, name, m_wallClock));
+        QMetaObject::invokeMethod(
+            &m_context, [this, over, store] { useRecord(std::move(*store), over); }, Qt::QueuedConnection);
+    });
+}
+
+void SystemServices::useRecord(std::unique_ptr<ProgressStore> store, QWidget* window)
+{
+    m_store = std::move(store);
     m_screens.record = m_store.get();
     m_recorder.use(*m_store);
     if (const std::vector<Player> players = m_store->players(); !players.empty())

@@ -14,8 +14,11 @@
 #include "platform/os/SeededRandomSource.h"
 #include "platform/os/SystemWallClock.h"
 
+#include <QObject>
+
 #include <memory>
 #include <string>
+#include <thread>
 
 class ProgressStore;
 class QWidget;
@@ -33,11 +36,15 @@ public:
 
     ScreenServices& screens() { return m_screens; }
 
-    // Opens the record in `folder` (UTF-8) for the drills from now on, the desktop's user its first
-    // player, and tells the parent over `window` if it cannot be kept as it should.
+    // Opens the record in `folder` (UTF-8) for the drills from then on, the desktop's user its
+    // first player, and tells the parent over `window` if it cannot be kept as it should. The
+    // opening (with its check of every page of years of answers) runs beside the event loop, so
+    // the windows stay quick meanwhile; a drill that begins before the record is open is not kept.
     void openRecord(const std::string& folder, QWidget* window);
 
 private:
+    void useRecord(std::unique_ptr<ProgressStore> store, QWidget* window);
+
     AppState m_state;
     SeededRandomSource m_random;
     LocaleNumberConverter m_numbers;
@@ -49,5 +56,7 @@ private:
     SystemWallClock m_wallClock;
     RecordNotice m_notice{m_messages};
     std::unique_ptr<ProgressStore> m_store;
+    std::thread m_opening;
+    QObject m_context; // the opened record is handed over through its queue, and not after it goes
     ScreenServices m_screens;
 };

@@ -165,6 +165,9 @@ void ProgressStore::prepare(const std::string& firstPlayer)
     // whole; NORMAL syncs at checkpoints rather than at each answer, which keeps Enter quick.
     db.execute("PRAGMA journal_mode = WAL");
     db.execute("PRAGMA synchronous = NORMAL");
+    // No checkpoint between two answers, where its syncs would hold up the next question: the
+    // end of each drill checkpoints instead.
+    db.execute("PRAGMA wal_autocheckpoint = 0");
     if (m_options.maxPageCount > 0)
         db.execute("PRAGMA max_page_count = " + std::to_string(m_options.maxPageCount));
     bool newer = false;
@@ -427,34 +430,39 @@ std::map<Fact, std::vector<Attempt>> ProgressStore::latestAttempts(PlayerId play
     if (!m_db || perFact == 0)
         return found;
     try {
-        // Fact by fact through the index: the next fact after the last one, then its newest
-        // attempts. A few seeks per fact, however many years of answers lie behind it.
-        Statement next(*m_db, "SELECT a, b FROM answers WHERE player_id = ?1 AND sign = ?2 AND (a, b) > (?3, ?4)"
-                              " ORDER BY a, b LIMIT 1");
-        Statement newest(*m_db, "SELECT answer, wrong_answers, time_ms, answered_utc_ms FROM answers"
-                                " WHERE player_id = ?1 AND sign = ?2 AND a = ?3 AND b = ?4"
-                                " ORDER BY answered_utc_ms DESC LIMIT ?5");
-        std::int64_t a = std::numeric_limits<std::int64_t>::min();
-        std::int64_t b = std::numeric_limits<std::int64_t>::min();
+        // Fact by fact down the index, newest attempts first: the first rows below the last fact
+        // read are the newest of the fact before it. A seek or two per fact, however many years
+        // of answers lie behind each. (A row-value bound (a, b) < (?, ?) would not seek as deep.)
+        const std::string columns = "SELECT a, b, answer, wrong_answers, time_ms, answered_utc_ms FROM answers"
+                                    " WHERE player_id = ?1 AND sign = ?2 AND ";
+        const std::string order = " ORDER BY a DESC, b DESC, answered_utc_ms DESC LIMIT ?5";
+        Statement sameFirst(*m_db, columns + "a = ?3 AND b < ?4" + order);
+        Statement lowerFirst(*m_db, columns + "a < ?3" + order);
+        std::int64_t a = std::numeric_limits<std::int64_t>::max();
+        std::int64_t b = std::numeric_limits<std::int64_t>::max();
+        const auto limit = static_cast<std::int64_t>(perFact);
         while (true) {
-            next.reset();
-            next.bind(1, player).bind(2, sign).bind(3, a).bind(4, b);
-            if (!next.step())
-                break;
-            a = next.integer(0);
-            b = next.integer(1);
-            newest.reset();
-            newest.bind(1, player).bind(2, sign).bind(3, a).bind(4, b).bind(5, static_cast<std::int64_t>(perFact));
-            std::vector<Attempt> list;
-            int answer = 0;
-            while (newest.step()) {
-                answer = static_cast<int>(newest.integer(0));
-                list.push_back({static_cast<int>(newest.integer(1)), std::chrono::milliseconds(newest.integer(2)),
-                                newest.integer(3)});
+            sameFirst.reset();
+            sameFirst.bind(1, player).bind(2, sign).bind(3, a).bind(4, b).bind(5, limit);
+            Statement* rows = &sameFirst;
+            if (!rows->step()) {
+                lowerFirst.reset();
+                lowerFirst.bind(1, player).bind(2, sign).bind(3, a).bind(5, limit);
+                rows = &lowerFirst;
+                if (!rows->step())
+                    break;
             }
-            std::reverse(list.begin(), list.end());
-            found.emplace_hint(found.end(), Fact{static_cast<int>(a), sign, static_cast<int>(b), answer},
-                               std::move(list));
+            a = rows->integer(0);
+            b = rows->integer(1);
+            const Fact fact{static_cast<int>(a), sign, static_cast<int>(b), static_cast<int>(rows->integer(2))};
+            std::vector<Attempt> newestFirst;
+            do {
+                if (rows->integer(0) != a || rows->integer(1) != b)
+                    break; // the fact before has fewer attempts than asked for
+                newestFirst.push_back({static_cast<int>(rows->integer(3)), std::chrono::milliseconds(rows->integer(4)),
+                                       rows->integer(5)});
+            } while (rows->step());
+            found.emplace_hint(found.begin(), fact, std::vector<Attempt>(newestFirst.rbegin(), newestFirst.rend()));
         }
     } catch (const DatabaseError&) {
         found.clear();

@@ -68,10 +68,15 @@ TEST_F(Store, latestAttempts_areTheNewestOfEachFact_asTheFullListEndsThem)
     const PlayerId mia = store.players()[0].id;
     recordDrill(store, mia, 60, 1'000'000); // five attempts at each of twelve facts
     recordDrill(store, mia, 12, 2'000'000);
+    // Facts on either side of the sevens, one with a single attempt.
+    store.drillBegan({mia, 3'000'000, "multiply", 12, false, DrillKind::Tables});
+    for (const Fact& fact : {Fact{3, "X", 4, 12}, Fact{9, "X", 1, 9}, Fact{3, "X", 4, 12}, Fact{12, "X", 12, 144}})
+        store.answered(fact, {1, 2500ms, 3'000'100});
+    store.drillEnded(true, 10s, 4);
 
     const auto all = store.attempts(mia, "X");
-    ASSERT_EQ(all.size(), 12u);
-    ASSERT_EQ(all.begin()->second.size(), 6u);
+    ASSERT_EQ(all.size(), 15u);
+    ASSERT_EQ(all.at(factOf(1)).size(), 6u);
     for (std::size_t perFact : {1u, 3u, 10u}) {
         std::map<Fact, std::vector<Attempt>> trimmed = all;
         for (auto& [fact, list] : trimmed) {
