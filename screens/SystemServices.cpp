@@ -25,6 +25,8 @@ SystemServices::~SystemServices()
 
 void SystemServices::openRecord(const std::string& folder, QWidget* window)
 {
+    if (m_opening.joinable())
+        return; // one record a run
     const std::u8string path =
         (std::filesystem::path(std::u8string(folder.begin(), folder.end())) / "progress.sqlite").u8string();
     QPointer<QWidget> over(window);
