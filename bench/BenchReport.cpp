@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -20,6 +21,8 @@ BenchReport::AfterFirstPaint& afterFirstPaint()
     static BenchReport::AfterFirstPaint run;
     return run;
 }
+
+constexpr auto recordOpening = std::chrono::seconds(1);
 
 // From the environment: the program's command line takes only its own options.
 int answersAsked()
@@ -56,9 +59,11 @@ void startProbe()
     probe->afterNextPaint(nullptr, [probe] {
         BenchReport::line("first-paint-ns", std::to_string(BenchReport::monotonicNanoseconds()).c_str());
         const int answers = answersAsked();
-        if (answers > 0 && afterFirstPaint())
-            afterFirstPaint()(*probe, answers);
-        else
+        if (answers > 0 && afterFirstPaint()) {
+            // The record opens after the first paint; a drill begun before it is open is not kept,
+            // and the answers would be timed without it. A child takes longer than this to start.
+            QTimer::singleShot(recordOpening, probe, [probe, answers] { afterFirstPaint()(*probe, answers); });
+        } else
             QCoreApplication::exit(0);
     });
 }

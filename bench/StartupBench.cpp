@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "store/Database.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -241,6 +243,10 @@ int main(int argc, char* argv[])
                     *std::max_element(times.begin(), times.end()), latencyTarget, latency99Target,
                     verdict(median(times) <= latencyTarget && percentile(times, 0.99) <= latency99Target));
     }
-    std::printf("record kept in %s\n", folder.c_str());
+    // Proof that the answers timed with the record on were kept in it.
+    Database record(folder + "/progress.sqlite", Database::Mode::ReadWrite);
+    Statement kept(record, "SELECT count(*) FROM answers");
+    std::printf("answers kept in the record: %lld of %zu timed with it on (in %s)\n",
+                static_cast<long long>(kept.step() ? kept.integer(0) : 0), latencies[0].size(), folder.c_str());
     return 0;
 }
