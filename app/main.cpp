@@ -1,46 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Wires the layers together: the user's language, the shared state, the operating system's
-// services, the screens, and the forms runtime that starts at the choice screen. Asked for a
-// report or a CSV on the command line, it writes them with no window at all.
+// Wires the layers together: the command line, the user's language, the shared state, the
+// operating system's services, the screens, the forms runtime that starts at the choice screen,
+// and, once the first window is on screen, the record of answers. Asked for a report or a CSV
+// on the command line, it writes them from the record with no window at all.
 
 #include "platform/AppIcon.h"
+#include "platform/CommandLine.h"
+#include "platform/FirstPaint.h"
+#include "platform/Form.h"
 #include "platform/FormsRuntime.h"
 #include "platform/ReportCommand.h"
 #include "platform/TranslatedWording.h"
 #include "platform/Translation.h"
+#include "platform/os/DesktopUser.h"
 #include "platform/os/SteadyClock.h"
+#include "platform/os/SystemWallClock.h"
 #include "screens/FormNames.h"
 #include "screens/Screens.h"
 #include "screens/SystemServices.h"
+#include "store/ProgressStore.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QLocale>
 #include <QTextStream>
 
-#include <cstdio>
-
 namespace {
 
-QStringList argumentsOf(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-// The files the command line asks for, written with no window (so with no display either).
-int writeFiles(int argc, char* argv[], const ReportCommand& command, ProgressRecord* record)
+// The files the command line asks for, written with no window (so with no display either),
+// from the record opened only for reading.
+int writeFiles(int argc, char* argv[], const CommandLine::Report& asked)
 {
     QCoreApplication application(argc, argv);
     const Translation translation(QLocale().uiLanguages());
     QTextStream errors(stderr);
-    if (!record) {
+    const SystemWallClock wallClock;
+    StoreOptions reading;
+    reading.readOnly = true;
+    const ProgressStore record(recordPathIn(asked.folder.toStdString()), {}, wallClock, reading);
+    if (record.health().fault != RecordFault::None) {
         errors << QCoreApplication::translate("ReportCommand", "Numbrio has no record of any player here.") << Qt::endl;
         return 2;
     }
-    return runReportCommand(command, *record, TranslatedWording(), errors);
+    return runReportCommand(asked.command, record, TranslatedWording(), errors);
 }
 
 } // namespace
@@ -49,27 +50,33 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Numbrio"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NUMBRIO_VERSION));
-    ProgressRecord* record = nullptr;
-
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
-    addReportOptions(parser);
-    const bool parsed = parser.parse(argumentsOf(argc, argv));
-    if (const std::optional<ReportCommand> command = parsed ? reportCommand(parser) : std::nullopt)
-        return writeFiles(argc, argv, *command, record);
+    const QString defaultFolder = QString::fromStdString(defaultDataFolder());
+    if (const std::optional<CommandLine::Report> asked = CommandLine::report(argc, argv, defaultFolder))
+        return writeFiles(argc, argv, *asked);
 
     QApplication application(argc, argv);
-    parser.process(application); // --help, --version and unknown options
     // The runtime decides when the program ends: a hidden window is not a closed one.
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(appIcon());
     const Translation translation(QLocale().uiLanguages());
+    const std::optional<QString> folder = CommandLine::dataFolder(application, defaultFolder);
+    if (!folder)
+        return 2;
 
     SteadyClock clock;
     SystemServices system(clock);
     FormsRuntime forms([] { QCoreApplication::exit(0); });
     registerScreens(forms, system.screens());
-    forms.show(firstScreen(system.screens()));
+    QWidget* first = forms.show(FormNames::frmChoose);
+    afterFirstPaint(first, [&system, &forms, folder = folder->toStdString()] {
+        system.openRecord(folder, forms.loaded(FormNames::frmChoose), [&system, &forms] {
+            // With several players the child says who is playing before the first drill, if the
+            // choice screen is still where the program started.
+            if (firstScreen(system.screens()) != FormNames::frmChoose && forms.loaded(FormNames::frmChoose)) {
+                forms.show(firstScreen(system.screens()));
+                forms.unload(FormNames::frmChoose);
+            }
+        });
+    });
     return forms.ended() ? 0 : application.exec();
 }

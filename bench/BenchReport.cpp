@@ -4,8 +4,12 @@
 #include "PaintProbe.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -18,28 +22,48 @@ BenchReport::AfterFirstPaint& afterFirstPaint()
     return run;
 }
 
+constexpr auto recordOpening = std::chrono::seconds(1);
+
+// From the environment: the program's command line takes only its own options.
 int answersAsked()
 {
-    const QString prefix = QStringLiteral("--answers=");
-    for (const QString& argument : QCoreApplication::arguments()) {
-        if (argument.startsWith(prefix))
-            return argument.mid(prefix.size()).toInt();
-    }
-    return 0;
+    return qEnvironmentVariableIntValue("NUMBRIO_BENCH_ANSWERS");
 }
+
+// The runs without a record have a message saying so; nobody is there to press OK.
+class MessageDismisser final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                std::fprintf(stderr, "dismissed: %s\n", qPrintable(box->text()));
+                QTimer::singleShot(0, box, &QMessageBox::accept);
+            }
+        }
+        return false;
+    }
+};
 
 // Runs as the application object is made, in the benchmark programs only: the program's own
 // main() stays as it is.
 void startProbe()
 {
     BenchReport::line("toolkit-ready-ns", std::to_string(BenchReport::monotonicNanoseconds()).c_str());
+    QCoreApplication::instance()->installEventFilter(new MessageDismisser(QCoreApplication::instance()));
     auto* probe = new PaintProbe(QCoreApplication::instance());
     probe->afterNextPaint(nullptr, [probe] {
         BenchReport::line("first-paint-ns", std::to_string(BenchReport::monotonicNanoseconds()).c_str());
         const int answers = answersAsked();
-        if (answers > 0 && afterFirstPaint())
-            afterFirstPaint()(*probe, answers);
-        else
+        if (answers > 0 && afterFirstPaint()) {
+            // The record opens after the first paint; a drill begun before it is open is not kept,
+            // and the answers would be timed without it. A child takes longer than this to start.
+            QTimer::singleShot(recordOpening, probe, [probe, answers] { afterFirstPaint()(*probe, answers); });
+        } else
             QCoreApplication::exit(0);
     });
 }

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "store/Database.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -29,9 +31,10 @@ namespace {
 
 constexpr int answersPerRun = 100;
 constexpr int answerRuns = 3;
-constexpr double startTarget = 1.25;   // times the floor's start
-constexpr double memoryTarget = 5.0;   // MiB over the floor
-constexpr double latencyTarget = 16.0; // ms
+constexpr double startTarget = 1.25;    // times the floor's start
+constexpr double memoryTarget = 5.0;    // MiB over the floor
+constexpr double latencyTarget = 16.0;  // ms
+constexpr double latency99Target = 4.0; // ms, with the record on
 
 std::int64_t monotonicNanoseconds()
 {
@@ -157,7 +160,19 @@ int main(int argc, char* argv[])
     }
     const int runs = std::atoi(argv[1]);
     constexpr int kinds = 3;
-    const std::vector<std::string> programs[kinds] = {{argv[2]}, {argv[3]}, {argv[3], "--label"}};
+    // The record goes in a folder of the benchmark's own, never the user's. A folder under a plain
+    // file cannot be made: there the program runs without a record, as after a fault.
+    char folderTemplate[] = "/tmp/numbrio-bench-XXXXXX";
+    const char* made = ::mkdtemp(folderTemplate);
+    if (!made) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::string folder = made;
+    std::fclose(std::fopen((folder + "/not-a-folder").c_str(), "w"));
+    const std::string recorded = "--data-dir=" + folder;
+    const std::string unrecorded = "--data-dir=" + folder + "/not-a-folder/numbrio";
+    const std::vector<std::string> programs[kinds] = {{argv[2], recorded}, {argv[3]}, {argv[3], "--label"}};
     const char* names[kinds] = {"numbrio", "bare QWidget", "  with a label"};
 
     // One start of each first, uncounted, so all find the libraries in the page cache.
@@ -187,9 +202,13 @@ int main(int argc, char* argv[])
         }
     }
 
-    std::vector<double> latencies;
-    for (int run = 0; run < answerRuns; ++run) {
-        const Run answered = runProgram({programs[0][0], "--answers=" + std::to_string(answersPerRun)});
+    // Answers with the record on, then with none; the program reads the count from its environment.
+    std::vector<double> latencies[2];
+    for (int run = 0; run < 2 * answerRuns; ++run) {
+        const bool recording = run % 2 == 0;
+        ::setenv("NUMBRIO_BENCH_ANSWERS", std::to_string(answersPerRun).c_str(), 1);
+        const Run answered = runProgram({programs[0][0], recording ? recorded : unrecorded});
+        ::unsetenv("NUMBRIO_BENCH_ANSWERS");
         const auto figures = valuesOf(answered.output, "answer-latency-us");
         if (!answered.ok || !figures) {
             std::fprintf(stderr, "%s did not report its answers\n", programs[0][0].c_str());
@@ -197,12 +216,11 @@ int main(int argc, char* argv[])
         }
         std::istringstream values(*figures);
         for (double microseconds = 0; values >> microseconds;)
-            latencies.push_back(microseconds / 1000.0);
+            latencies[recording ? 0 : 1].push_back(microseconds / 1000.0);
     }
 
     const double startRatio = median(milliseconds[0]) / median(milliseconds[1]);
     const double extraMemory = median(peaks[0]) - median(peaks[1]);
-    const double latency = median(latencies);
     std::printf("%d starts each, interleaved\n", runs);
     std::printf("%-14s %12s %12s %12s %16s %16s\n", "", "start median", "start min", "start max", "toolkit up, med.",
                 "peak RSS median");
@@ -216,10 +234,19 @@ int main(int argc, char* argv[])
                 verdict(startRatio <= startTarget));
     std::printf("memory: %+.2f MiB over the floor (target %.0f MiB: %s)\n", extraMemory, memoryTarget,
                 verdict(extraMemory <= memoryTarget));
-    std::printf("right answer to next question on screen, %zu answers: median %.2f ms, 90th percentile %.2f ms, "
-                "worst %.2f ms (target %.0f ms: %s)\n",
-                latencies.size(), latency, percentile(latencies, 0.9),
-                *std::max_element(latencies.begin(), latencies.end()), latencyTarget,
-                verdict(latency <= latencyTarget));
+    const char* modes[2] = {"record on", "no record"};
+    for (int mode = 0; mode < 2; ++mode) {
+        const auto& times = latencies[mode];
+        std::printf("right answer to next question on screen, %s, %zu answers: median %.2f ms, 99th percentile "
+                    "%.2f ms, worst %.2f ms (targets: median %.0f ms, 99th percentile %.0f ms: %s)\n",
+                    modes[mode], times.size(), median(times), percentile(times, 0.99),
+                    *std::max_element(times.begin(), times.end()), latencyTarget, latency99Target,
+                    verdict(median(times) <= latencyTarget && percentile(times, 0.99) <= latency99Target));
+    }
+    // Proof that the answers timed with the record on were kept in it.
+    Database record(folder + "/progress.sqlite", Database::Mode::ReadWrite);
+    Statement kept(record, "SELECT count(*) FROM answers");
+    std::printf("answers kept in the record: %lld of %zu timed with it on (in %s)\n",
+                static_cast<long long>(kept.step() ? kept.integer(0) : 0), latencies[0].size(), folder.c_str());
     return 0;
 }

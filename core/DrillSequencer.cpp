@@ -17,13 +17,15 @@ using Item = DrillFace::Item;
 } // namespace
 
 DrillSequencer::DrillSequencer(AppState& state, DrillFace& face, const Clock& clock, RandomSource& random,
-                               const NumberConverter& numbers, const Wording& wording)
+                               const NumberConverter& numbers, const Wording& wording, DrillRecorder& recorder,
+                               const WallClock& wallClock)
     : m_state(state)
     , m_face(face)
     , m_clock(clock)
     , m_random(random)
     , m_numbers(numbers)
     , m_wording(wording)
+    , m_recording(recorder, clock, wallClock)
 {}
 
 void DrillSequencer::start()
@@ -35,6 +37,23 @@ void DrillSequencer::start()
         startTables();
     m_state.QuestionNo = 1;
     m_vars.ClockStart = m_clock.now();
+    recordStart();
+}
+
+void DrillSequencer::recordStart()
+{
+    const DrillStart start{m_state.CurrentPlayer.id,
+                           0,
+                           m_state.Operation,
+                           m_state.TopNumber,
+                           m_state.OrderMode == Tokens::InOrder,
+                           m_practice ? DrillKind::Practice : DrillKind::Tables};
+    m_recording.began(start);
+}
+
+void DrillSequencer::end(Span time, int extraTries)
+{
+    m_recording.ended(m_finished, time, extraTries);
 }
 
 void DrillSequencer::startTables()
@@ -202,6 +221,7 @@ bool DrillSequencer::takeAnswer()
 {
     switch (judge()) {
     case Outcome::Correct:
+        m_recording.rightAnswer(questionShowing());
         return true;
     case Outcome::Empty:
         m_face.showWarning(m_wording.text(Words::NeedANumber));
@@ -212,6 +232,7 @@ bool DrillSequencer::takeAnswer()
         m_face.selectWholeAnswer();
         return false;
     case Outcome::Wrong:
+        m_recording.wrongAnswer();
         countExtraTry();
         rememberMiss();
         m_face.showWarning(m_wording.text(Words::TryAgain));
@@ -259,6 +280,11 @@ void DrillSequencer::rememberMiss()
     // answer is a whole number too.
     m_state.Misses.add(value(Item::ValueA), m_face.text(Item::Sign), value(Item::ValueB),
                        static_cast<int>(expectedAnswer()));
+}
+
+Fact DrillSequencer::questionShowing() const
+{
+    return {value(Item::ValueA), m_face.text(Item::Sign), value(Item::ValueB), static_cast<int>(expectedAnswer())};
 }
 
 void DrillSequencer::setRandomQuestion()

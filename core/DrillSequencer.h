@@ -3,6 +3,7 @@
 
 #include "core/Clock.h"
 #include "core/DrillFace.h"
+#include "core/DrillRecording.h"
 #include "core/Wording.h"
 
 #include <cstddef>
@@ -29,17 +30,22 @@ enum class Outcome { Correct, Wrong, Empty, NotANumber };
 // Sets the questions of one drill on its face and judges the answers typed there. One drill
 // screen, one sequencer: a new drill is a new sequencer. A drill asks the tables, or, when the
 // state holds facts to practise, just those facts, each once in random order, with the same
-// rules. Either way it remembers the questions that got a wrong answer.
+// rules. Either way it remembers the questions that got a wrong answer, and tells the recorder
+// how each question went.
 class DrillSequencer
 {
 public:
     DrillSequencer(AppState& state, DrillFace& face, const Clock& clock, RandomSource& random,
-                   const NumberConverter& numbers, const Wording& wording = englishWording());
+                   const NumberConverter& numbers, const Wording& wording = englishWording(),
+                   DrillRecorder& recorder = noRecorder(), const WallClock& wallClock = stoppedWallClock());
 
     // The first question; the clock starts. A practice round when the state has facts to practise.
     void start();
     // Enter Answer.
     void answer();
+    // The results show after `time`, with `extraTries`: the drill, finished or left early, is
+    // recorded as ended. Only the first call counts.
+    void end(Span time, int extraTries);
     // The running clock's text at `now`.
     std::string TimeDiffernce(Moment now) const;
 
@@ -70,6 +76,8 @@ private:
     void clearAnswer();
     void finishIfPast(std::int16_t number);
     void finishDrill();
+    void recordStart();
+    Fact questionShowing() const;
 
     std::int16_t value(DrillFace::Item item) const;
     void setValue(DrillFace::Item item, int value);
@@ -80,6 +88,7 @@ private:
     RandomSource& m_random;
     const NumberConverter& m_numbers;
     const Wording& m_wording;
+    DrillRecording m_recording;
     DrillVariables m_vars;
     bool m_practice = false;
     std::size_t m_practiceFact = 0; // its place in the state's facts to practise

@@ -3,6 +3,15 @@
 
 #include <algorithm>
 
+namespace {
+
+bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold)
+{
+    return attempt.wrongAnswers == 0 && attempt.time <= threshold;
+}
+
+} // namespace
+
 FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold)
 {
     if (attempts.empty())
@@ -10,8 +19,7 @@ FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::millise
     if (attempts.back().wrongAnswers > 0)
         return FactStatus::Missed;
     const auto lastThree = attempts.end() - std::min<std::ptrdiff_t>(3, std::ssize(attempts));
-    const auto quickAndRight = std::count_if(lastThree, attempts.end(), [threshold](const Attempt& attempt) {
-        return attempt.wrongAnswers == 0 && attempt.time <= threshold;
-    });
-    return quickAndRight >= 2 ? FactStatus::Fluent : FactStatus::Slow;
+    const auto clean = std::count_if(lastThree, attempts.end(),
+                                     [threshold](const Attempt& attempt) { return quickAndClean(attempt, threshold); });
+    return clean >= 2 ? FactStatus::Fluent : FactStatus::Slow;
 }

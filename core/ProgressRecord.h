@@ -89,6 +89,27 @@ public:
     void drillEnded(bool, std::chrono::milliseconds, int) override {}
 };
 
+// The one recorder that keeps nothing, for a drill that is given none.
+DrillRecorder& noRecorder();
+
+// Why the record is not being written, if it is not.
+enum class RecordFault {
+    None,
+    Damaged,     // the file could not be read; it was kept aside and a fresh record started
+    CannotWrite, // the folder cannot be written, the disk is full, or the file stayed locked
+    Newer,       // a newer Numbrio wrote the file; it is left as it is
+};
+
+struct RecordHealth
+{
+    bool recording = true; // false: answers given now are kept nowhere, until the next start
+    RecordFault fault = RecordFault::None;
+    std::string keptAside; // Damaged: the path the unreadable file was moved to
+    std::string file;      // the record's own path
+
+    bool operator==(const RecordHealth&) const = default;
+};
+
 // What the windows, the reports and the review read of the record, and the players' care.
 // A call that cannot be carried out returns false or nothing; the record is left as it was.
 class ProgressRecord
@@ -107,4 +128,18 @@ public:
     // Every attempt of the player at each fact shown with `sign`, oldest first.
     virtual std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const = 0;
     virtual std::vector<AnswerRow> answers(PlayerId player) const = 0; // oldest first
+
+    // Each fact's last `perFact` attempts (oldest first): all a status needs. A record that can
+    // read them faster than all of them overrides this.
+    virtual std::map<Fact, std::vector<Attempt>> latestAttempts(PlayerId player, const std::string& sign,
+                                                                std::size_t perFact) const;
+    // Whether answers are being kept, and if not, why.
+    virtual RecordHealth health() const { return {}; }
 };
+
+// The attempts a fact's status is read from: the latest and the two before it.
+inline constexpr std::size_t attemptsForStatus = 3;
+
+// factStatus for every fact of `attempts`.
+std::map<Fact, FactStatus> factStatuses(const std::map<Fact, std::vector<Attempt>>& attempts,
+                                        std::chrono::milliseconds threshold);

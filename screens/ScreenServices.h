@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ProgressRecord.h"
+#include "core/WallClock.h"
+
 #include <functional>
 #include <string>
 
@@ -12,6 +15,7 @@ class ProgressRecord;
 class Prompts;
 class ProgramStarter;
 class RandomSource;
+class RecordNotice;
 class Registry;
 class Wording;
 
@@ -26,7 +30,10 @@ struct ScreenServices
     ProgramStarter& starter;
     Registry& registry;
     std::function<std::string()> findCalculator;
-    const Wording& wording;           // the core's words in the user's language
-    ProgressRecord* record = nullptr; // the players and their drills; null when there is no record
-    Prompts* prompts = nullptr;       // names and files asked of the user; null: the toolkit's dialogs
+    const Wording& wording;                          // the core's words in the user's language
+    DrillRecorder& recorder = noRecorder();          // where the drill's answers go
+    const WallClock& wallClock = stoppedWallClock(); // dates the drills and answers
+    ProgressRecord* record = nullptr;                // the players and their drills; null while there is no record
+    RecordNotice* recordNotice = nullptr;            // tells the parent when answers are not kept
+    Prompts* prompts = nullptr;                      // names and files asked of the user; null: the toolkit's dialogs
 };

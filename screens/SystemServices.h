@@ -1,30 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
 
 #include "core/Module1.h"
+#include "core/RecorderSwitch.h"
 #include "platform/LocaleNumberConverter.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/TranslatedWording.h"
 #include "platform/os/ProgramStarter.h"
 #include "platform/os/Registry.h"
 #include "platform/os/SeededRandomSource.h"
+#include "platform/os/SystemWallClock.h"
 
+#include <QObject>
+
+#include <functional>
 #include <memory>
+#include <string>
+#include <thread>
+
+class ProgressStore;
+class QWidget;
 
 // The screens' outside world as the running program has it: the one AppState, the operating
-// system's services and Qt's message boxes. Only the clock is passed in, so a tool can set it.
+// system's services, Qt's message boxes and, once it is open, the record of answers. Only the
+// clock is passed in, so a tool can set it.
 class SystemServices
 {
 public:
     explicit SystemServices(const Clock& clock);
+    ~SystemServices();
     SystemServices(const SystemServices&) = delete;
     SystemServices& operator=(const SystemServices&) = delete;
 
     ScreenServices& screens() { return m_screens; }
 
+    // Opens the record in `folder` (UTF-8) for the drills from then on, the desktop's user its
+    // first player, and tells the parent over `window` if it cannot be kept as it should. The
+    // opening (with its check of every page of years of answers) runs beside the event loop, so
+    // the windows stay quick meanwhile; a drill that begins before the record is open is not kept.
+    // `opened` runs on the event loop's thread once the record is in use.
+    void openRecord(const std::string& folder, QWidget* window, std::function<void()> opened = {});
+
 private:
+    void useRecord(std::unique_ptr<ProgressStore> store, QWidget* window);
+
     AppState m_state;
     SeededRandomSource m_random;
     LocaleNumberConverter m_numbers;
@@ -32,5 +54,12 @@ private:
     TranslatedWording m_wording;
     std::unique_ptr<ProgramStarter> m_starter;
     std::unique_ptr<Registry> m_registry;
+    RecorderSwitch m_recorder;
+    SystemWallClock m_wallClock;
+    RecordNotice m_notice{m_messages};
+    std::unique_ptr<ProgressStore> m_store;
+    std::thread m_opening;
+    std::function<void()> m_opened;
+    QObject m_context; // the opened record is handed over through its queue, and not after it goes
     ScreenServices m_screens;
 };

@@ -4,6 +4,8 @@
 #include "screens/FormNames.h"
 #include "screens/ScreenServices.h"
 
+#include "screens/RecordNotice.h"
+
 #include "core/Module1.h"
 #include "core/SpokenText.h"
 
@@ -44,7 +46,8 @@ FormDesign frmMain::design()
 frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
     : Form(forms, design())
     , m_services(services)
-    , m_drill(services.state, *this, services.clock, services.random, services.numbers, services.wording)
+    , m_drill(services.state, *this, services.clock, services.random, services.numbers, services.wording,
+              services.recorder, services.wallClock)
     , lblTime(control<QLabel>(u"lblTime"_s))
     , fraNumbers(control<QGroupBox>(u"fraNumbers"_s))
     , lblValueA(control<QLabel>(u"lblValueA"_s))
@@ -90,7 +93,17 @@ void frmMain::Form_Load()
 
 void frmMain::Form_Unload()
 {
+    // However the drill ends (its last answer, Exit, the close box), the results' screen counts
+    // its time and extra tries as it loads; the record keeps the same figures.
     forms().show(FormNames::frmTimeEnd);
+    m_drill.end(m_services.state.ElapsedTime, m_services.state.ExtraTries);
+    tellRecordNotice();
+}
+
+void frmMain::tellRecordNotice()
+{
+    if (m_services.record && m_services.recordNotice)
+        m_services.recordNotice->tell(forms().loaded(FormNames::frmTimeEnd), m_services.record->health());
 }
 
 void frmMain::btnAnswer_Click()

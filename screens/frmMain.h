@@ -33,6 +33,7 @@ public:
     void finish() override;
 
 private:
+    void tellRecordNotice();
     void btnAnswer_Click();
     void btnHelp_Click();
     void btnExit_Click();

@@ -9,6 +9,7 @@ packages=(
     qt6-svg-dev              # the icon, drawn from its vector source
     qt6-l10n-tools qt6-tools-dev   # the translations: lupdate and lrelease, and their CMake package
     qt6-translations-l10n    # Qt's own texts (standard buttons, the answer box's menu) in the same languages
+    libsqlite3-dev           # the progress record: SQLite through its C API
     libgtest-dev             # the test framework
     xvfb dbus at-spi2-core python3-pyatspi   # the screen-reader test: a real window read through AT-SPI
     fonts-sil-andika         # the face the program prefers, drawn for young readers

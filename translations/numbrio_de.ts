@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills a child in the arithmetic tables and keeps a record of the answers.</source>
+        <translation>Übt mit einem Kind die Rechenreihen und zeichnet die Antworten auf.</translation>
+    </message>
+    <message>
+        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
+        <translation>Die Aufzeichnung der Antworten in &lt;Ordner&gt; speichern, zum Beispiel in einem gemeinsamen Ordner oder auf einem USB-Stick.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir braucht einen Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -66,6 +89,23 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>Numbrio could not read its record of answers, so it has started a new one. The old file has been kept, unchanged, as:
+%1</source>
+        <translation>Numbrio konnte seine Aufzeichnung der Antworten nicht lesen und hat deshalb eine neue begonnen. Die alte Datei wurde unverändert aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <source>The record of answers in %1 was written by a newer version of Numbrio, so this version leaves it as it is. The drills work as always, but answers are not kept until Numbrio is updated.</source>
+        <translation>Die Aufzeichnung der Antworten in %1 stammt von einer neueren Version von Numbrio, deshalb lässt diese Version sie unverändert. Die Übungen funktionieren wie immer, aber Antworten werden erst nach einer Aktualisierung von Numbrio wieder gespeichert.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Numbrio kann keine Antworten in %1 speichern: Der Ordner ist schreibgeschützt, der Datenträger ist voll, oder ein anderes Programm hält die Datei fest. Die Übungen funktionieren wie immer, aber Antworten werden erst nach einem Neustart von Numbrio wieder gespeichert. Was vorher gespeichert wurde, ist sicher.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills a child in the arithmetic tables and keeps a record of the answers.</source>
+        <translation>Practica con un niño las tablas de aritmética y guarda un registro de las respuestas.</translation>
+    </message>
+    <message>
+        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
+        <translation>Guardar el registro de respuestas en &lt;carpeta&gt;, por ejemplo una carpeta compartida o una memoria USB.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir necesita una carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -66,6 +89,23 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>Numbrio could not read its record of answers, so it has started a new one. The old file has been kept, unchanged, as:
+%1</source>
+        <translation>Numbrio no ha podido leer su registro de respuestas, así que ha empezado uno nuevo. El archivo antiguo se ha guardado, sin cambios, como:
+%1</translation>
+    </message>
+    <message>
+        <source>The record of answers in %1 was written by a newer version of Numbrio, so this version leaves it as it is. The drills work as always, but answers are not kept until Numbrio is updated.</source>
+        <translation>El registro de respuestas de %1 lo escribió una versión más reciente de Numbrio, así que esta versión lo deja como está. Los ejercicios funcionan como siempre, pero las respuestas no se guardan hasta que se actualice Numbrio.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Numbrio no puede guardar las respuestas en %1: no se puede escribir en la carpeta, el disco está lleno u otro programa tiene el archivo bloqueado. Los ejercicios funcionan como siempre, pero las respuestas no se guardan hasta que Numbrio se vuelva a abrir. Lo que se guardó antes está a salvo.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills a child in the arithmetic tables and keeps a record of the answers.</source>
+        <translation>Fait réviser les tables de calcul à un enfant et garde un relevé des réponses.</translation>
+    </message>
+    <message>
+        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
+        <translation>Garder le relevé des réponses dans &lt;dossier&gt;, par exemple un dossier partagé ou une clé USB.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argument inattendu : %1</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir demande un dossier.</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -66,6 +89,23 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>Numbrio could not read its record of answers, so it has started a new one. The old file has been kept, unchanged, as:
+%1</source>
+        <translation>Numbrio n&apos;a pas pu lire son relevé des réponses ; il en a donc commencé un nouveau. L&apos;ancien fichier a été conservé, sans modification, sous le nom :
+%1</translation>
+    </message>
+    <message>
+        <source>The record of answers in %1 was written by a newer version of Numbrio, so this version leaves it as it is. The drills work as always, but answers are not kept until Numbrio is updated.</source>
+        <translation>Le relevé des réponses dans %1 a été écrit par une version plus récente de Numbrio ; cette version le laisse donc tel quel. Les exercices fonctionnent comme d&apos;habitude, mais les réponses ne sont pas enregistrées tant que Numbrio n&apos;est pas mis à jour.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Numbrio ne peut pas enregistrer les réponses dans %1 : le dossier est protégé en écriture, le disque est plein, ou un autre programme bloque le fichier. Les exercices fonctionnent comme d&apos;habitude, mais les réponses ne sont pas enregistrées jusqu&apos;au prochain démarrage de Numbrio. Ce qui a été enregistré avant est en sécurité.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills a child in the arithmetic tables and keeps a record of the answers.</source>
+        <translation>Fa esercitare un bambino sulle tabelline e tiene un registro delle risposte.</translation>
+    </message>
+    <message>
+        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
+        <translation>Tiene il registro delle risposte in &lt;cartella&gt;, per esempio una cartella condivisa o una chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>cartella</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argomento inatteso: %1</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir richiede una cartella.</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -66,6 +89,23 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>Numbrio could not read its record of answers, so it has started a new one. The old file has been kept, unchanged, as:
+%1</source>
+        <translation>Numbrio non è riuscito a leggere il suo registro delle risposte, quindi ne ha iniziato uno nuovo. Il vecchio file è stato conservato, senza modifiche, come:
+%1</translation>
+    </message>
+    <message>
+        <source>The record of answers in %1 was written by a newer version of Numbrio, so this version leaves it as it is. The drills work as always, but answers are not kept until Numbrio is updated.</source>
+        <translation>Il registro delle risposte in %1 è stato scritto da una versione più recente di Numbrio, quindi questa versione lo lascia com&apos;è. Gli esercizi funzionano come sempre, ma le risposte non vengono salvate finché Numbrio non viene aggiornato.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Numbrio non può salvare le risposte in %1: la cartella non è scrivibile, il disco è pieno oppure un altro programma sta bloccando il file. Gli esercizi funzionano come sempre, ma le risposte non vengono salvate finché Numbrio non viene riavviato. Quello che è stato salvato prima è al sicuro.</translation>
     </message>
 </context>
 <context>

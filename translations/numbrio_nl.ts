@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills a child in the arithmetic tables and keeps a record of the answers.</source>
+        <translation>Oefent met een kind de tafels en sommen en houdt de antwoorden bij.</translation>
+    </message>
+    <message>
+        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
+        <translation>Het overzicht van de antwoorden in &lt;map&gt; bewaren, bijvoorbeeld een gedeelde map of een USB-stick.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Onverwacht argument: %1</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir heeft een map nodig.</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -66,6 +89,23 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nee</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>Numbrio could not read its record of answers, so it has started a new one. The old file has been kept, unchanged, as:
+%1</source>
+        <translation>Numbrio kon zijn overzicht van de antwoorden niet lezen en is daarom een nieuw begonnen. Het oude bestand is ongewijzigd bewaard als:
+%1</translation>
+    </message>
+    <message>
+        <source>The record of answers in %1 was written by a newer version of Numbrio, so this version leaves it as it is. The drills work as always, but answers are not kept until Numbrio is updated.</source>
+        <translation>Het overzicht van de antwoorden in %1 is geschreven door een nieuwere versie van Numbrio, dus deze versie laat het zoals het is. Het oefenen werkt zoals altijd, maar antwoorden worden pas weer bewaard als Numbrio is bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Numbrio kan geen antwoorden bewaren in %1: er kan niet in de map worden geschreven, de schijf is vol, of een ander programma houdt het bestand vast. Het oefenen werkt zoals altijd, maar antwoorden worden pas weer bewaard als Numbrio opnieuw is gestart. Wat eerder is bewaard, is veilig.</translation>
     </message>
 </context>
 <context>

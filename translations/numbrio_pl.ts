@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills a child in the arithmetic tables and keeps a record of the answers.</source>
+        <translation>Ćwiczy z dzieckiem tabliczki działań i zapisuje odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
+        <translation>Przechowuj zapis odpowiedzi w &lt;folder&gt;, na przykład w folderze współdzielonym lub na pendrivie.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Nieoczekiwany argument: %1</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir wymaga folderu.</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -66,6 +89,23 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>Numbrio could not read its record of answers, so it has started a new one. The old file has been kept, unchanged, as:
+%1</source>
+        <translation>Numbrio nie mógł odczytać zapisu odpowiedzi, więc zaczął nowy. Stary plik został zachowany bez zmian jako:
+%1</translation>
+    </message>
+    <message>
+        <source>The record of answers in %1 was written by a newer version of Numbrio, so this version leaves it as it is. The drills work as always, but answers are not kept until Numbrio is updated.</source>
+        <translation>Zapis odpowiedzi w %1 został utworzony przez nowszą wersję Numbrio, więc ta wersja go nie zmienia. Ćwiczenia działają jak zwykle, ale odpowiedzi nie są zapisywane, dopóki Numbrio nie zostanie zaktualizowany.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Numbrio nie może zapisać odpowiedzi w %1: folder jest tylko do odczytu, dysk jest pełny albo inny program blokuje plik. Ćwiczenia działają jak zwykle, ale odpowiedzi nie są zapisywane aż do ponownego uruchomienia Numbrio. To, co zapisano wcześniej, jest bezpieczne.</translation>
     </message>
 </context>
 <context>

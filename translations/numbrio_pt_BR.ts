@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills a child in the arithmetic tables and keeps a record of the answers.</source>
+        <translation>Pratica a tabuada com a criança e guarda um registro das respostas.</translation>
+    </message>
+    <message>
+        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
+        <translation>Guardar o registro das respostas em &lt;pasta&gt;, por exemplo uma pasta compartilhada ou um pendrive.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir precisa de uma pasta.</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -66,6 +89,23 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>Numbrio could not read its record of answers, so it has started a new one. The old file has been kept, unchanged, as:
+%1</source>
+        <translation>O Numbrio não conseguiu ler o registro das respostas, então começou um novo. O arquivo antigo foi guardado, sem alterações, como:
+%1</translation>
+    </message>
+    <message>
+        <source>The record of answers in %1 was written by a newer version of Numbrio, so this version leaves it as it is. The drills work as always, but answers are not kept until Numbrio is updated.</source>
+        <translation>O registro das respostas em %1 foi gravado por uma versão mais nova do Numbrio, então esta versão o deixa como está. Os exercícios funcionam como sempre, mas as respostas não são guardadas até o Numbrio ser atualizado.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>O Numbrio não consegue guardar as respostas em %1: a pasta não permite gravação, o disco está cheio ou outro programa está segurando o arquivo. Os exercícios funcionam como sempre, mas as respostas não são guardadas até o Numbrio ser aberto de novo. O que foi guardado antes está seguro.</translation>
     </message>
 </context>
 <context>

@@ -11,25 +11,29 @@
 #include <memory>
 
 // A drill screen just loaded, as a setup screen leaves the state.
-template <typename Random>
-struct DrillRig
+template <typename Random> struct DrillRig
 {
     AppState state;
     FakeDrillFace face;
     FakeClock clock;
     Random random;
     PlainNumberConverter numbers;
+    RecordingRecorder recorder;
+    FakeWallClock wallClock;
     std::unique_ptr<DrillSequencer> drill;
 
     template <typename... RandomArgs>
-    explicit DrillRig(RandomArgs... randomArgs) : random(randomArgs...) {}
+    explicit DrillRig(RandomArgs... randomArgs)
+        : random(randomArgs...)
+    {}
 
     void start(const char* operation, const char* order, int topNumber)
     {
         state.Operation = operation;
         state.OrderMode = order;
         state.TopNumber = static_cast<std::int16_t>(topNumber);
-        drill = std::make_unique<DrillSequencer>(state, face, clock, random, numbers);
+        drill = std::make_unique<DrillSequencer>(state, face, clock, random, numbers, englishWording(), recorder,
+                                                 wallClock);
         drill->start();
     }
 

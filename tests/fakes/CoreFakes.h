@@ -4,7 +4,9 @@
 #include "core/Clock.h"
 #include "core/DrillFace.h"
 #include "core/NumberConverter.h"
+#include "core/ProgressRecord.h"
 #include "core/RandomSource.h"
+#include "core/WallClock.h"
 
 #include <charconv>
 #include <deque>
@@ -41,6 +43,36 @@ public:
     Moment now() const override { return moment; }
 };
 
+class FakeWallClock : public WallClock
+{
+public:
+    std::int64_t utcMs = 1'780'000'000'000; // in 2026
+    std::int64_t nowUtcMs() const override { return utcMs; }
+};
+
+// Keeps what the drill hands the record, in order.
+class RecordingRecorder : public DrillRecorder
+{
+public:
+    struct Ended
+    {
+        bool finished;
+        std::chrono::milliseconds time;
+        int extraTries;
+        bool operator==(const Ended&) const = default;
+    };
+    std::vector<DrillStart> began;
+    std::vector<std::pair<Fact, Attempt>> answers;
+    std::vector<Ended> ended;
+
+    void drillBegan(const DrillStart& start) override { began.push_back(start); }
+    void answered(const Fact& fact, const Attempt& attempt) override { answers.emplace_back(fact, attempt); }
+    void drillEnded(bool finished, std::chrono::milliseconds time, int extraTries) override
+    {
+        ended.push_back({finished, time, extraTries});
+    }
+};
+
 // Picks the scripted positions in turn, then the lowest; records every range it was asked for.
 class ScriptedRandom : public RandomSource
 {
@@ -63,7 +95,9 @@ public:
 class SeededTestRandom : public RandomSource
 {
 public:
-    explicit SeededTestRandom(unsigned seed) : m_engine(seed) {}
+    explicit SeededTestRandom(unsigned seed)
+        : m_engine(seed)
+    {}
     int pickBetween(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(m_engine); }
 
 private:

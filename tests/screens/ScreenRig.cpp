@@ -75,7 +75,9 @@ ScreenRig::ScreenRig()
 {}
 
 ScreenRig::ScreenRig(MessageBoxes& boxes)
-    : services{state, clock, random, numbers, boxes, starter, registry, [this] { return calculator; }, wording}
+    : notice(boxes)
+    , services{state,   clock,    random,    numbers, boxes,  starter, registry, [this] { return calculator; },
+               wording, recorder, wallClock, nullptr, &notice}
 {
     registerScreens(forms, services);
 }

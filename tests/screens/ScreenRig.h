@@ -4,6 +4,7 @@
 #include "fakes/CoreFakes.h"
 
 #include "core/Module1.h"
+#include "core/RecorderSwitch.h"
 #include "platform/Form.h"
 #include "platform/FormsRuntime.h"
 #include "platform/LocaleNumberConverter.h"
@@ -12,6 +13,7 @@
 #include "platform/os/ProgramStarter.h"
 #include "platform/os/Registry.h"
 #include "screens/FormNames.h"
+#include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
 
 #include <QString>
@@ -83,6 +85,9 @@ public:
     FakeRegistry registry;
     std::string calculator = "/usr/bin/test-calculator";
     TranslatedWording wording;
+    RecorderSwitch recorder; // keeps nothing unless a test hands it a record
+    FakeWallClock wallClock;
+    RecordNotice notice;
     ScreenServices services;
     int ends = 0;
     FormsRuntime forms{[this] { ++ends; }};

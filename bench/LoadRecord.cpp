@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times what the record does with years of answers in it: opening (with its check of the
+// file), one player's statuses for all four operations, every attempt for all four (what the
+// Progress window reads), and writing answers one by one as a drill does.
+//
+//   numbrio_load_record FILE
+
+#include "store/ProgressStore.h"
+
+#include "core/WallClock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+class SystemWall final : public WallClock
+{
+public:
+    std::int64_t nowUtcMs() const override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+};
+
+double percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+        return 2;
+    }
+    SystemWall wall;
+    constexpr int rounds = 5;
+    std::vector<double> opening, statuses, everything;
+    std::size_t facts = 0, attempts = 0;
+    for (int round = 0; round < rounds; ++round) {
+        auto start = Clock::now();
+        ProgressStore store(argv[1], "Mia", wall);
+        opening.push_back(millisecondsSince(start));
+        if (!store.health().recording) {
+            std::fprintf(stderr, "the record cannot be written\n");
+            return 1;
+        }
+        const Player player = store.players().at(0);
+
+        start = Clock::now();
+        facts = 0;
+        for (const char* sign : {"+", "-", "X", "/"})
+            facts +=
+                factStatuses(store.latestAttempts(player.id, sign, attemptsForStatus), player.fluencyThreshold).size();
+        statuses.push_back(millisecondsSince(start));
+
+        start = Clock::now();
+        attempts = 0;
+        for (const char* sign : {"+", "-", "X", "/"}) {
+            for (const auto& [fact, list] : store.attempts(player.id, sign))
+                attempts += list.size();
+        }
+        everything.push_back(millisecondsSince(start));
+    }
+    std::printf("open and check: median %.1f ms\n", percentile(opening, 0.5));
+    std::printf("statuses of %zu facts, all four operations: median %.1f ms, worst %.1f ms (target 100 ms)\n", facts,
+                percentile(statuses, 0.5), *std::max_element(statuses.begin(), statuses.end()));
+    std::printf("every attempt (%zu), all four operations: median %.1f ms, worst %.1f ms (target 200 ms)\n", attempts,
+                percentile(everything, 0.5), *std::max_element(everything.begin(), everything.end()));
+
+    // A drill's worth of answers, each committed on its own as the drill commits it.
+    ProgressStore store(argv[1], "Mia", wall);
+    const PlayerId player = store.players().at(0).id;
+    store.drillBegan({player, wall.nowUtcMs(), "multiply", 12, true, DrillKind::Tables});
+    std::vector<double> writes;
+    for (int n = 0; n < 1000; ++n) {
+        const auto start = Clock::now();
+        store.answered({7, "X", n % 12 + 1, 7 * (n % 12 + 1)}, {0, std::chrono::milliseconds(1500), wall.nowUtcMs()});
+        writes.push_back(millisecondsSince(start));
+    }
+    store.drillEnded(true, std::chrono::seconds(1500), 0);
+    std::printf("one answer written: median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n", percentile(writes, 0.5),
+                percentile(writes, 0.99), *std::max_element(writes.begin(), writes.end()));
+    return store.health().recording ? 0 : 1;
+}

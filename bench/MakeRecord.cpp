@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Makes a record of years of practice, to measure the record against: three drills a day, a
+// plausible mix of tables, times that shorten and misses that thin out as the child learns.
+//
+//   numbrio_make_record FILE [YEARS]
+
+#include "store/Database.h"
+#include "store/ProgressStore.h"
+
+#include "core/WallClock.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+struct Table
+{
+    const char* operation;
+    const char* sign;
+    int topNumber;
+    bool inOrder;
+    double weight;
+};
+
+// Addition and subtraction to 20 are the long drills (380 questions); the times tables to 12 the
+// common ones.
+constexpr std::array tables{
+    Table{"add", "+", 10, true, 0.05},       Table{"add", "+", 20, false, 0.15},
+    Table{"subtract", "-", 10, false, 0.05}, Table{"subtract", "-", 20, false, 0.15},
+    Table{"multiply", "X", 5, true, 0.05},   Table{"multiply", "X", 12, false, 0.30},
+    Table{"divide", "/", 5, false, 0.05},    Table{"divide", "/", 12, false, 0.20},
+};
+
+struct Question
+{
+    int a, b, answer;
+};
+
+// Every question of the table, as the drill asks them.
+std::vector<Question> questionsOf(const Table& table)
+{
+    std::vector<Question> questions;
+    const int n = table.topNumber;
+    const std::string sign = table.sign;
+    for (int first = 2; first <= n; ++first) {
+        for (int second = 1; second <= n; ++second) {
+            if (sign == "+")
+                questions.push_back({first, second, first + second});
+            else if (sign == "X")
+                questions.push_back({first, second, first * second});
+            else if (sign == "-")
+                questions.push_back({first + second, first, second});
+            else
+                questions.push_back({first * second, first, second});
+        }
+    }
+    return questions;
+}
+
+class FixedWallClock final : public WallClock
+{
+public:
+    std::int64_t nowUtcMs() const override { return 1'640'995'200'000; } // 2022-01-01
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s FILE [YEARS]\n", argv[0]);
+        return 2;
+    }
+    const std::string path = argv[1];
+    const int years = argc == 3 ? std::atoi(argv[2]) : 5;
+    std::filesystem::remove(path);
+    FixedWallClock clock;
+    PlayerId player = 0;
+    {
+        // The store makes the file as the program would; the years go in faster, a drill a transaction.
+        ProgressStore store(path, "Mia", clock);
+        player = store.players().at(0).id;
+    }
+    Database db(path, Database::Mode::ReadWrite);
+    db.execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Statement drill(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind, closed,"
+                        " finished, time_ms, extra_tries) VALUES (?1, ?2, ?3, ?4, ?5, 'tables', 1, 1, ?6, ?7)");
+    Statement answer(db, "INSERT INTO answers (drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms,"
+                         " answered_utc_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+
+    std::mt19937 random(20261213);
+    std::vector<double> weights;
+    for (const Table& table : tables)
+        weights.push_back(table.weight);
+    std::discrete_distribution<int> pick(weights.begin(), weights.end());
+    std::normal_distribution<double> spread(0.0, 0.45);
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    const int days = years * 365;
+    std::int64_t answers = 0;
+    for (int day = 0; day < days; ++day) {
+        const double learned = static_cast<double>(day) / days; // 0 at the start, 1 after the years
+        for (int session = 0; session < 3; ++session) {
+            const Table& table = tables[static_cast<std::size_t>(pick(random))];
+            std::vector<Question> questions = questionsOf(table);
+            if (!table.inOrder)
+                std::shuffle(questions.begin(), questions.end(), random);
+            std::int64_t at = clock.nowUtcMs() + day * 86'400'000LL + (15 + session * 2) * 3'600'000LL;
+            const std::int64_t began = at;
+            int extraTries = 0;
+            Transaction transaction(db);
+            drill.reset();
+            drill.bind(1, player)
+                .bind(2, began)
+                .bind(3, table.operation)
+                .bind(4, table.topNumber)
+                .bind(5, table.inOrder);
+            drill.bind(6, std::int64_t{0}).bind(7, 0).run();
+            const std::int64_t drillId = db.lastInsertId();
+            for (const Question& question : questions) {
+                // Median time from 5 s down to 1.8 s; harder facts (larger numbers) slower.
+                const double median = (5000.0 - 3200.0 * learned) * (0.7 + 0.05 * (question.a % 13));
+                const auto time = static_cast<std::int64_t>(median * std::exp(spread(random)));
+                int wrong = 0;
+                while (wrong < 3 && chance(random) < 0.12 - 0.09 * learned)
+                    ++wrong;
+                extraTries += wrong;
+                at += time;
+                answer.reset();
+                answer.bind(1, drillId).bind(2, player).bind(3, question.a).bind(4, table.sign).bind(5, question.b);
+                answer.bind(6, question.answer).bind(7, wrong).bind(8, time).bind(9, at).run();
+                ++answers;
+            }
+            Statement close(db, "UPDATE drills SET time_ms = ?2, extra_tries = ?3 WHERE id = ?1");
+            close.bind(1, drillId).bind(2, at - began).bind(3, extraTries).run();
+            transaction.commit();
+        }
+    }
+    db.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    std::printf("%d days, %d drills, %lld answers, %.1f MiB\n", days, days * 3, static_cast<long long>(answers),
+                static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0));
+    return 0;
+}

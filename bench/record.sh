@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes a record of five years of practice (three drills a day, about a million answers) and
+# times reading and writing it: the check on opening, one player's statuses for all four
+# operations, every attempt, and single answers. Not part of the test suite.
+#
+#   bash bench/record.sh [FILE]    # the record is kept in FILE when one is given
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --preset bench > /dev/null
+cmake --build --preset bench --target numbrio_make_record numbrio_load_record > /dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+file="${1:-$work/progress.sqlite}"
+bin=build/bench/bench
+"$bin/numbrio_make_record" "$file" 5
+"$bin/numbrio_load_record" "$file"

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/Clock.h"
+#include "core/ProgressRecord.h"
+#include "core/WallClock.h"
+
+// One drill's account to the record: it times each question on the steady clock, from the
+// question shown to its right answer's Enter, counts the wrong answers before that, and hands
+// the drill's start, each question answered and the drill's end to the recorder.
+class DrillRecording
+{
+public:
+    DrillRecording(DrillRecorder& recorder, const Clock& clock, const WallClock& wallClock);
+
+    // The drill begins and its first question shows. `start.startedUtcMs` is set here.
+    void began(DrillStart start);
+    void wrongAnswer();
+    // The question showing was `fact`, answered right; the next one shows at the same Enter.
+    void rightAnswer(const Fact& fact);
+    // The results show. Only the first call counts: a drill ends once.
+    void ended(bool finished, Span time, int extraTries);
+
+private:
+    DrillRecorder& m_recorder;
+    const Clock& m_clock;
+    const WallClock& m_wallClock;
+    Moment m_shown{};
+    int m_wrongAnswers = 0;
+    bool m_began = false;
+    bool m_ended = false;
+};

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/WallClock.h"
+
+class SystemWallClock final : public WallClock
+{
+public:
+    std::int64_t nowUtcMs() const override;
+};

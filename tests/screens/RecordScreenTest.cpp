@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drill screens with a real record in a folder of the test's own.
+#include "ScreenRig.h"
+
+#include "store/Database.h"
+#include "store/ProgressStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+class RecordedDrill : public testing::Test
+{
+protected:
+    RecordedDrill()
+    {
+        std::random_device seed;
+        folder = std::filesystem::temp_directory_path() / ("numbrio-screens-" + std::to_string(seed()));
+        std::filesystem::create_directories(folder);
+    }
+    ~RecordedDrill() override
+    {
+        rig.recorder.use(noRecorder());
+        rig.services.record = nullptr;
+        store.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    // The record opens as the program opens it once the first window shows.
+    void openRecord(StoreOptions options = {})
+    {
+        store = std::make_unique<ProgressStore>((folder / "progress.sqlite").string(), "Mia", rig.wallClock, options);
+        rig.recorder.use(*store);
+        rig.services.record = store.get();
+        rig.state.CurrentPlayer = store->players().at(0);
+        rig.show(FormNames::frmChoose);
+        rig.notice.tell(rig.loaded(FormNames::frmChoose), store->health());
+    }
+
+    void wrongThenRight()
+    {
+        rig.type(FormNames::frmMain, u"0"_s);
+        rig.press(FormNames::frmMain, Qt::Key_Return);
+        rig.answerRight(1);
+    }
+
+    std::filesystem::path folder;
+    ScreenRig rig;
+    std::unique_ptr<ProgressStore> store;
+};
+
+TEST_F(RecordedDrill, aWholeDrillIsRecordedAsTheResultsShowIt)
+{
+    openRecord();
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    wrongThenRight();
+    rig.clock.moment += 61s;
+    const int asked = 1 + rig.answerRight();
+    ASSERT_TRUE(rig.loaded(FormNames::frmTimeEnd));
+
+    const PlayerId mia = rig.state.CurrentPlayer.id;
+    const std::vector<DrillSummary> drills = store->drills(mia);
+    ASSERT_EQ(drills.size(), 1u);
+    EXPECT_EQ(drills[0].start.operation, "multiply");
+    EXPECT_EQ(drills[0].start.topNumber, 5);
+    EXPECT_TRUE(drills[0].start.inOrder);
+    EXPECT_TRUE(drills[0].closed);
+    EXPECT_TRUE(drills[0].finished);
+    EXPECT_EQ(drills[0].extraTries, 1);
+    EXPECT_EQ(drills[0].time, std::chrono::duration_cast<std::chrono::milliseconds>(rig.state.ElapsedTime));
+
+    const std::vector<AnswerRow> answers = store->answers(mia);
+    ASSERT_EQ(answers.size(), static_cast<std::size_t>(asked));
+    EXPECT_EQ(answers[0].attempt.wrongAnswers, 1);
+    EXPECT_EQ(answers[1].attempt.time, 61s) << "the clock ran while the second question showed";
+    EXPECT_EQ(rig.messages.texts(), std::vector<QString>{u"Try Again!"_s}) << "nothing about the record to tell";
+}
+
+TEST_F(RecordedDrill, aDrillLeftEarlyIsClosedAsLeftEarly)
+{
+    openRecord();
+    rig.startDrill(u"optDivide"_s, u"OptYoung"_s);
+    rig.answerRight(3);
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+    rig.click(FormNames::frmTimeEnd, u"BtnStartOver"_s);
+    rig.startDrill(u"optAdd"_s, u"OptYoung"_s, u"OptAllRandom"_s);
+    rig.answerRight(2);
+    rig.loaded(FormNames::frmMain)->close();
+
+    const std::vector<DrillSummary> drills = store->drills(rig.state.CurrentPlayer.id);
+    ASSERT_EQ(drills.size(), 2u);
+    for (const DrillSummary& drill : drills) {
+        EXPECT_TRUE(drill.closed);
+        EXPECT_FALSE(drill.finished);
+    }
+    EXPECT_EQ(store->answers(rig.state.CurrentPlayer.id).size(), 5u);
+}
+
+TEST_F(RecordedDrill, aRecordThatStopsMidDrillIsToldOnce_andTheDrillGoesOn)
+{
+    StoreOptions impatient;
+    impatient.busyTimeout = 100ms;
+    openRecord(impatient);
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    rig.answerRight(2);
+    {
+        Database other((folder / "progress.sqlite").string(), Database::Mode::ReadWrite);
+        other.execute("BEGIN EXCLUSIVE");
+        rig.answerRight(1);
+        other.execute("ROLLBACK");
+    }
+    EXPECT_TRUE(rig.messages.shown.empty()) << "not while the child is answering";
+    rig.answerRight();
+    ASSERT_TRUE(rig.loaded(FormNames::frmTimeEnd)) << "the drill went on to the end";
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].over, FormNames::frmTimeEnd);
+    EXPECT_EQ(rig.messages.shown[0].message, RecordNotice::notRecordingMessage(store->health()));
+    EXPECT_EQ(rig.messages.shown[0].message.title, u"Numbrio"_s);
+
+    rig.click(FormNames::frmTimeEnd, u"BtnStartOver"_s);
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    rig.answerRight();
+    EXPECT_EQ(rig.messages.shown.size(), 1u) << "told once a run";
+    EXPECT_EQ(store->answers(rig.state.CurrentPlayer.id).size(), 2u);
+}
+
+TEST_F(RecordedDrill, aDamagedFileIsToldOnceNamingTheFileKept)
+{
+    std::ofstream(folder / "progress.sqlite") << "not a database";
+    openRecord();
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].over, FormNames::frmChoose);
+    EXPECT_TRUE(rig.messages.shown[0].message.text.contains(QString::fromStdString(store->health().keptAside)));
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    rig.answerRight();
+    EXPECT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(store->drills(rig.state.CurrentPlayer.id).size(), 1u) << "the fresh record keeps the drill";
+}

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StoreFixture.h"
+
+using namespace std::chrono_literals;
+
+class Store : public StoreTest
+{
+};
+
+TEST_F(Store, newRecord_hasOnePlayerNamedAfterTheDesktopUser_andTheSchemaVersion)
+{
+    {
+        ProgressStore store(file(), "  Mia ", wallClock);
+        ASSERT_EQ(store.players().size(), 1u);
+        EXPECT_EQ(store.players()[0].name, "Mia");
+        EXPECT_EQ(store.players()[0].fluencyThreshold, 3s);
+        EXPECT_EQ(store.health(), (RecordHealth{true, RecordFault::None, {}, file()}));
+    }
+    ProgressStore again(file(), "Someone Else", wallClock);
+    ASSERT_EQ(again.players().size(), 1u) << "the first player is made once";
+    EXPECT_EQ(again.players()[0].name, "Mia");
+    Database db(file(), Database::Mode::ReadWrite);
+    Statement version(db, "PRAGMA user_version");
+    ASSERT_TRUE(version.step());
+    EXPECT_EQ(version.integer(0), 1);
+    Statement journal(db, "PRAGMA journal_mode");
+    ASSERT_TRUE(journal.step());
+    EXPECT_EQ(journal.text(0), "wal");
+}
+
+TEST_F(Store, aDrillComesBackAsItWasRecorded)
+{
+    PlayerId mia = 0;
+    {
+        ProgressStore store(file(), "Mia", wallClock);
+        mia = store.players()[0].id;
+        store.drillBegan({mia, 5000, "divide", 12, false, DrillKind::Practice});
+        store.answered({56, "/", 8, 7}, {2, 4321ms, 9000});
+        store.answered({12, "/", 3, 4}, {0, 800ms, 9800});
+        store.answered({56, "/", 8, 7}, {0, 1200ms, 11000});
+        store.drillEnded(false, 6400ms, 2);
+    }
+    ProgressStore store(file(), "Mia", wallClock);
+
+    const std::vector<DrillSummary> drills = store.drills(mia);
+    ASSERT_EQ(drills.size(), 1u);
+    EXPECT_EQ(drills[0].start, (DrillStart{mia, 5000, "divide", 12, false, DrillKind::Practice}));
+    EXPECT_TRUE(drills[0].closed);
+    EXPECT_FALSE(drills[0].finished);
+    EXPECT_EQ(drills[0].time, 6400ms);
+    EXPECT_EQ(drills[0].extraTries, 2);
+
+    const std::map<Fact, std::vector<Attempt>> expected{
+        {{12, "/", 3, 4}, {{0, 800ms, 9800}}},
+        {{56, "/", 8, 7}, {{2, 4321ms, 9000}, {0, 1200ms, 11000}}},
+    };
+    EXPECT_EQ(store.attempts(mia, "/"), expected);
+    EXPECT_TRUE(store.attempts(mia, "X").empty());
+    const std::vector<AnswerRow> answers = store.answers(mia);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], (AnswerRow{drills[0].id, {56, "/", 8, 7}, {2, 4321ms, 9000}}));
+    EXPECT_EQ(answers[2].attempt.answeredAtUtcMs, 11000);
+}
+
+TEST_F(Store, latestAttempts_areTheNewestOfEachFact_asTheFullListEndsThem)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[0].id;
+    recordDrill(store, mia, 60, 1'000'000); // five attempts at each of twelve facts
+    recordDrill(store, mia, 12, 2'000'000);
+    // Facts on either side of the sevens, one with a single attempt.
+    store.drillBegan({mia, 3'000'000, "multiply", 12, false, DrillKind::Tables});
+    for (const Fact& fact : {Fact{3, "X", 4, 12}, Fact{9, "X", 1, 9}, Fact{3, "X", 4, 12}, Fact{12, "X", 12, 144}})
+        store.answered(fact, {1, 2500ms, 3'000'100});
+    store.drillEnded(true, 10s, 4);
+
+    const auto all = store.attempts(mia, "X");
+    ASSERT_EQ(all.size(), 15u);
+    ASSERT_EQ(all.at(factOf(1)).size(), 6u);
+    for (std::size_t perFact : {1u, 3u, 10u}) {
+        std::map<Fact, std::vector<Attempt>> trimmed = all;
+        for (auto& [fact, list] : trimmed) {
+            if (list.size() > perFact)
+                list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(perFact));
+        }
+        EXPECT_EQ(store.latestAttempts(mia, "X", perFact), trimmed) << perFact << " per fact";
+    }
+}
+
+TEST_F(Store, drillsAreNewestFirst_andKeptApartByPlayer)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[0].id;
+    const PlayerId leo = store.addPlayer("Leo")->id;
+    recordDrill(store, mia, 2, 1000);
+    recordDrill(store, leo, 3, 2000);
+    recordDrill(store, mia, 1, 3000);
+
+    const std::vector<DrillSummary> drills = store.drills(mia);
+    ASSERT_EQ(drills.size(), 2u);
+    EXPECT_EQ(drills[0].start.startedUtcMs, 3000);
+    EXPECT_EQ(drills[1].start.startedUtcMs, 1000);
+    EXPECT_EQ(store.answers(mia).size(), 3u);
+    EXPECT_EQ(store.answers(leo).size(), 3u);
+}
+
+TEST_F(Store, aDrillOfAPlayerNotInTheRecord_isNotKept)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    recordDrill(store, 0, 3); // began before the record was open
+    recordDrill(store, 999, 3);
+    EXPECT_EQ(count(file(), "drills"), 0);
+    EXPECT_EQ(count(file(), "answers"), 0);
+    EXPECT_TRUE(store.health().recording);
+}
+
+TEST_F(Store, players_areAddedRenamedAndRemovedByTheNameRule)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[0].id;
+
+    const std::optional<Player> leo = store.addPlayer(" Leo ");
+    ASSERT_TRUE(leo);
+    EXPECT_EQ(leo->name, "Leo");
+    EXPECT_FALSE(store.addPlayer("")) << "empty";
+    EXPECT_FALSE(store.addPlayer(std::string(41, 'x'))) << "too long";
+    EXPECT_FALSE(store.addPlayer("Mia")) << "a name already taken";
+    EXPECT_TRUE(store.addPlayer("Ada"));
+
+    EXPECT_TRUE(store.renamePlayer(leo->id, "Léo"));
+    EXPECT_FALSE(store.renamePlayer(leo->id, "Mia"));
+    EXPECT_FALSE(store.renamePlayer(leo->id, "\t"));
+    EXPECT_FALSE(store.renamePlayer(12345, "Nobody"));
+
+    std::vector<std::string> names;
+    for (const Player& player : store.players())
+        names.push_back(player.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ada", "Léo", "Mia"}));
+
+    recordDrill(store, leo->id, 4);
+    recordDrill(store, mia, 2);
+    EXPECT_TRUE(store.removePlayer(leo->id));
+    EXPECT_TRUE(store.drills(leo->id).empty());
+    EXPECT_EQ(count(file(), "answers"), 2) << "only the removed player's answers go";
+    EXPECT_EQ(store.players().size(), 2u);
+}
+
+TEST_F(Store, theLastPlayerStays)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId ada = store.addPlayer("Ada")->id;
+    EXPECT_TRUE(store.removePlayer(store.players()[1].id));
+    EXPECT_FALSE(store.removePlayer(ada));
+    EXPECT_FALSE(store.removePlayer(999));
+    ASSERT_EQ(store.players().size(), 1u);
+    EXPECT_EQ(store.players()[0].name, "Ada");
+}
+
+TEST_F(Store, settingsAreKeptPerPlayer)
+{
+    PlayerId ada = 0;
+    {
+        ProgressStore store(file(), "Mia", wallClock);
+        Player player = *store.addPlayer("Ada");
+        ada = player.id;
+        player.fluencyThreshold = gentleFluencyThreshold;
+        player.showClock = false;
+        EXPECT_TRUE(store.saveSettings(player));
+        player.fluencyThreshold = 0ms;
+        EXPECT_FALSE(store.saveSettings(player)) << "a threshold no answer can meet";
+    }
+    ProgressStore store(file(), "Mia", wallClock);
+    const std::vector<Player> players = store.players();
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0], (Player{ada, "Ada", 6s, false}));
+    EXPECT_EQ(players[1].fluencyThreshold, 3s);
+    EXPECT_TRUE(players[1].showClock);
+}
+
+TEST_F(Store, quotesAndSqlInTextAreKeptAsText)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const std::string name = "O'Brien\"); DROP TABLE answers; --";
+    const std::optional<Player> player = store.addPlayer(name);
+    ASSERT_TRUE(player);
+    recordDrill(store, player->id, 1);
+    EXPECT_EQ(store.players()[1].name, name);
+    EXPECT_EQ(count(file(), "answers"), 1);
+}
+
+TEST_F(Store, anEndedDrillIsInTheFileItself_notOnlyInItsLog)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[0].id;
+    store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
+    store.answered(factOf(1), {0, 900ms, 2});
+    store.drillEnded(true, 1s, 0);
+
+    // The file alone, without the log beside it, as a copy taken while the program runs would be.
+    const std::string copy = (folder / "copy.sqlite").string();
+    std::filesystem::copy_file(file(), copy);
+    EXPECT_EQ(count(copy, "answers"), 1);
+    EXPECT_EQ(count(copy, "drills WHERE closed = 1"), 1);
+}
