@@ -30,8 +30,16 @@ build=build/windows-cross
     export DISPLAY=
     start_wine_prefix "$PWD/$build/wineprefix"
     # Under load Wine now and then fails to start a process at all (no output, a failure within
-    # milliseconds), so the test preset runs a failed case once more; a real fault fails twice.
-    cmake --workflow --preset windows-cross </dev/null
+    # milliseconds); the presets' emulator (tests/windows/wine-run.sh) runs such a case once more
+    # and notes it. Any other failure stands.
+    rm -f "$WINEPREFIX.retries"
+    status=0
+    cmake --workflow --preset windows-cross </dev/null || status=$?
+    if [ -s "$WINEPREFIX.retries" ]; then
+        echo "Runs that Wine did not start, and that ran once more:"
+        cat "$WINEPREFIX.retries"
+    fi
+    exit "$status"
 )
 
 bash tests/windows/play.sh "$build/app/numbrio.exe" "$build"
