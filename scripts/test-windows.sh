@@ -20,7 +20,8 @@ packages=(
 bash scripts/install-missing.sh "${packages[@]}"
 bash scripts/package-windows.sh
 NUMBRIO_QT_WINDOWS=$(bash scripts/build-qt-windows.sh | tail -n1)
-export NUMBRIO_QT_WINDOWS
+NUMBRIO_SQLITE_WINDOWS=$(bash scripts/build-sqlite-windows.sh | tail -n1)
+export NUMBRIO_QT_WINDOWS NUMBRIO_SQLITE_WINDOWS
 source scripts/wine-prefix.sh
 
 # The suite, in the prefix that the windows-cross presets name, with no display: the screens
@@ -43,4 +44,4 @@ build=build/windows-cross
 )
 
 bash tests/windows/play.sh "$build/app/numbrio.exe" "$build"
-bash packaging/windows/test-msi.sh "$build"/numbrio-*-x64.msi
+bash packaging/windows/test-msi.sh "$build"/numbrio-*-x64.msi "$build"
