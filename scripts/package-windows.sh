@@ -13,7 +13,7 @@ packages=(
     g++-mingw-w64-x86-64-posix  # the Windows compilers
     googletest                  # the test framework's source, for the tests beside the program
     qt6-base-dev qt6-svg-dev    # the icon renderer, a tool of the Linux build
-    wixl                        # the installer
+    wixl msitools               # the installer
 )
 bash scripts/install-missing.sh "${packages[@]}"
 
