@@ -14,6 +14,7 @@ packages=(
     googletest                  # the test framework's source, for the tests beside the program
     qt6-base-dev qt6-svg-dev    # the icon renderer, a tool of the Linux build
     wixl msitools               # the installer
+    qt6-translations-l10n       # Qt's own texts in the program's languages, built into it
 )
 bash scripts/install-missing.sh "${packages[@]}"
 
