@@ -11,10 +11,13 @@ set -uo pipefail
 output=$(mktemp -d)
 trap 'rm -rf "$output"' EXIT
 
+# The program's output goes straight through, as it comes (a test killed for its time keeps what
+# it printed), and is kept to tell whether it printed anything.
 run() {
     local started=$EPOCHREALTIME
-    wine "$@" >"$output/out" 2>"$output/err" </dev/null
+    wine "$@" </dev/null > >(tee "$output/out") 2> >(tee "$output/err" >&2)
     status=$?
+    wait # for the copies to be written whole
     elapsed_ms=$(awk "BEGIN { printf \"%d\", ($EPOCHREALTIME - $started) * 1000 }")
 }
 never_started() { [ "$status" -ne 0 ] && [ "$elapsed_ms" -lt 1000 ] && [ ! -s "$output/out" ] && [ ! -s "$output/err" ]; }
@@ -26,6 +29,4 @@ if never_started; then
     echo "$note" >>"${WINEPREFIX:?}.retries"
     run "$@"
 fi
-cat "$output/out"
-cat "$output/err" >&2
 exit "$status"
