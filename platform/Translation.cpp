@@ -2,10 +2,10 @@
 #include "platform/Translation.h"
 
 #include "core/LanguageChoice.h"
+#include "platform/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,9 +30,9 @@ Translation::Translation(const QStringList& uiLanguages)
         return;
     if (m_program.load(u"numbrio_"_s + m_language, translations))
         QCoreApplication::installTranslator(&m_program);
-    // A program linked statically may come without Qt's translations; the program's own then
-    // name the standard buttons of its message boxes.
-    if (m_qt.load(u"qtbase_"_s + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // A system may lack Qt's translations; the program's own then name the standard buttons of
+    // its message boxes.
+    if (m_qt.load(u"qtbase_"_s + m_language, qtTranslationsFolder()))
         QCoreApplication::installTranslator(&m_qt);
 }
 

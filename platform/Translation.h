@@ -7,7 +7,8 @@
 
 // Speaks the first of the user's languages that the program has: the program's texts from the
 // translations built into it (":/i18n/numbrio_de.qm"...), and Qt's own texts, such as the
-// standard buttons of a message box, from Qt's translations where the system has them. English,
+// standard buttons of a message box or a text box's context menu, from Qt's translations: the
+// system's on Linux, built into the program on Windows. English,
 // the program's own, needs no translation: in English the program is as it always was.
 // Installed for as long as it lives.
 class Translation

@@ -3,6 +3,10 @@
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source, cross-compiled with the MinGW-w64
 # posix toolchain: static, Release, only what Numbrio needs. The result is kept in a cache folder
 # outside the clone, keyed by the source version and the options, so a second run reuses it.
+# Jobs sharing the cache take turns (scripts/build-cache.sh): while one builds, another waits for
+# it and then finds its Qt. Qt is installed into the folder of its final name, because its prefix
+# is written into its CMake files; the folder counts only once marked complete, and a half-made one
+# is made afresh.
 # Prints the folder of the finished Qt as its last line.
 #
 # Usage: build-qt-windows.sh
@@ -17,9 +21,11 @@ packages=(
     qt6-base-dev                 # the host Qt's CMake packages, which QT_HOST_PATH points at
 )
 bash scripts/install-missing.sh "${packages[@]}"
+source scripts/build-cache.sh
 
-# The host tools must be the same version as the source they build with.
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+# The host tools must be the same version as the source they build with. The source's version,
+# not the package's: a binary-only rebuild (6.4.2+dfsg-10+b1) has no source of its own.
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 
 # Only Core, Gui, Widgets and Test, with the windows and offscreen platforms; Qt's own copies of
 # zlib, PCRE2, libpng, HarfBuzz and FreeType, since the MinGW tree has none of them.
@@ -52,37 +58,24 @@ options=(
 toolchain=cmake/mingw-w64-x86_64.cmake
 # Comments in the toolchain file change nothing that is built, so they do not count.
 key=$(printf '%s\n' "$qt_version" "${options[@]}" "$(grep -v '^[[:space:]]*#' "$toolchain")" | sha256sum | cut -c1-12)
-cache=${NUMBRIO_CACHE:-${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}/.cache/numbrio}
-qt_dir=$cache/qt6-windows-${qt_version//[^A-Za-z0-9.]/_}-$key
-if [ -f "$qt_dir/.complete" ]; then
+qt_dir=$numbrio_cache/qt6-windows-${qt_version//[^A-Za-z0-9.]/_}-$key
+cache_is_complete "$qt_dir" || lock_cache_folder "$qt_dir"
+if cache_is_complete "$qt_dir"; then
     echo "Qt for Windows is in the cache." >&2
     echo "$qt_dir"
     exit 0
 fi
 
-work=$cache/work-$key
+work=$numbrio_cache/work-$key
 rm -rf "$work" "$qt_dir"
-mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$qt_dir"
+mkdir -p "$work" "$qt_dir"
 # Qt's own toolchain file includes ours by its path, so ours is kept beside that Qt: the clone
 # that built it may be gone when another one uses it.
 cp "$toolchain" "$qt_dir/mingw-w64-x86_64.cmake"
 started=$SECONDS
 
-# The source comes through a sources list of our own for this one download, with the same mirror
-# and suites as the machine's own; the machine's apt sources stay as they are.
 echo "Fetching the source of qt6-base $qt_version" >&2
-bash scripts/debian-sources.sh | sed 's/^/deb-src /' >"$work/apt/sources.list"
-[ -s "$work/apt/sources.list" ] || { echo "No Debian entry in the machine's apt sources" >&2; exit 1; }
-apt_options=(
-    -o "Dir::Etc::SourceList=$work/apt/sources.list"
-    -o "Dir::Etc::SourceParts=/dev/null"
-    -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache::Archives=$work/apt/archives"
-    -o "APT::Sandbox::User=root"
-)
-apt-get "${apt_options[@]}" update -qq </dev/null
-(cd "$work" && apt-get "${apt_options[@]}" source -qq "qt6-base=$qt_version" </dev/null >&2)
-source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+source_dir=$(fetch_debian_source qt6-base "$qt_version" "$work")
 
 echo "Configuring Qt for Windows ($((SECONDS - started)) s so far)" >&2
 cmake -S "$source_dir" -B "$work/build" -G Ninja \

@@ -20,7 +20,8 @@ packages=(
 bash scripts/install-missing.sh "${packages[@]}"
 bash scripts/package-windows.sh
 NUMBRIO_QT_WINDOWS=$(bash scripts/build-qt-windows.sh | tail -n1)
-export NUMBRIO_QT_WINDOWS
+NUMBRIO_SQLITE_WINDOWS=$(bash scripts/build-sqlite-windows.sh | tail -n1)
+export NUMBRIO_QT_WINDOWS NUMBRIO_SQLITE_WINDOWS
 source scripts/wine-prefix.sh
 
 # The suite, in the prefix that the windows-cross presets name, with no display: the screens
@@ -30,9 +31,17 @@ build=build/windows-cross
     export DISPLAY=
     start_wine_prefix "$PWD/$build/wineprefix"
     # Under load Wine now and then fails to start a process at all (no output, a failure within
-    # milliseconds), so the test preset runs a failed case once more; a real fault fails twice.
-    cmake --workflow --preset windows-cross </dev/null
+    # milliseconds); the presets' emulator (tests/windows/wine-run.sh) runs such a case once more
+    # and notes it. Any other failure stands.
+    rm -f "$WINEPREFIX.retries"
+    status=0
+    cmake --workflow --preset windows-cross </dev/null || status=$?
+    if [ -s "$WINEPREFIX.retries" ]; then
+        echo "Runs that Wine did not start, and that ran once more:"
+        cat "$WINEPREFIX.retries"
+    fi
+    exit "$status"
 )
 
 bash tests/windows/play.sh "$build/app/numbrio.exe" "$build"
-bash packaging/windows/test-msi.sh "$build"/numbrio-*-x64.msi
+bash packaging/windows/test-msi.sh "$build"/numbrio-*-x64.msi "$build"

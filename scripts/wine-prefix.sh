@@ -18,18 +18,27 @@ stop_wine_prefix() {
 }
 
 # Usage: start_display. Sets DISPLAY to a new virtual display, ended with stop_wine_prefix.
+# Xvfb picks a free display number itself and tells it once it listens, so the display is
+# surely this one and not another job's that happened to answer on a number picked here.
 start_display() {
-    local number=$((90 + RANDOM % 100))
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     numbrio_xvfb=$!
-    export DISPLAY=:$number
     trap stop_wine_prefix EXIT
-    for _ in $(seq 1 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+    for _ in $(seq 1 100); do
+        [ -s "$number_file" ] && break
+        kill -0 "$numbrio_xvfb" 2>/dev/null || break
         sleep 0.1
     done
-    echo "Xvfb did not start on $DISPLAY" >&2
-    return 1
+    local number
+    number=$(cat "$number_file")
+    rm -f "$number_file"
+    if [ -z "$number" ]; then
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=:$number
 }
 
 # Usage: start_wine_prefix FOLDER

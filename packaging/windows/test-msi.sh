@@ -2,13 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests the Windows installer under Wine, in a Wine prefix made afresh for it: it installs
 # silently into Program Files\Numbrio with its Start-menu shortcut and its entry among the
-# installed programs; the installed program starts; installing it again changes nothing; and
-# removing it takes away every file, folder and shortcut it made.
-# Usage: test-msi.sh numbrio-VERSION-x64.msi
+# installed programs; the installed program shows its first window and ends, with status 0,
+# when its windows are closed; installing it again changes nothing; a rebuilt installer of the
+# same version replaces it, listed once; and removing it takes away every file, folder and
+# shortcut it made.
+# Usage: test-msi.sh numbrio-VERSION-x64.msi WINDOWS-TEST-BUILD
+#   WINDOWS-TEST-BUILD: the windows-cross build folder, for the window lister and the staged
+#   files the installer was built from (packaging/windows/msi)
 set -euo pipefail
 msi=$(realpath "$1")
+tests=$(realpath "$2")
 cd "$(dirname "$0")/../.."
 source scripts/wine-prefix.sh
+lister=$tests/tests/windows/numbrio_list_windows.exe
+source tests/windows/windows.sh
 version=$(sed -n 's/^project(Numbrio VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 start_display
@@ -20,10 +27,6 @@ shortcut() { find "$drive/ProgramData" "$drive/users" -path '*/Start Menu/Progra
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 products='HKLM\Software\Classes\Installer\Products'
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 # Every file and folder of drive C: with the files' contents, less what Wine itself changes as
 # it runs (temporary files, its logs) and the installer's own cache of installed packages.
 # Contents, not times; shortcuts by name only: Wine's installer writes the shortcut again on a
@@ -34,6 +37,7 @@ files() {
         -o -type f -exec md5sum {} + | sort)
 }
 entry() { wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' | grep -A12 'Numbrio' || true; }
+entries() { wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' | grep -c 'DisplayName.*Numbrio' || true; }
 # The icon that the list of installed programs shows, from the installer's own registration.
 product_icon() { wine reg query "$products" /s 2>/dev/null | tr -d '\r' | grep 'ProductIcon.*numbrio.ico' || true; }
 msiexec() { wine msiexec "$@" /qn </dev/null; }
@@ -49,11 +53,23 @@ entry | grep -q "DisplayVersion.*$version" || fail "installed programs show no v
 [ -n "$(product_icon)" ] || fail "installed programs show no icon"
 echo "Installed: $(cd "$folder" && ls | tr '\n' ' ')and the Start-menu shortcut; listed as version $version."
 
-# Still running after ten seconds: it started and waits for the child.
-status=0
-timeout 10 wine "$folder/numbrio.exe" >/dev/null 2>&1 || status=$?
-[ "$status" -eq 124 ] || fail "the installed program did not start (exit $status)"
-echo "The installed program starts."
+# Started from where it was installed, it shows the choice screen; closed through its windows
+# (the drill's close box leads to the results, whose close box ends the program), it ends with
+# status 0. A fatal-error box, a hang or a crash on the way out fails here.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d shell /f >/dev/null
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /t REG_SZ /d 1024x768 /f >/dev/null
+wine "$folder/numbrio.exe" >/dev/null 2>&1 &
+program=$!
+expect_windows "$choose"
+keys Tab Tab Down Left space Return
+expect_windows "$setup"
+keys Tab space Tab space Return
+expect_windows "$drill"
+keys alt+F4
+expect_windows "$results"
+keys alt+F4
+expect_end "$program" 15
+echo "The installed program starts, shows its windows, and ends with status 0 when they are closed."
 
 installed=$(files)
 installed_entry=$(entry)
@@ -62,7 +78,20 @@ msiexec /i "$msi" || fail "installing again ended with $?"
 [ "$(entry)" = "$installed_entry" ] || fail "installing again changed the installed programs' entry"
 echo "Installing again changes nothing."
 
-msiexec /x "$msi" || fail "msiexec /x ended with $?"
+# A rebuild of the same version (a product code of its own, a changed licence) replaces the
+# installed one: its files, and one entry among the installed programs.
+rebuilt=$(mktemp -d)
+trap 'rm -rf "$rebuilt"; stop_wine_prefix' EXIT
+cp "$tests/packaging/windows/msi/"* "$rebuilt/"
+echo "Rebuilt." >>"$rebuilt/LICENSE.txt"
+bash packaging/windows/build-msi.sh "$rebuilt" "$rebuilt/rebuilt.msi" "$version" 2>/dev/null
+msiexec /i "$rebuilt/rebuilt.msi" || fail "installing a rebuilt installer ended with $?"
+cmp -s "$rebuilt/LICENSE.txt" "$folder/LICENSE.txt" || fail "the rebuilt installer's licence is not in place"
+[ "$(entries)" -eq 1 ] || fail "after a rebuilt installer, the installed programs list Numbrio $(entries) times"
+entry | grep -q "DisplayVersion.*$version" || fail "installed programs show no version $version after the rebuild"
+echo "A rebuilt installer of the same version replaces the installed one: its files, listed once."
+
+msiexec /x "$rebuilt/rebuilt.msi" || fail "msiexec /x ended with $?"
 [ "$(files)" = "$before" ] || fail "removing left changes behind: $(diff <(echo "$before") <(files))"
 [ -z "$(entry)" ] && [ -z "$(product_icon)" ] || fail "still among the installed programs"
 echo "Removed: every file, folder and shortcut it made is gone."

@@ -7,8 +7,11 @@
 #include "platform/TranslatedWording.h"
 #include "platform/Translation.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,6 +63,43 @@ TEST(Translation, namesTheStandardButtonsEvenWithoutQtsOwnTranslations)
     EXPECT_EQ(polish.translate("QPlatformTheme", "&Yes"), u"&Tak"_s);
     EXPECT_EQ(polish.translate("QPlatformTheme", "&No"), u"&Nie"_s);
 }
+
+struct QtTextCase
+{
+    const char* language;
+    const char* selectAll;
+};
+
+void PrintTo(const QtTextCase& c, std::ostream* out)
+{
+    *out << c.language;
+}
+
+class QtsOwnTexts : public testing::TestWithParam<QtTextCase>
+{
+};
+
+// Qt, not the program, names what the answer box's context menu offers; on Windows those texts
+// come from the program itself, so a language missing from it shows here as English.
+TEST_P(QtsOwnTexts, nameTheAnswerBoxsContextMenuInTheLanguage)
+{
+    const Translation translation({QString::fromLatin1(GetParam().language)});
+    ScreenRig rig;
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    auto* answerBox = rig.find<QLineEdit>(FormNames::frmMain, u"txtAnswer"_s);
+    ASSERT_NE(answerBox, nullptr);
+    const std::unique_ptr<QMenu> menu(answerBox->createStandardContextMenu());
+    // Select All comes last, after Undo, Redo, Cut, Copy, Paste and Delete; its text may end in
+    // a tab and the shortcut.
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions().last()->text().section(u'\t', 0, 0), QString::fromUtf8(GetParam().selectAll));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QtsOwnTexts,
+                         testing::Values(QtTextCase{"de", "Alles auswählen"}, QtTextCase{"fr", "Tout sélectionner"},
+                                         QtTextCase{"es", "Seleccionar todo"}, QtTextCase{"it", "Seleziona tutto"},
+                                         QtTextCase{"nl", "Alles selecteren"}, QtTextCase{"pt_BR", "Selecionar tudo"},
+                                         QtTextCase{"pl", "Zaznacz wszystko"}, QtTextCase{"en", "Select All"}));
 
 struct CountedCase
 {

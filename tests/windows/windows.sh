@@ -1,0 +1,61 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Watching and driving numbrio.exe under Wine, sourced by the Windows stages that start it
+# (play.sh, packaging/windows/test-msi.sh) after scripts/wine-prefix.sh, with a display and a
+# prefix running. The windows are listed as Windows sees them, by numbrio_list_windows.exe:
+#   caption|client width x height|owned or unowned|caption bar or none|tool window or not
+# Set before use: lister (that program's path); optionally shots (a folder for screenshots).
+
+choose='Numbrio|300x198|owned|caption|not a tool window'
+about='About Numbrio|445x284|unowned|caption|not a tool window'
+setup='Numbrio|338x246|owned|caption|not a tool window'
+drill='Numbrio|441x322|unowned|caption|not a tool window'
+results='Numbrio|372x168|unowned|caption|not a tool window'
+results_with_miss='Numbrio|372x211|unowned|caption|not a tool window' # grown for the fact missed
+splash='Numbrio|424x230|owned|no caption|not a tool window' # no caption bar to show its name in
+try_again='Numbrio|127x95|owned|caption|not a tool window' # "Try Again!" over the drill
+exit_question='Multiplication Table|199x95|owned|caption|not a tool window'
+
+fail() {
+    echo "FAILED: $*" >&2
+    echo "Windows now:" >&2
+    windows >&2 || true
+    [ -z "${shots:-}" ] || import -window root "$shots/failure.png" 2>/dev/null || true
+    exit 1
+}
+windows() { wine "$lister" 2>/dev/null | tr -d '\r'; }
+
+# Waits up to 20 s until the windows listed are exactly the ones given, in any order.
+expect_windows() {
+    local expected actual seen=
+    expected=$(printf '%s\n' "$@" | sort)
+    for _ in $(seq 1 40); do
+        actual=$(windows | sort)
+        [ "$actual" = "$expected" ] && return 0
+        grep -qxF "${actual:-none}" <<<"$seen" || seen+="${actual:-none}"$'\n'
+        sleep 0.5
+    done
+    printf 'expected:\n%s\nseen meanwhile:\n%s' "$expected" "$seen" >&2
+    fail "not the windows expected"
+}
+
+# Keys go to Wine's desktop window, which hands them to the active window.
+keys() {
+    xdotool windowfocus --sync "$(xdotool search --name 'Wine desktop' | head -n1)"
+    xdotool key --delay 120 "$@"
+    sleep 0.5
+}
+
+# Usage: expect_end PROCESS-ID SECONDS
+# Waits that long for the program (started in the background by the caller) to end, and
+# fails unless it ended, and with status 0: a crash or a fatal error on the way out is a failure.
+expect_end() {
+    local program=$1 tries=$(($2 * 2))
+    for _ in $(seq 1 "$tries"); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.5
+    done
+    kill -0 "$program" 2>/dev/null && fail "the program is still running after $2 s"
+    local status=0
+    wait "$program" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
