@@ -18,6 +18,7 @@
 #include "screens/FormNames.h"
 #include "screens/Screens.h"
 #include "screens/SystemServices.h"
+#include "screens/frmChoose.h"
 #include "store/ProgressStore.h"
 
 #include <QApplication>
@@ -70,9 +71,12 @@ int main(int argc, char* argv[])
     QWidget* first = forms.show(FormNames::frmChoose);
     afterFirstPaint(first, [&system, &forms, folder = folder->toStdString()] {
         system.openRecord(folder, forms.loaded(FormNames::frmChoose), [&system, &forms] {
-            // With several players the child says who is playing before the first drill, if the
-            // choice screen is still where the program started.
-            if (firstScreen(system.screens()) != FormNames::frmChoose && forms.loaded(FormNames::frmChoose)) {
+            auto* choose = qobject_cast<frmChoose*>(forms.loaded(FormNames::frmChoose));
+            if (!choose)
+                return; // the child has moved on
+            choose->recordOpened();
+            // With several players the child says who is playing before the first drill.
+            if (firstScreen(system.screens()) != FormNames::frmChoose) {
                 forms.show(firstScreen(system.screens()));
                 forms.unload(FormNames::frmChoose);
             }

@@ -112,7 +112,9 @@ std::vector<FluencyGrid> playerGrids(const ProgressRecord& record, const Player&
     std::vector<FluencyGrid> grids;
     for (const std::string_view operation : operationsInOrder) {
         const std::string sign(findOperation(operation)->sign);
-        grids.push_back(fluencyGrid(operation, gridTopNumber(drills, operation), record.attempts(player.id, sign),
+        // A status needs only the latest few attempts; years of them would take long to read.
+        grids.push_back(fluencyGrid(operation, gridTopNumber(drills, operation),
+                                    record.latestAttempts(player.id, sign, attemptsForStatus),
                                     player.fluencyThreshold));
     }
     return grids;

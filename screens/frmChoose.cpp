@@ -45,11 +45,16 @@ frmChoose::frmChoose(FormsRuntime& forms, ScreenServices& services)
     , btnProgress(control<QPushButton>(u"btnProgress"_s))
     , btnAbout(control<QPushButton>(u"btnAbout"_s))
 {
-    // Without a record there is no progress to show.
-    btnProgress->setEnabled(services.record != nullptr);
+    recordOpened();
     onClick(btnNext, &frmChoose::btnNext_Click);
     onClick(btnProgress, &frmChoose::btnProgress_Click);
     onClick(btnAbout, &frmChoose::btnAbout_Click);
+}
+
+void frmChoose::recordOpened()
+{
+    // Without a record there is no progress to show.
+    btnProgress->setEnabled(m_services.record != nullptr);
 }
 
 void frmChoose::Form_Load()

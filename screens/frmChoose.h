@@ -18,6 +18,8 @@ public:
 
     void Form_Load() override;
     void Form_Unload() override;
+    // The record has opened since the window loaded: its progress can be shown now.
+    void recordOpened();
 
 private:
     void btnNext_Click();
