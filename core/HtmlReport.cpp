@@ -39,7 +39,9 @@ tr { break-inside: avoid; page-break-inside: avoid; }
 
 std::string element(std::string_view tag, std::string_view content)
 {
-    return "<" + std::string(tag) + ">" + escapeMarkup(content) + "</" + std::string(tag) + ">";
+    std::string html;
+    html.append("<").append(tag).append(">").append(escapeMarkup(content)).append("</").append(tag).append(">");
+    return html;
 }
 
 std::string legend(const Wording& wording)

@@ -34,9 +34,14 @@ std::string missListText(const MissedFacts& misses, std::size_t lines, const Wor
 {
     const MissListing listing = listMisses(misses.size(), lines);
     std::string text;
+    const auto addLine = [&text](const std::string& line) {
+        if (!text.empty())
+            text += '\n';
+        text += line;
+    };
     for (std::size_t i = 0; i < listing.shown; ++i)
-        text += (i > 0 ? "\n" : "") + missText(misses.at(i));
+        addLine(missText(misses.at(i)));
     if (listing.more > 0)
-        text += (listing.shown > 0 ? "\n" : "") + moreMissesText(listing.more, wording);
+        addLine(moreMissesText(listing.more, wording));
     return text;
 }
