@@ -20,6 +20,7 @@ public:
     // False, with the key left in place, when it cannot be saved whole or removed.
     bool takeAway()
     {
+        m_values.clear(); // of an attempt that failed
         HKEY key = nullptr;
         const LONG opened = RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_name.c_str(), 0, KEY_READ, &key);
         if (opened != ERROR_SUCCESS) {

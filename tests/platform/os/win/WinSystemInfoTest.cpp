@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -26,12 +27,26 @@ const std::string LocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 class MachineRegistry : public testing::Test
 {
 protected:
+    // Once, in a whole suite run under load, Wine refused to take away a key that the case before
+    // had just put back, and the same case passed when run again; the cause is not known yet. The
+    // key is tried a few times, and each retry is said, so that it shows in the log.
+    static bool takeAway(SavedMachineKey& key)
+    {
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            if (key.takeAway())
+                return true;
+            std::fprintf(stderr, "taking away a registry key failed (attempt %d of 3)\n", attempt);
+            Sleep(200);
+        }
+        return false;
+    }
+
     void SetUp() override
     {
         if (!runningUnderWine())
             GTEST_SKIP() << "changes the machine's registry; runs in a throw-away Wine prefix only";
         for (SavedMachineKey& key : m_saved)
-            ASSERT_TRUE(key.takeAway()) << "cannot clear the keys the program reads";
+            ASSERT_TRUE(takeAway(key)) << "cannot clear the keys the program reads";
     }
 
     // Whatever a test did, every key was opened for reading only (more is refused to standard
