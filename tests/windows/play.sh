@@ -55,9 +55,16 @@ expect_windows "$choose"
 echo "The choice screen was up $(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $started }") s after the start."
 shot choose
 
-# Tab stops at Next, About, and once in the options, as on Windows; the arrow keys move
-# between the options, and Space chooses one.
-keys Tab Tab Down Left space
+# Progress is a stop of Tab once the record of answers is open, which it does just after the
+# first window is painted: the play waits for the record's file, and a moment more.
+for _ in $(seq 50); do
+    compgen -G "$WINEPREFIX/drive_c/users/*/AppData/Roaming/Numbrio/progress.sqlite" >/dev/null && break
+    sleep 0.2
+done
+sleep 1
+# Tab stops at Next, Progress, About, and once in the options, as on Windows; the arrow keys
+# move between the options, and Space chooses one.
+keys Tab Tab Tab Down Left space
 shot multiplication-chosen
 keys shift+Tab space
 expect_windows "$choose" "$about"
@@ -67,8 +74,8 @@ expect_marker "$drive/tools"
 keys Escape
 expect_windows "$choose"
 # Back on the choice screen, Multiplication still chosen: Enter presses Next unless About
-# has the focus, which one step back leaves.
-keys shift+Tab Return
+# has the focus, which two steps back (past Progress) leave.
+keys shift+Tab shift+Tab Return
 expect_windows "$setup"
 keys alt+F4
 expect_windows "$setup"
