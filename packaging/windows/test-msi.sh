@@ -31,9 +31,12 @@ products='HKLM\Software\Classes\Installer\Products'
 # it runs (temporary files, its logs) and the installer's own cache of installed packages.
 # Contents, not times; shortcuts by name only: Wine's installer writes the shortcut again on a
 # second install, with the time of writing inside it.
+# The record of answers that the program keeps in the user's AppData is the family's, not the
+# installer's: removing the program leaves it (checked below), so it is not compared.
+record_folder() { compgen -G "$drive/users/*/AppData/Roaming/Numbrio" || true; }
 files() {
     (cd "$drive" && find . \( -path './windows/temp' -o -path './users/*/Temp' -o -path './windows/Installer' \
-        -o -path './windows/Logs' \) -prune -o -type d -printf '%p/\n' -o -name '*.lnk' -printf '%p\n' \
+        -o -path './windows/Logs' -o -path './users/*/AppData/Roaming/Numbrio' \) -prune -o -type d -printf '%p/\n' -o -name '*.lnk' -printf '%p\n' \
         -o -type f -exec md5sum {} + | sort)
 }
 entry() { wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' | grep -A12 'Numbrio' || true; }
@@ -93,5 +96,6 @@ echo "A rebuilt installer of the same version replaces the installed one: its fi
 
 msiexec /x "$rebuilt/rebuilt.msi" || fail "msiexec /x ended with $?"
 [ "$(files)" = "$before" ] || fail "removing left changes behind: $(diff <(echo "$before") <(files))"
+[ -f "$(record_folder)/progress.sqlite" ] || fail "removing the program took the record of answers with it"
 [ -z "$(entry)" ] && [ -z "$(product_icon)" ] || fail "still among the installed programs"
-echo "Removed: every file, folder and shortcut it made is gone."
+echo "Removed: every file, folder and shortcut it made is gone; the record of answers stays."
