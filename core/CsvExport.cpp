@@ -9,19 +9,6 @@
 
 namespace {
 
-std::string kindText(DrillKind kind)
-{
-    switch (kind) {
-    case DrillKind::Practice:
-        return "practice";
-    case DrillKind::Review:
-        return "review";
-    case DrillKind::Tables:
-        break;
-    }
-    return "tables";
-}
-
 std::string seconds(std::chrono::milliseconds time)
 {
     char text[32];
@@ -74,7 +61,7 @@ std::string csvExport(const Player& player, const std::vector<DrillSummary>& dri
                         drill ? drill->start.operation : std::string(),
                         drill ? std::to_string(drill->start.topNumber) : std::string(),
                         drill ? (drill->start.inOrder ? "in order" : "random") : std::string(),
-                        drill ? kindText(drill->start.kind) : std::string(),
+                        drill ? drillKindToken(drill->start.kind) : std::string(),
                         drill ? (drill->finished ? "yes" : "no") : std::string(),
                         std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
                         std::to_string(fact.answer), std::to_string(row.attempt.wrongAnswers),

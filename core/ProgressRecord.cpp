@@ -3,6 +3,24 @@
 
 #include "core/WallClock.h"
 
+std::string drillKindToken(DrillKind kind)
+{
+    switch (kind) {
+    case DrillKind::Practice:
+        return "practice";
+    case DrillKind::Review:
+        return "review";
+    case DrillKind::Tables:
+        break;
+    }
+    return "tables";
+}
+
+DrillKind drillKindFromToken(std::string_view token)
+{
+    return token == "practice" ? DrillKind::Practice : token == "review" ? DrillKind::Review : DrillKind::Tables;
+}
+
 DrillRecorder& noRecorder()
 {
     static NoRecorder recorder;

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The record of a child's practice: who plays, every drill and every answer. The rules about it
@@ -29,6 +30,10 @@ struct Player
 };
 
 enum class DrillKind { Tables, Practice, Review };
+// How the record and its exports write a kind: "tables", "practice", "review"; any other text
+// reads as tables.
+std::string drillKindToken(DrillKind kind);
+DrillKind drillKindFromToken(std::string_view token);
 
 // A drill as it begins: who, when, and what was chosen.
 struct DrillStart

@@ -24,24 +24,6 @@ fs::path pathOf(const std::string& utf8)
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string kindText(DrillKind kind)
-{
-    switch (kind) {
-    case DrillKind::Practice:
-        return "practice";
-    case DrillKind::Review:
-        return "review";
-    case DrillKind::Tables:
-        break;
-    }
-    return "tables";
-}
-
-DrillKind kindOf(const std::string& text)
-{
-    return text == "practice" ? DrillKind::Practice : text == "review" ? DrillKind::Review : DrillKind::Tables;
-}
-
 // 20261213T224507Z: sortable, and without the colons Windows does not allow in a file name.
 std::string utcStamp(std::int64_t utcMs)
 {
@@ -275,7 +257,7 @@ void ProgressStore::drillBegan(const DrillStart& start)
             .bind(3, start.operation)
             .bind(4, start.topNumber)
             .bind(5, start.inOrder)
-            .bind(6, kindText(start.kind))
+            .bind(6, drillKindToken(start.kind))
             .run();
         if (db.changes() == 0)
             return false; // no such player: a drill that began before the record was open
@@ -415,7 +397,7 @@ std::vector<DrillSummary> ProgressStore::drills(PlayerId player) const
             drill.id = select.integer(0);
             drill.start = {select.integer(1),      select.integer(2),
                            select.text(3),         static_cast<int>(select.integer(4)),
-                           select.integer(5) != 0, kindOf(select.text(6))};
+                           select.integer(5) != 0, drillKindFromToken(select.text(6))};
             drill.closed = select.integer(7) != 0;
             drill.finished = select.integer(8) != 0;
             drill.time = std::chrono::milliseconds(select.integer(9));
