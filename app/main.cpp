@@ -54,6 +54,12 @@ int main(int argc, char* argv[])
     const QString defaultFolder = QString::fromStdString(defaultDataFolder());
     if (const std::optional<CommandLine::Report> asked = CommandLine::report(argc, argv, defaultFolder))
         return writeFiles(argc, argv, *asked);
+    if (CommandLine::asksForText(argc, argv)) {
+        // Printed with no window, so a script on a machine without a display can ask too.
+        const QCoreApplication application(argc, argv);
+        const Translation translation(QLocale().uiLanguages());
+        return CommandLine::dataFolder(application, defaultFolder) ? 0 : 2; // prints and ends the program
+    }
 
     QApplication application(argc, argv);
     // The runtime decides when the program ends: a hidden window is not a closed one.

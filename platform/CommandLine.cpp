@@ -33,16 +33,28 @@ void addOptions(QCommandLineParser& parser)
     addReportOptions(parser);
 }
 
-} // namespace
-
-std::optional<CommandLine::Report> CommandLine::report(int argc, char* argv[], const QString& defaultFolder)
+QStringList argumentsOf(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+bool CommandLine::asksForText(int argc, char* argv[])
+{
     QCommandLineParser parser;
     addOptions(parser);
-    if (!parser.parse(arguments))
+    return parser.parse(argumentsOf(argc, argv)) && (parser.isSet(u"help"_s) || parser.isSet(u"version"_s));
+}
+
+std::optional<CommandLine::Report> CommandLine::report(int argc, char* argv[], const QString& defaultFolder)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(argumentsOf(argc, argv)))
         return std::nullopt; // the program's own parse says what is wrong
     const std::optional<ReportCommand> command = reportCommand(parser);
     if (!command)

@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <filesystem>
-
 SystemServices::SystemServices(const Clock& clock)
     : m_starter(makeSystemProgramStarter())
     , m_registry(makeSystemRegistry())
