@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -49,12 +50,31 @@ protected:
     }
 };
 
+// Reports when the first window is shown: the program's own work before it, the toolkit's
+// drawing after it.
+class FirstShowReporter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            BenchReport::line("first-show-ns", std::to_string(BenchReport::monotonicNanoseconds()).c_str());
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 // Runs as the application object is made, in the benchmark programs only: the program's own
 // main() stays as it is.
 void startProbe()
 {
     BenchReport::line("toolkit-ready-ns", std::to_string(BenchReport::monotonicNanoseconds()).c_str());
     QCoreApplication::instance()->installEventFilter(new MessageDismisser(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(new FirstShowReporter(QCoreApplication::instance()));
     auto* probe = new PaintProbe(QCoreApplication::instance());
     probe->afterNextPaint(nullptr, [probe] {
         BenchReport::line("first-paint-ns", std::to_string(BenchReport::monotonicNanoseconds()).c_str());
