@@ -23,6 +23,7 @@
 #include "core/Clock.h"
 #include "core/MissedFacts.h"
 #include "core/ProgressRecord.h"
+#include "core/Review.h"
 
 #include <cstdint>
 #include <string>
@@ -56,9 +57,12 @@ struct AppState
     std::string OrderMode;
     std::string Operation;
     std::string BackFlag;
-    MissedFacts Misses;        // of the drill or practice round under way, or of the last one
-    MissedFacts PracticeFacts; // what a practice round asks; empty for a drill of the tables
-    Player CurrentPlayer;      // who is playing; id 0 before the record is open
+    MissedFacts Misses;                           // of the drill or practice round under way, or of the last one
+    MissedFacts PracticeFacts;                    // what a practice round asks; empty for a drill of the tables
+    DrillKind PracticeKind = DrillKind::Practice; // a round of PracticeFacts: practice, or a review in their order
+    Player CurrentPlayer;                         // who is playing; id 0 before the record is open
+    bool ReviewOffered = false;                   // today's review has had its one chance to greet the player this run
+    std::vector<OperationReview> ReviewsToday;    // what it may ask, read when it was offered
 };
 
 // The moments at which the screens reset their share of the state.
@@ -67,6 +71,9 @@ void beginSetup(AppState& state);   // a setup screen loads
 // Practise These is pressed at `now`: the last misses become the questions of a round with a
 // record, a count of extra tries and a time of its own.
 void beginPractice(AppState& state, Moment now);
+// Review Them is pressed at `now`: the round's facts are asked in its order, as a review of its
+// operation. The round must hold facts.
+void beginReview(AppState& state, const ReviewRound& round, Moment now);
 
 // A position from 1 to the pool's upper bound, each equally likely. The pool must not be empty.
 std::int16_t PickIndex(const AppState& state, RandomSource& random);
