@@ -117,6 +117,14 @@ std::string_view statusMark(FactStatus status)
     return "\u00b7";
 }
 
+std::string cellMark(const GridCell& cell)
+{
+    std::string mark(statusMark(cell.status));
+    if (cell.due)
+        mark += dueMark;
+    return mark;
+}
+
 std::string cellName(const GridCell& cell, const Wording& wording)
 {
     const std::string question =

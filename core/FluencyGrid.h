@@ -64,6 +64,9 @@ StatusCounts countStatuses(const FluencyGrid& grid);
 std::string statusWord(FactStatus status, const Wording& wording = englishWording());
 // A mark that tells the standings apart without colour: a tick, a wave, a cross, a dot.
 std::string_view statusMark(FactStatus status);
+// A cell's mark: its standing's, and "!" after it when the fact is due for review today.
+std::string cellMark(const GridCell& cell);
+inline constexpr std::string_view dueMark = "!";
 // "7 times 8: fluent", "12 minus 5: missed", "7 times 8: slow, due today".
 std::string cellName(const GridCell& cell, const Wording& wording = englishWording());
 // "12 fluent, 3 slow, 2 missed, 83 not yet asked; 4 due today".

@@ -39,7 +39,7 @@ void FactGridTable::showGrid(const FluencyGrid& grid, const Wording& wording)
         setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 2)));
         for (int column = 0; column < grid.topNumber; ++column) {
             const GridCell& cell = grid.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            const std::string_view mark = statusMark(cell.status);
+            const std::string mark = cellMark(cell);
             const std::string_view colour = statusColour(cell.status);
             auto* item = new QTableWidgetItem(QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())));
             const QString name = QString::fromStdString(cellName(cell, wording));
@@ -48,7 +48,6 @@ void FactGridTable::showGrid(const FluencyGrid& grid, const Wording& wording)
             if (cell.due) {
                 QFont font = item->font();
                 font.setBold(true);
-                font.setUnderline(true);
                 item->setFont(font);
             } else if (cell.reviewDay) {
                 const QString comesBack = comesBackText(*cell.reviewDay);

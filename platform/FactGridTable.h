@@ -9,8 +9,8 @@ struct FluencyGrid;
 class Wording;
 
 // The fluency grid of one operation: a cell a fact, coloured by its standing and marked so the
-// standing shows without colour too; a fact due for review today has its mark bold and
-// underlined, and one that comes back later tells the date in its tooltip. A table view, so the
+// standing shows without colour too; a fact due for review today has its mark in bold with a
+// "!" after it, and one that comes back later tells the date in its tooltip. A table view, so the
 // arrow keys move over the cells and a screen reader reads each by its name ("7 times 8: slow,
 // due today") and the date it comes back as its description.
 class FactGridTable final : public QTableWidget

@@ -174,9 +174,10 @@ void frmProgress::Form_Load()
             utf8(statusColour(status)), utf8(statusMark(status)),
             QString::fromStdString(statusWord(status, m_services.wording)).toHtmlEscaped());
     }
-    // The mark of a fact due for review, as the grid shows it: bold and underlined.
-    legend += u"<span style=\"background:%1; color:#000\">&nbsp;<b><u>%2</u></b>&nbsp;</span> %3"_s.arg(
-        utf8(statusColour(FactStatus::Slow)), utf8(statusMark(FactStatus::Slow)), tr("due today").toHtmlEscaped());
+    // The mark of a fact due for review, as the grid shows it.
+    legend += u"<span style=\"background:%1; color:#000\">&nbsp;<b>%2%3</b>&nbsp;</span> %4"_s.arg(
+        utf8(statusColour(FactStatus::Slow)), utf8(statusMark(FactStatus::Slow)), utf8(dueMark),
+        tr("due today").toHtmlEscaped());
     lblLegend->setText(legend);
     lblLegend->setAccessibleName(tr("Legend"));
     const bool recorded = m_services.record != nullptr;

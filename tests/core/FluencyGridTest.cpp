@@ -111,10 +111,12 @@ TEST(FluencyGrid, countsEachStandingOverTheWholeGrid)
     EXPECT_TRUE(missed.due);
     EXPECT_EQ(missed.reviewDay, 1);
     EXPECT_EQ(cellName(missed), "12 minus 5: missed, due today");
+    EXPECT_EQ(cellMark(missed), "\u2717!");
 
     const FluencyGrid sameDay = fluencyGrid("subtract", 10, attempts, defaultFluencyThreshold, utcZone(), msPerDay - 1);
     EXPECT_EQ(countStatuses(sameDay).due, 0);
     EXPECT_EQ(sameDay.rows[5 - 2][7 - 1].reviewDay, 1) << "the day it comes back is known before";
+    EXPECT_EQ(cellMark(sameDay.rows[5 - 2][7 - 1]), "\u2717");
 }
 
 TEST(FluencyGrid, cellsAreNamedByTheFactInWordsAndItsStanding)

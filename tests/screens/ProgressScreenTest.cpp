@@ -128,9 +128,8 @@ TEST_F(ProgressScreen, theFactsDueTodayAreCountedMarkedAndNamedAndTheOthersTellW
     EXPECT_EQ(cellName(subtract, 5 - 2, 7 - 1), u"12 minus 5: missed, due today"_s);
     EXPECT_EQ(find<QLabel>(u"lblCountsSubtract"_s)->text(),
               u"0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"_s);
-    const QFont due = subtract->item(5 - 2, 7 - 1)->font();
-    EXPECT_TRUE(due.bold() && due.underline()) << "marked by more than its colour";
-    EXPECT_FALSE(subtract->item(0, 0)->font().underline());
+    EXPECT_EQ(subtract->item(5 - 2, 7 - 1)->text(), QString::fromUtf8("\u2717!")) << "marked by more than colour";
+    EXPECT_TRUE(subtract->item(5 - 2, 7 - 1)->font().bold());
     EXPECT_TRUE(find<QLabel>(u"lblLegend"_s)->text().contains(u"due today"_s));
 
     QTableWidgetItem* slow = find<FactGridTable>(u"grdMultiply"_s)->item(9 - 2, 6 - 1);
@@ -138,7 +137,7 @@ TEST_F(ProgressScreen, theFactsDueTodayAreCountedMarkedAndNamedAndTheOthersTellW
     const QString comesBack = u"Comes back for review on "_s + QLocale().toString(tomorrow, QLocale::ShortFormat);
     EXPECT_EQ(slow->data(Qt::AccessibleDescriptionRole).toString(), comesBack);
     EXPECT_EQ(slow->toolTip(), u"9 times 6: slow\n"_s + comesBack);
-    EXPECT_FALSE(slow->font().underline());
+    EXPECT_EQ(slow->text(), u"~"_s);
 }
 
 TEST_F(ProgressScreen, arrowKeysMoveOverTheCells)
