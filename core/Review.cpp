@@ -17,11 +17,6 @@ constexpr std::array operationsInOrder{Tokens::Add, Tokens::Subtract, Tokens::Mu
 // The longest rest counted: past 2^30 days a fact would come back after the calendar ends anyway.
 constexpr std::ptrdiff_t longestStreak = 30;
 
-bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold)
-{
-    return attempt.wrongAnswers == 0 && attempt.time <= threshold;
-}
-
 // Moves a random one of the facts from `from` to the end of `to`.
 void drawInto(std::vector<Fact>& from, std::vector<Fact>& to, RandomSource& random)
 {
