@@ -52,6 +52,9 @@ std::string legend(const Wording& wording)
         html += "<span><span class=\"swatch\" style=\"background:" + std::string(statusColour(status)) + "\">" +
                 std::string(statusMark(status)) + "</span> " + escapeMarkup(statusWord(status, wording)) + "</span>";
     }
+    html += "<span><span class=\"swatch\" style=\"background:" + std::string(statusColour(FactStatus::Slow)) + "\">" +
+            std::string(statusMark(FactStatus::Slow)) + std::string(dueMark) + "</span> " +
+            escapeMarkup(wording.text(Words::LegendDueToday)) + "</span>";
     return html + "</p>";
 }
 

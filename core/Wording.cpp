@@ -126,6 +126,8 @@ constexpr std::array<Row, wordsCount> rows{{
     {Words::CellDueToday,
      wordsSource("Wording", "%1, due today",
                  "a cell of the progress grid due for review, read aloud: %1 \"7 times 8: slow\"")},
+    {Words::LegendDueToday,
+     wordsSource("Wording", "due today", "the legend of the grid: the mark of a fact due for review today")},
 }};
 
 // A row left out leaves a blank row at the end, whose id is the first; one too many does not compile.

@@ -177,7 +177,7 @@ void frmProgress::Form_Load()
     // The mark of a fact due for review, as the grid shows it.
     legend += u"<span style=\"background:%1; color:#000\">&nbsp;<b>%2%3</b>&nbsp;</span> %4"_s.arg(
         utf8(statusColour(FactStatus::Slow)), utf8(statusMark(FactStatus::Slow)), utf8(dueMark),
-        tr("due today").toHtmlEscaped());
+        QString::fromStdString(m_services.wording.text(Words::LegendDueToday)).toHtmlEscaped());
     lblLegend->setText(legend);
     lblLegend->setAccessibleName(tr("Legend"));
     const bool recorded = m_services.record != nullptr;

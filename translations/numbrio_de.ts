@@ -479,6 +479,11 @@ für dein Numbrio gebraucht.</translation>
         <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
         <translation>%1, heute fällig</translation>
     </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>heute fällig</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -756,10 +761,6 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>%1 entfernen?
 
 Damit werden die Übungen von %1 (%2) und alle Antworten darin endgültig gelöscht. Das lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
-        <source>due today</source>
-        <translation>heute fällig</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,11 @@ en completar tu Numbrio.</translation>
         <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
         <translation>%1, para repasar hoy</translation>
     </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>para repasar hoy</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -756,10 +761,6 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>¿Quitar a %1?
 
 Se borrarán para siempre los ejercicios de %1 (%2) con todas sus respuestas. No se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>due today</source>
-        <translation>para repasar hoy</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,11 @@ pour finir ton Numbrio.</translation>
         <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
         <translation>%1, à revoir aujourd&apos;hui</translation>
     </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>à revoir aujourd&apos;hui</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -756,10 +761,6 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Supprimer %1&#xa0;?
 
 Cela efface pour de bon les exercices de %1 (%2) et toutes leurs réponses. C’est irréversible.</translation>
-    </message>
-    <message>
-        <source>due today</source>
-        <translation>à revoir aujourd&apos;hui</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,11 @@ per completare il tuo Numbrio.</translation>
         <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
         <translation>%1, da rivedere oggi</translation>
     </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>da rivedere oggi</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -756,10 +761,6 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Rimuovere %1?
 
 Verranno cancellati per sempre gli esercizi di %1 (%2) con tutte le loro risposte. Non si può annullare.</translation>
-    </message>
-    <message>
-        <source>due today</source>
-        <translation>da rivedere oggi</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,11 @@ om je Numbrio af te maken.</translation>
         <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
         <translation>%1, vandaag te herhalen</translation>
     </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>vandaag te herhalen</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -756,10 +761,6 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>%1 verwijderen?
 
 Dan worden de oefeningen van %1 (%2) met alle antwoorden erin voorgoed gewist. Dit kan niet ongedaan worden gemaakt.</translation>
-    </message>
-    <message>
-        <source>due today</source>
-        <translation>vandaag te herhalen</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,11 @@ Numbrio ukończone!</translation>
         <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
         <translation>%1, do powtórki dziś</translation>
     </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>do powtórki dziś</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -767,10 +772,6 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Usunąć gracza %1?
 
 To na zawsze usunie ćwiczenia gracza %1 (%2) i wszystkie odpowiedzi w nich. Tego nie można cofnąć.</translation>
-    </message>
-    <message>
-        <source>due today</source>
-        <translation>do powtórki dziś</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,11 @@ para completar seu Numbrio.</translation>
         <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
         <translation>%1, para revisar hoje</translation>
     </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>para revisar hoje</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -756,10 +761,6 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Remover %1?
 
 Isso apaga para sempre os exercícios de %1 (%2) e todas as respostas deles. Não pode ser desfeito.</translation>
-    </message>
-    <message>
-        <source>due today</source>
-        <translation>para revisar hoje</translation>
     </message>
 </context>
 <context>
