@@ -13,11 +13,13 @@
 //    reaches the screen only through DrillFace.
 //  - ClockText, ResultText: the running clock, the results message and the missed facts' list.
 //  - SpokenText: the question, the clock and the missed facts in words, for screen readers.
+//  - Review: when a fact the child has not mastered comes back, and what a review asks.
 //  - Wording: the words all these texts are made of, in English unless the platform layer
 //    hands in the user's language; LanguageChoice picks that language.
 //
-// Time, random numbers and the reading of typed numbers come in through Clock, RandomSource
-// and NumberConverter, which the platform layer implements and tests replace.
+// Time, random numbers, the user's time zone and the reading of typed numbers come in through
+// Clock, RandomSource, TimeZone and NumberConverter, which the platform layer implements and
+// tests replace.
 
 #include "core/BoundedArray.h"
 #include "core/Clock.h"
