@@ -4,7 +4,6 @@
 #include "core/RandomSource.h"
 
 #include <algorithm>
-
 #include <cassert>
 #include <utility>
 
@@ -42,10 +41,10 @@ void beginReview(AppState& state, const ReviewRound& round, Moment now)
     assert(!round.facts.empty());
     state.PracticeFacts.clear();
     // The record keeps the review under its operation, with the largest number it asked as its range.
+    const bool drawsAnswers = round.operation == Tokens::Subtract || round.operation == Tokens::Divide;
     int top = 0;
     for (const Fact& fact : round.facts) {
         state.PracticeFacts.add(fact.a, fact.sign, fact.b, fact.answer);
-        const bool drawsAnswers = round.operation == Tokens::Subtract || round.operation == Tokens::Divide;
         top = std::max({top, fact.b, drawsAnswers ? fact.answer : fact.a});
     }
     state.PracticeKind = DrillKind::Review;
