@@ -81,11 +81,9 @@ int main(int argc, char* argv[])
             if (!choose)
                 return; // the child has moved on
             choose->recordOpened();
-            // With several players the child says who is playing before the first drill.
-            if (firstScreen(system.screens()) != FormNames::frmChoose) {
-                forms.show(firstScreen(system.screens()));
-                forms.unload(FormNames::frmChoose);
-            }
+            // With several players the child says who is playing before the first drill; facts
+            // due for review greet the player before the choice of table.
+            showStartScreen(forms, system.screens());
         });
     });
     return forms.ended() ? 0 : application.exec();

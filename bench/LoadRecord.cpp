@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times what the record does with years of answers in it: opening (with its check of the
-// file), one player's statuses for all four operations, every attempt for all four (what the
-// Progress window reads), and writing answers one by one as a drill does.
+// file), one player's statuses for all four operations, the facts due for review the day after
+// the last drill (what the program works out at start, in the desktop's time zone), every
+// attempt for all four (what the Progress window reads), and writing answers one by one as a
+// drill does.
 //
 //   numbrio_load_record FILE
 
 #include "store/ProgressStore.h"
 
+#include "core/Review.h"
 #include "core/WallClock.h"
+#include "platform/LocalTimeZone.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,8 +54,9 @@ int main(int argc, char* argv[])
     }
     SystemWall wall;
     constexpr int rounds = 5;
-    std::vector<double> opening, statuses, everything;
-    std::size_t facts = 0, attempts = 0;
+    const LocalTimeZone zone;
+    std::vector<double> opening, statuses, reviews, everything;
+    std::size_t facts = 0, attempts = 0, due = 0;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
         ProgressStore store(argv[1], "Mia", wall);
@@ -69,6 +74,11 @@ int main(int argc, char* argv[])
                 factStatuses(store.latestAttempts(player.id, sign, attemptsForStatus), player.fluencyThreshold).size();
         statuses.push_back(millisecondsSince(start));
 
+        const std::int64_t dayAfter = store.drills(player.id).front().start.startedUtcMs + 86'400'000;
+        start = Clock::now();
+        due = dueCount(reviewsToday(store, player, zone, dayAfter));
+        reviews.push_back(millisecondsSince(start));
+
         start = Clock::now();
         attempts = 0;
         for (const char* sign : {"+", "-", "X", "/"}) {
@@ -80,6 +90,8 @@ int main(int argc, char* argv[])
     std::printf("open and check: median %.1f ms\n", percentile(opening, 0.5));
     std::printf("statuses of %zu facts, all four operations: median %.1f ms, worst %.1f ms (target 100 ms)\n", facts,
                 percentile(statuses, 0.5), *std::max_element(statuses.begin(), statuses.end()));
+    std::printf("facts due for review (%zu), all four operations: median %.1f ms, worst %.1f ms (target 50 ms)\n", due,
+                percentile(reviews, 0.5), *std::max_element(reviews.begin(), reviews.end()));
     std::printf("every attempt (%zu), all four operations: median %.1f ms, worst %.1f ms (target 200 ms)\n", attempts,
                 percentile(everything, 0.5), *std::max_element(everything.begin(), everything.end()));
 

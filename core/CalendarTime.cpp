@@ -67,3 +67,24 @@ std::string isoUtc(std::int64_t utcMs)
                   t.second);
     return text;
 }
+
+namespace {
+
+class Utc final : public TimeZone
+{
+public:
+    std::int64_t offsetMs(std::int64_t) const override { return 0; }
+};
+
+} // namespace
+
+const TimeZone& utcZone()
+{
+    static const Utc zone;
+    return zone;
+}
+
+std::int64_t localDay(const TimeZone& zone, std::int64_t utcMs)
+{
+    return floorDiv(utcMs + zone.offsetMs(utcMs), msPerDay);
+}

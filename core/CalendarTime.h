@@ -5,7 +5,8 @@
 #include <string>
 
 // Dates and times of the record, which keeps milliseconds since 1970 in UTC. The local times
-// here are UTC moved by a fixed offset that the platform hands in.
+// here are UTC moved by a fixed offset that the platform hands in, or by a TimeZone where a
+// calendar day must follow daylight saving.
 
 struct CivilTime
 {
@@ -27,3 +28,19 @@ CivilTime civilFromMs(std::int64_t ms);
 std::string isoDate(std::int64_t ms);
 std::string isoDateTime(std::int64_t ms);
 std::string isoUtc(std::int64_t utcMs);
+
+// The user's time zone, daylight saving included. The core has no time zone database of its own:
+// the platform asks the system's, tests hand in a zone of their own making.
+class TimeZone
+{
+public:
+    virtual ~TimeZone() = default;
+    // How far the local time at the instant `utcMs` is ahead of UTC, in milliseconds.
+    virtual std::int64_t offsetMs(std::int64_t utcMs) const = 0;
+};
+
+// UTC itself: for tests and tools that need no local time.
+const TimeZone& utcZone();
+
+// The local calendar day of an instant, as whole days since 1970-01-01.
+std::int64_t localDay(const TimeZone& zone, std::int64_t utcMs);

@@ -47,7 +47,7 @@ void DrillSequencer::recordStart()
                            m_state.Operation,
                            m_state.TopNumber,
                            m_state.OrderMode == Tokens::InOrder,
-                           m_practice ? DrillKind::Practice : DrillKind::Tables};
+                           m_practice ? m_state.PracticeKind : DrillKind::Tables};
     m_recording.began(start);
 }
 
@@ -193,7 +193,9 @@ void DrillSequencer::DrawNext()
 
 void DrillSequencer::drawPracticeFact()
 {
-    const std::int16_t drawn = m_state.Pool.at(PickIndex(m_state, m_random));
+    // A review comes already mixed; a practice round is drawn here.
+    const bool inListOrder = m_state.PracticeKind == DrillKind::Review;
+    const std::int16_t drawn = m_state.Pool.at(inListOrder ? std::int16_t{1} : PickIndex(m_state, m_random));
     RemoveFromPool(m_state, drawn);
     m_practiceFact = static_cast<std::size_t>(drawn - 1);
     const Miss& fact = practiceFact();

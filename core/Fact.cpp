@@ -3,14 +3,10 @@
 
 #include <algorithm>
 
-namespace {
-
 bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold)
 {
     return attempt.wrongAnswers == 0 && attempt.time <= threshold;
 }
-
-} // namespace
 
 FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold)
 {

@@ -36,6 +36,9 @@ struct Attempt
 inline constexpr std::chrono::milliseconds defaultFluencyThreshold{3000};
 inline constexpr std::chrono::milliseconds gentleFluencyThreshold{6000};
 
+// Right at the first try, and within the threshold.
+bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold);
+
 // The first that holds: no attempt, not yet asked; a wrong answer in the latest attempt, missed;
 // at least 2 of the last 3 attempts right at the first try within the threshold, fluent; else slow.
 // `attempts` oldest first.

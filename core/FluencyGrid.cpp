@@ -4,6 +4,7 @@
 #include "core/Module1.h"
 #include "core/NumberText.h"
 #include "core/OperationTable.h"
+#include "core/Review.h"
 #include "core/SpokenText.h"
 
 #include <algorithm>
@@ -40,9 +41,10 @@ int gridTopNumber(const std::vector<DrillSummary>& drills, std::string_view oper
 }
 
 FluencyGrid fluencyGrid(std::string_view operation, int topNumber, const std::map<Fact, std::vector<Attempt>>& attempts,
-                        std::chrono::milliseconds threshold)
+                        std::chrono::milliseconds threshold, const TimeZone& zone, std::int64_t nowUtcMs)
 {
     FluencyGrid grid{std::string(operation), topNumber, {}};
+    const std::int64_t today = localDay(zone, nowUtcMs);
     const Operation* found = findOperation(operation);
     if (!found)
         return grid;
@@ -52,7 +54,9 @@ FluencyGrid fluencyGrid(std::string_view operation, int topNumber, const std::ma
         for (int number = 1; number <= topNumber; ++number) {
             const Fact fact = factAt(*found, table, number);
             const auto at = attempts.find(fact);
-            row.push_back({fact, factStatus(at == attempts.end() ? none : at->second, threshold)});
+            const std::vector<Attempt>& factAttempts = at == attempts.end() ? none : at->second;
+            const std::optional<std::int64_t> day = reviewDay(factAttempts, threshold, zone);
+            row.push_back({fact, factStatus(factAttempts, threshold), day, day && *day <= today});
         }
     }
     return grid;
@@ -63,6 +67,7 @@ StatusCounts countStatuses(const FluencyGrid& grid)
     StatusCounts counts;
     for (const auto& row : grid.rows) {
         for (const GridCell& cell : row) {
+            counts.due += cell.due ? 1 : 0;
             switch (cell.status) {
             case FactStatus::Fluent:
                 ++counts.fluent;
@@ -112,17 +117,28 @@ std::string_view statusMark(FactStatus status)
     return "\u00b7";
 }
 
+std::string cellMark(const GridCell& cell)
+{
+    std::string mark(statusMark(cell.status));
+    if (cell.due)
+        mark += dueMark;
+    return mark;
+}
+
 std::string cellName(const GridCell& cell, const Wording& wording)
 {
     const std::string question =
         spokenQuestion(integerText(cell.fact.a), cell.fact.sign, integerText(cell.fact.b), wording);
-    return fill(wording.text(Words::CellName), {question, statusWord(cell.status, wording)});
+    const std::string name = fill(wording.text(Words::CellName), {question, statusWord(cell.status, wording)});
+    return cell.due ? fill(wording.text(Words::CellDueToday), {name}) : name;
 }
 
 std::string countsText(const StatusCounts& counts, const Wording& wording)
 {
-    return fill(wording.text(Words::CountsLine),
-                {wording.counted(Words::CountFluent, counts.fluent), wording.counted(Words::CountSlow, counts.slow),
-                 wording.counted(Words::CountMissed, counts.missed),
-                 wording.counted(Words::CountNotYetAsked, counts.notYetAsked)});
+    const std::string standings =
+        fill(wording.text(Words::CountsLine),
+             {wording.counted(Words::CountFluent, counts.fluent), wording.counted(Words::CountSlow, counts.slow),
+              wording.counted(Words::CountMissed, counts.missed),
+              wording.counted(Words::CountNotYetAsked, counts.notYetAsked)});
+    return fill(wording.text(Words::CountsAndDue), {standings, wording.counted(Words::CountDueToday, counts.due)});
 }

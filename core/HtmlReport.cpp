@@ -52,6 +52,9 @@ std::string legend(const Wording& wording)
         html += "<span><span class=\"swatch\" style=\"background:" + std::string(statusColour(status)) + "\">" +
                 std::string(statusMark(status)) + "</span> " + escapeMarkup(statusWord(status, wording)) + "</span>";
     }
+    html += "<span><span class=\"swatch\" style=\"background:" + std::string(statusColour(FactStatus::Slow)) + "\">" +
+            std::string(statusMark(FactStatus::Slow)) + std::string(dueMark) + "</span> " +
+            escapeMarkup(wording.text(Words::LegendDueToday)) + "</span>";
     return html + "</p>";
 }
 
@@ -109,15 +112,16 @@ std::string charts(const ReportInput& input, const Wording& wording)
 } // namespace
 
 std::vector<FluencyGrid> playerGrids(const ProgressRecord& record, const Player& player,
-                                     const std::vector<DrillSummary>& drills)
+                                     const std::vector<DrillSummary>& drills, const TimeZone& zone,
+                                     std::int64_t nowUtcMs)
 {
     std::vector<FluencyGrid> grids;
     for (const std::string_view operation : operationsInOrder) {
         const std::string sign(findOperation(operation)->sign);
         // A status needs only the latest few attempts; years of them would take long to read.
         grids.push_back(fluencyGrid(operation, gridTopNumber(drills, operation),
-                                    record.latestAttempts(player.id, sign, attemptsForStatus),
-                                    player.fluencyThreshold));
+                                    record.latestAttempts(player.id, sign, attemptsForStatus), player.fluencyThreshold,
+                                    zone, nowUtcMs));
     }
     return grids;
 }

@@ -23,9 +23,10 @@ struct ReportInput
     std::function<std::string(std::int64_t utcMs)> dateTime;
 };
 
-// The grids of the four operations for a player, as the record stands.
+// The grids of the four operations for a player, as the record stands at `nowUtcMs` in `zone`.
 std::vector<FluencyGrid> playerGrids(const ProgressRecord& record, const Player& player,
-                                     const std::vector<DrillSummary>& drills);
+                                     const std::vector<DrillSummary>& drills, const TimeZone& zone = utcZone(),
+                                     std::int64_t nowUtcMs = 0);
 
 // The report as one self-contained HTML page: no script, nothing fetched from elsewhere, the
 // grids and charts inline SVG, laid out to print on A4 and on Letter alike.

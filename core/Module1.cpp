@@ -3,6 +3,7 @@
 
 #include "core/RandomSource.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -15,6 +16,7 @@ void clearChoices(AppState& state)
     // asks the tables again.
     state.Misses.clear();
     state.PracticeFacts.clear();
+    state.PracticeKind = DrillKind::Practice;
 }
 
 void beginSetup(AppState& state)
@@ -28,6 +30,27 @@ void beginPractice(AppState& state, Moment now)
     // screen would ask the tables.
     assert(!state.Misses.empty());
     state.PracticeFacts = std::move(state.Misses);
+    state.PracticeKind = DrillKind::Practice;
+    state.Misses.clear();
+    state.ExtraTries = 0;
+    state.StartTime = now;
+}
+
+void beginReview(AppState& state, const ReviewRound& round, Moment now)
+{
+    assert(!round.facts.empty());
+    state.PracticeFacts.clear();
+    // The record keeps the review under its operation, with the largest number it asked as its range.
+    const bool drawsAnswers = round.operation == Tokens::Subtract || round.operation == Tokens::Divide;
+    int top = 0;
+    for (const Fact& fact : round.facts) {
+        state.PracticeFacts.add(fact.a, fact.sign, fact.b, fact.answer);
+        top = std::max({top, fact.b, drawsAnswers ? fact.answer : fact.a});
+    }
+    state.PracticeKind = DrillKind::Review;
+    state.Operation = round.operation;
+    state.OrderMode = Tokens::RandomSmall;
+    state.TopNumber = static_cast<std::int16_t>(top);
     state.Misses.clear();
     state.ExtraTries = 0;
     state.StartTime = now;

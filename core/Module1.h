@@ -13,16 +13,19 @@
 //    reaches the screen only through DrillFace.
 //  - ClockText, ResultText: the running clock, the results message and the missed facts' list.
 //  - SpokenText: the question, the clock and the missed facts in words, for screen readers.
+//  - Review: when a fact the child has not mastered comes back, and what a review asks.
 //  - Wording: the words all these texts are made of, in English unless the platform layer
 //    hands in the user's language; LanguageChoice picks that language.
 //
-// Time, random numbers and the reading of typed numbers come in through Clock, RandomSource
-// and NumberConverter, which the platform layer implements and tests replace.
+// Time, random numbers, the user's time zone and the reading of typed numbers come in through
+// Clock, RandomSource, TimeZone and NumberConverter, which the platform layer implements and
+// tests replace.
 
 #include "core/BoundedArray.h"
 #include "core/Clock.h"
 #include "core/MissedFacts.h"
 #include "core/ProgressRecord.h"
+#include "core/Review.h"
 
 #include <cstdint>
 #include <string>
@@ -56,9 +59,12 @@ struct AppState
     std::string OrderMode;
     std::string Operation;
     std::string BackFlag;
-    MissedFacts Misses;        // of the drill or practice round under way, or of the last one
-    MissedFacts PracticeFacts; // what a practice round asks; empty for a drill of the tables
-    Player CurrentPlayer;      // who is playing; id 0 before the record is open
+    MissedFacts Misses;                           // of the drill or practice round under way, or of the last one
+    MissedFacts PracticeFacts;                    // what a practice round asks; empty for a drill of the tables
+    DrillKind PracticeKind = DrillKind::Practice; // a round of PracticeFacts: practice, or a review in their order
+    Player CurrentPlayer;                         // who is playing; id 0 before the record is open
+    bool ReviewOffered = false;                   // today's review has had its one chance to greet the player this run
+    std::vector<OperationReview> ReviewsToday;    // what it may ask, read when it was offered
 };
 
 // The moments at which the screens reset their share of the state.
@@ -67,6 +73,9 @@ void beginSetup(AppState& state);   // a setup screen loads
 // Practise These is pressed at `now`: the last misses become the questions of a round with a
 // record, a count of extra tries and a time of its own.
 void beginPractice(AppState& state, Moment now);
+// Review Them is pressed at `now`: the round's facts are asked in its order, as a review of its
+// operation. The round must hold facts.
+void beginReview(AppState& state, const ReviewRound& round, Moment now);
 
 // A position from 1 to the pool's upper bound, each equally likely. The pool must not be empty.
 std::int16_t PickIndex(const AppState& state, RandomSource& random);

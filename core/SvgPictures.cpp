@@ -100,7 +100,7 @@ std::string svgGrid(const FluencyGrid& grid, const Wording& wording)
                    "\" y=\"" + number(top) + "\" width=\"" + std::to_string(cellSide) + "\" height=\"" +
                    std::to_string(cellSide) + "\" fill=\"" + std::string(statusColour(cell.status)) +
                    "\" stroke=\"#ffffff\"/>" +
-                   text(left + cellSide / 2.0, top + cellSide - 7, "middle", statusMark(cell.status)) + "</g>";
+                   text(left + cellSide / 2.0, top + cellSide - 7, "middle", cellMark(cell)) + "</g>";
         }
     }
     return svg + "</svg>";

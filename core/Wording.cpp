@@ -113,6 +113,21 @@ constexpr std::array<Row, wordsCount> rows{{
     {Words::CountDrills,
      countedWordsSource("Wording", "%n drill(s)", "how many drills a player has: \"1 drill\", \"2 drills\""),
      "%n drill", "%n drills"},
+    {Words::FactsWaiting,
+     countedWordsSource("Wording", "Welcome back! %n fact(s) waiting for you.",
+                        "the greeting at start when facts are due for review: \"Welcome back! 6 facts are waiting "
+                        "for you.\""),
+     "Welcome back! %n fact is waiting for you.", "Welcome back! %n facts are waiting for you."},
+    {Words::CountDueToday,
+     countedWordsSource("Wording", "%n due today", "above the grid: how many facts are due for review today")},
+    {Words::CountsAndDue, wordsSource("Wording", "%1; %2",
+                                      "above the grid: %1 \"3 fluent, 1 slow, 2 missed, 94 not yet asked\", "
+                                      "%2 \"4 due today\"")},
+    {Words::CellDueToday,
+     wordsSource("Wording", "%1, due today",
+                 "a cell of the progress grid due for review, read aloud: %1 \"7 times 8: slow\"")},
+    {Words::LegendDueToday,
+     wordsSource("Wording", "due today", "the legend of the grid: the mark of a fact due for review today")},
 }};
 
 // A row left out leaves a blank row at the end, whose id is the first; one too many does not compile.

@@ -86,6 +86,13 @@ enum class Words {
 
     CountDrills, // counted: "1 drill", "2 drills"
 
+    // Review: facts that come back on a later day.
+    FactsWaiting,   // counted, the greeting: "Welcome back! 6 facts are waiting for you."
+    CountDueToday,  // counted, above the grid: "4 due today"
+    CountsAndDue,   // above the grid: %1 the standings' counts, %2 "4 due today"
+    CellDueToday,   // a cell due for review read aloud: %1 "7 times 8: slow"
+    LegendDueToday, // the legend of the grid's marks: "due today"
+
     Count // not words: the number of ids above, so the table and a test can walk them all
 };
 inline constexpr std::size_t wordsCount = static_cast<std::size_t>(Words::Count);

@@ -4,7 +4,9 @@
 #include "core/FluencyGrid.h"
 #include "core/SvgPictures.h"
 
+#include <QDate>
 #include <QHeaderView>
+#include <QLocale>
 
 namespace {
 
@@ -37,12 +39,21 @@ void FactGridTable::showGrid(const FluencyGrid& grid, const Wording& wording)
         setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 2)));
         for (int column = 0; column < grid.topNumber; ++column) {
             const GridCell& cell = grid.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            const std::string_view mark = statusMark(cell.status);
+            const std::string mark = cellMark(cell);
             const std::string_view colour = statusColour(cell.status);
             auto* item = new QTableWidgetItem(QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())));
             const QString name = QString::fromStdString(cellName(cell, wording));
             item->setData(Qt::AccessibleTextRole, name);
             item->setToolTip(name);
+            if (cell.due) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            } else if (cell.reviewDay) {
+                const QString comesBack = comesBackText(*cell.reviewDay);
+                item->setData(Qt::AccessibleDescriptionRole, comesBack);
+                item->setToolTip(name + u'\n' + comesBack);
+            }
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(QColor(QString::fromUtf8(colour.data(), static_cast<qsizetype>(colour.size()))));
             item->setForeground(QColor(Qt::black));
@@ -50,4 +61,10 @@ void FactGridTable::showGrid(const FluencyGrid& grid, const Wording& wording)
         }
     }
     setCurrentCell(0, 0);
+}
+
+QString FactGridTable::comesBackText(std::int64_t localDay)
+{
+    const QDate date = QDate(1970, 1, 1).addDays(localDay);
+    return tr("Comes back for review on %1").arg(QLocale().toString(date, QLocale::ShortFormat));
 }

@@ -3,6 +3,7 @@
 
 #include "core/CsvExport.h"
 #include "core/HtmlReport.h"
+#include "platform/LocalTimeZone.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,7 +16,7 @@ std::string progressReport(const ProgressRecord& record, const Player& player, c
     ReportInput input;
     input.player = player;
     input.drills = record.drills(player.id);
-    input.grids = playerGrids(record, player, input.drills);
+    input.grids = playerGrids(record, player, input.drills, LocalTimeZone(), now.toMSecsSinceEpoch());
     input.writtenUtcMs = now.toMSecsSinceEpoch();
     input.utcOffsetMs = std::int64_t{now.offsetFromUtc()} * 1000;
     input.language = QLocale().name().section(u'_', 0, 0).toStdString();

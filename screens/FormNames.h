@@ -13,6 +13,8 @@
 //  - frmProgress: what the record knows of each player, opened from the choice screen.
 //  - frmWhoIsPlaying: the choice of player, first at start and after Start Over when the
 //    record has several.
+//  - frmReview: the greeting at start when facts are due for review; Review Them asks them on
+//    frmMain, as a round like Practise These does.
 // They share state only through the one AppState and reach each other only by name, through
 // the forms runtime: a screen passes control on by unloading itself.
 
@@ -28,4 +30,5 @@ inline const QString frmSplash = QStringLiteral("frmSplash");
 inline const QString frmAbout = QStringLiteral("frmAbout");
 inline const QString frmProgress = QStringLiteral("frmProgress");
 inline const QString frmWhoIsPlaying = QStringLiteral("frmWhoIsPlaying");
+inline const QString frmReview = QStringLiteral("frmReview");
 } // namespace FormNames

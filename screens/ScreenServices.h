@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/CalendarTime.h"
 #include "core/ProgressRecord.h"
 #include "core/WallClock.h"
 
@@ -36,4 +37,5 @@ struct ScreenServices
     ProgressRecord* record = nullptr;                // the players and their drills; null while there is no record
     RecordNotice* recordNotice = nullptr;            // tells the parent when answers are not kept
     Prompts* prompts = nullptr;                      // names and files asked of the user; null: the toolkit's dialogs
+    const TimeZone& timeZone = utcZone();            // the user's calendar days, for the days of review
 };

@@ -6,6 +6,7 @@
 
 #include "core/Module1.h"
 #include "core/RecorderSwitch.h"
+#include "platform/LocalTimeZone.h"
 #include "platform/LocaleNumberConverter.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/TranslatedWording.h"
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<Registry> m_registry;
     RecorderSwitch m_recorder;
     SystemWallClock m_wallClock;
+    LocalTimeZone m_zone;
     RecordNotice m_notice{m_messages};
     std::unique_ptr<ProgressStore> m_store;
     std::thread m_opening;

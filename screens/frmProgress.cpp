@@ -174,6 +174,10 @@ void frmProgress::Form_Load()
             utf8(statusColour(status)), utf8(statusMark(status)),
             QString::fromStdString(statusWord(status, m_services.wording)).toHtmlEscaped());
     }
+    // The mark of a fact due for review, as the grid shows it.
+    legend += u"<span style=\"background:%1; color:#000\">&nbsp;<b>%2%3</b>&nbsp;</span> %4"_s.arg(
+        utf8(statusColour(FactStatus::Slow)), utf8(statusMark(FactStatus::Slow)), utf8(dueMark),
+        QString::fromStdString(m_services.wording.text(Words::LegendDueToday)).toHtmlEscaped());
     lblLegend->setText(legend);
     lblLegend->setAccessibleName(tr("Legend"));
     const bool recorded = m_services.record != nullptr;
@@ -238,7 +242,8 @@ void frmProgress::showPlayer()
     if (!player)
         return;
     m_drills = m_services.record->drills(player->id);
-    const std::vector<FluencyGrid> grids = playerGrids(*m_services.record, *player, m_drills);
+    const std::vector<FluencyGrid> grids =
+        playerGrids(*m_services.record, *player, m_drills, m_services.timeZone, m_services.wallClock.nowUtcMs());
     for (std::size_t i = 0; i < grids.size() && i < grdFacts.size(); ++i) {
         lblCounts[i]->setText(QString::fromStdString(countsText(countStatuses(grids[i]), m_services.wording)));
         grdFacts[i]->showGrid(grids[i], m_services.wording);

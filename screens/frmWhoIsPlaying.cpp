@@ -3,6 +3,7 @@
 
 #include "screens/FormNames.h"
 #include "screens/ScreenServices.h"
+#include "screens/Screens.h"
 
 #include "core/Module1.h"
 #include "core/ProgressRecord.h"
@@ -37,16 +38,16 @@ FormDesign frmWhoIsPlaying::designFor(const std::vector<Player>& players)
 {
     const int count = static_cast<int>(players.size());
     FormDesign design{u"frmWhoIsPlaying"_s,
-                  u"Numbrio"_s,
-                  5400,
-                  buttonTop + count * buttonStep + 240,
-                  Border::FixedDialog,
-                  /*controlBox*/ false,
-                  /*inTaskBar*/ false,
-                  {},
-                  {},
-                  {},
-                  {}};
+                      u"Numbrio"_s,
+                      5400,
+                      buttonTop + count * buttonStep + 240,
+                      Border::FixedDialog,
+                      /*controlBox*/ false,
+                      /*inTaskBar*/ false,
+                      {},
+                      {},
+                      {},
+                      {}};
     design.controls.push_back(
         {ControlKind::Label, u"lblWho"_s, tr("Who is playing?"), {}, 240, 240, 4920, 600, 14, true, Align::Center});
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -107,5 +108,5 @@ void frmWhoIsPlaying::choose(const Player& player)
 void frmWhoIsPlaying::Form_Unload()
 {
     if (m_chosen)
-        forms().show(FormNames::frmChoose);
+        forms().show(afterPlayerChosen(m_services));
 }

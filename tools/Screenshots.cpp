@@ -157,6 +157,11 @@ int main(int argc, char* argv[])
     bool saved = true;
     saved &= save(forms.show(FormNames::frmWhoIsPlaying), folder, u"who-is-playing"_s);
     forms.unload(FormNames::frmWhoIsPlaying);
+    // Months after the sample's last drill, its weak facts wait for review.
+    if (afterPlayerChosen(system.screens()) == FormNames::frmReview) {
+        saved &= save(forms.show(FormNames::frmReview), folder, u"review"_s);
+        forms.unload(FormNames::frmReview);
+    }
     saved &= save(forms.show(FormNames::frmChoose), folder, u"choose"_s);
     saved &= save(forms.show(FormNames::frmAbout), folder, u"about"_s);
     forms.unload(FormNames::frmAbout);

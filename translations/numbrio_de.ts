@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>FactGridTable</name>
+    <message>
+        <source>Comes back for review on %1</source>
+        <translation>Zur Wiederholung wieder am %1</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -446,6 +453,37 @@ für dein Numbrio gebraucht.</translation>
             <numerusform>%n Übungen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Welcome back! %n fact(s) waiting for you.</source>
+        <comment>the greeting at start when facts are due for review: &quot;Welcome back! 6 facts are waiting for you.&quot;</comment>
+        <translation>
+            <numerusform>Willkommen zurück! %n Aufgabe wartet auf dich.</numerusform>
+            <numerusform>Willkommen zurück! %n Aufgaben warten auf dich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today</source>
+        <comment>above the grid: how many facts are due for review today</comment>
+        <translation>
+            <numerusform>%n heute fällig</numerusform>
+            <numerusform>%n heute fällig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>above the grid: %1 &quot;3 fluent, 1 slow, 2 missed, 94 not yet asked&quot;, %2 &quot;4 due today&quot;</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1, due today</source>
+        <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
+        <translation>%1, heute fällig</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>heute fällig</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -723,6 +761,17 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>%1 entfernen?
 
 Damit werden die Übungen von %1 (%2) und alle Antworten darin endgültig gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>frmReview</name>
+    <message>
+        <source>&amp;Review Them</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nicht jetzt</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>FactGridTable</name>
+    <message>
+        <source>Comes back for review on %1</source>
+        <translation>Revient en révision le %1</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -446,6 +453,37 @@ pour finir ton Numbrio.</translation>
             <numerusform>%n exercices</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Welcome back! %n fact(s) waiting for you.</source>
+        <comment>the greeting at start when facts are due for review: &quot;Welcome back! 6 facts are waiting for you.&quot;</comment>
+        <translation>
+            <numerusform>Re-bonjour&#xa0;! %n calcul t&apos;attend.</numerusform>
+            <numerusform>Re-bonjour&#xa0;! %n calculs t&apos;attendent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today</source>
+        <comment>above the grid: how many facts are due for review today</comment>
+        <translation>
+            <numerusform>%n à revoir aujourd&apos;hui</numerusform>
+            <numerusform>%n à revoir aujourd&apos;hui</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>above the grid: %1 &quot;3 fluent, 1 slow, 2 missed, 94 not yet asked&quot;, %2 &quot;4 due today&quot;</comment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1, due today</source>
+        <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
+        <translation>%1, à revoir aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>à revoir aujourd&apos;hui</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -723,6 +761,17 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Supprimer %1&#xa0;?
 
 Cela efface pour de bon les exercices de %1 (%2) et toutes leurs réponses. C’est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>frmReview</name>
+    <message>
+        <source>&amp;Review Them</source>
+        <translation>&amp;Les revoir</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Pas maintenant</translation>
     </message>
 </context>
 <context>

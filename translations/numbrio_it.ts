@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>FactGridTable</name>
+    <message>
+        <source>Comes back for review on %1</source>
+        <translation>Torna in revisione il %1</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -446,6 +453,37 @@ per completare il tuo Numbrio.</translation>
             <numerusform>%n esercizi</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Welcome back! %n fact(s) waiting for you.</source>
+        <comment>the greeting at start when facts are due for review: &quot;Welcome back! 6 facts are waiting for you.&quot;</comment>
+        <translation>
+            <numerusform>Ciao di nuovo! Ti aspetta %n operazione.</numerusform>
+            <numerusform>Ciao di nuovo! Ti aspettano %n operazioni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today</source>
+        <comment>above the grid: how many facts are due for review today</comment>
+        <translation>
+            <numerusform>%n da rivedere oggi</numerusform>
+            <numerusform>%n da rivedere oggi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>above the grid: %1 &quot;3 fluent, 1 slow, 2 missed, 94 not yet asked&quot;, %2 &quot;4 due today&quot;</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1, due today</source>
+        <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
+        <translation>%1, da rivedere oggi</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>da rivedere oggi</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -723,6 +761,17 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Rimuovere %1?
 
 Verranno cancellati per sempre gli esercizi di %1 (%2) con tutte le loro risposte. Non si può annullare.</translation>
+    </message>
+</context>
+<context>
+    <name>frmReview</name>
+    <message>
+        <source>&amp;Review Them</source>
+        <translation>&amp;Rivediamole</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Non ora</translation>
     </message>
 </context>
 <context>

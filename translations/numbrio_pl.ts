@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>FactGridTable</name>
+    <message>
+        <source>Comes back for review on %1</source>
+        <translation>Wraca do powtórki %1</translation>
+    </message>
+</context>
+<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -455,6 +462,39 @@ Numbrio ukończone!</translation>
             <numerusform>%n ćwiczeń</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Welcome back! %n fact(s) waiting for you.</source>
+        <comment>the greeting at start when facts are due for review: &quot;Welcome back! 6 facts are waiting for you.&quot;</comment>
+        <translation>
+            <numerusform>Witaj z powrotem! Czeka na ciebie %n działanie.</numerusform>
+            <numerusform>Witaj z powrotem! Czekają na ciebie %n działania.</numerusform>
+            <numerusform>Witaj z powrotem! Czeka na ciebie %n działań.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today</source>
+        <comment>above the grid: how many facts are due for review today</comment>
+        <translation>
+            <numerusform>%n do powtórki dziś</numerusform>
+            <numerusform>%n do powtórki dziś</numerusform>
+            <numerusform>%n do powtórki dziś</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>above the grid: %1 &quot;3 fluent, 1 slow, 2 missed, 94 not yet asked&quot;, %2 &quot;4 due today&quot;</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1, due today</source>
+        <comment>a cell of the progress grid due for review, read aloud: %1 &quot;7 times 8: slow&quot;</comment>
+        <translation>%1, do powtórki dziś</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>the legend of the grid: the mark of a fact due for review today</comment>
+        <translation>do powtórki dziś</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -732,6 +772,17 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Usunąć gracza %1?
 
 To na zawsze usunie ćwiczenia gracza %1 (%2) i wszystkie odpowiedzi w nich. Tego nie można cofnąć.</translation>
+    </message>
+</context>
+<context>
+    <name>frmReview</name>
+    <message>
+        <source>&amp;Review Them</source>
+        <translation>&amp;Powtórz je</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nie teraz</translation>
     </message>
 </context>
 <context>

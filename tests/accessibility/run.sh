@@ -12,6 +12,8 @@ set -euo pipefail
 program=$1
 here=$2
 work=$(mktemp -d)
+# A record of its own, new each run: never the user's, and the statuses it reads are known.
+export XDG_DATA_HOME=$work/data
 pids=()
 cleanup() {
     # The program first, then what it talks to.
@@ -33,4 +35,20 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pids+=($!)
 
 /usr/bin/python3 "$here/screen_reader.py"
+
+# Today's review: the drill above, moved three days into the past, leaves its facts due at the
+# next start, and review_greeting.py reads the greeting that says so.
+kill "${pids[-1]}"
+wait "${pids[-1]}" || true
+unset 'pids[-1]'
+/usr/bin/python3 - "$XDG_DATA_HOME/numbrio/progress.sqlite" <<'AGE'
+import sqlite3, sys
+days = 3 * 86_400_000
+with sqlite3.connect(sys.argv[1]) as db:
+    db.execute("UPDATE drills SET started_utc_ms = started_utc_ms - ?", (days,))
+    db.execute("UPDATE answers SET answered_utc_ms = answered_utc_ms - ?", (days,))
+AGE
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+pids+=($!)
+/usr/bin/python3 "$here/review_greeting.py"
 SESSION

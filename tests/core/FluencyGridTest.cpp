@@ -102,10 +102,21 @@ TEST(FluencyGrid, countsEachStandingOverTheWholeGrid)
         {{4, "-", 2, 2}, {slow()}},
         {{30, "-", 5, 25}, {quick(), quick()}}, // beyond the grid: not counted
     };
-    const FluencyGrid grid = fluencyGrid("subtract", 10, attempts, defaultFluencyThreshold);
+    // Answered on 1 January 1970, read the next day: the missed and the slow fact are due.
+    const FluencyGrid grid = fluencyGrid("subtract", 10, attempts, defaultFluencyThreshold, utcZone(), msPerDay);
     const StatusCounts counts = countStatuses(grid);
-    EXPECT_EQ(counts, (StatusCounts{1, 1, 1, 9 * 10 - 3}));
-    EXPECT_EQ(countsText(counts), "1 fluent, 1 slow, 1 missed, 87 not yet asked");
+    EXPECT_EQ(counts, (StatusCounts{1, 1, 1, 9 * 10 - 3, 2}));
+    EXPECT_EQ(countsText(counts), "1 fluent, 1 slow, 1 missed, 87 not yet asked; 2 due today");
+    const GridCell& missed = grid.rows[5 - 2][7 - 1];
+    EXPECT_TRUE(missed.due);
+    EXPECT_EQ(missed.reviewDay, 1);
+    EXPECT_EQ(cellName(missed), "12 minus 5: missed, due today");
+    EXPECT_EQ(cellMark(missed), "\u2717!");
+
+    const FluencyGrid sameDay = fluencyGrid("subtract", 10, attempts, defaultFluencyThreshold, utcZone(), msPerDay - 1);
+    EXPECT_EQ(countStatuses(sameDay).due, 0);
+    EXPECT_EQ(sameDay.rows[5 - 2][7 - 1].reviewDay, 1) << "the day it comes back is known before";
+    EXPECT_EQ(cellMark(sameDay.rows[5 - 2][7 - 1]), "\u2717");
 }
 
 TEST(FluencyGrid, cellsAreNamedByTheFactInWordsAndItsStanding)
@@ -115,10 +126,11 @@ TEST(FluencyGrid, cellsAreNamedByTheFactInWordsAndItsStanding)
         GridCell cell;
         const char* name;
     } cases[] = {
-        {{{7, "X", 8, 56}, FactStatus::Fluent}, "7 times 8: fluent"},
-        {{{12, "-", 5, 7}, FactStatus::Missed}, "12 minus 5: missed"},
-        {{{3, "+", 4, 7}, FactStatus::NotYetAsked}, "3 plus 4: not yet asked"},
-        {{{20, "/", 4, 5}, FactStatus::Slow}, "20 divided by 4: slow"},
+        {{{7, "X", 8, 56}, FactStatus::Fluent, {}, false}, "7 times 8: fluent"},
+        {{{12, "-", 5, 7}, FactStatus::Missed, 20'600, false}, "12 minus 5: missed"},
+        {{{3, "+", 4, 7}, FactStatus::NotYetAsked, {}, false}, "3 plus 4: not yet asked"},
+        {{{20, "/", 4, 5}, FactStatus::Slow, 20'600, false}, "20 divided by 4: slow"},
+        {{{7, "X", 8, 56}, FactStatus::Slow, 20'600, true}, "7 times 8: slow, due today"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cellName(c.cell), c.name);

@@ -135,3 +135,17 @@ TEST_F(HtmlReportTest, holdsTheGridsTheDrillsAndTheChartsAsWordsAndSvg)
     EXPECT_EQ(grids, 4u);
     EXPECT_NE(html.find("<svg class=\"chart\""), std::string::npos);
 }
+
+TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
+{
+    // The answers are dated 1 January 1970; written the next day, the missed fact is due.
+    const auto drills = record.drills(player.id);
+    const std::string html =
+        htmlReport({player, playerGrids(record, player, drills, utcZone(), msPerDay), drills, msPerDay, 0, "en", {}});
+    EXPECT_NE(html.find("<title>12 minus 5: missed, due today</title>"), std::string::npos);
+    EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"), std::string::npos);
+    EXPECT_NE(html.find("\u2717!</text>"), std::string::npos) << "the mark in the grid's picture";
+    EXPECT_NE(html.find("~!</span> due today"), std::string::npos) << "and in the legend";
+    EXPECT_NE(report().find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 0 due today"), std::string::npos)
+        << "the day of the answers: nothing due yet";
+}

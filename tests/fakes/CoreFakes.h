@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/CalendarTime.h"
 #include "core/Clock.h"
 #include "core/DrillFace.h"
 #include "core/NumberConverter.h"
@@ -48,6 +49,35 @@ class FakeWallClock : public WallClock
 public:
     std::int64_t utcMs = 1'780'000'000'000; // in 2026
     std::int64_t nowUtcMs() const override { return utcMs; }
+};
+
+// Central European time as the European Union keeps it: an hour ahead of UTC, two in summer,
+// from the last Sunday of March to the last Sunday of October, changing at 01:00 UTC.
+class CentralEuropeZone : public TimeZone
+{
+public:
+    std::int64_t offsetMs(std::int64_t utcMs) const override
+    {
+        const int year = civilFromMs(utcMs).year;
+        const bool summer = utcMs >= changeAt(year, 3) && utcMs < changeAt(year, 10);
+        return (summer ? 2 : 1) * 3'600'000;
+    }
+
+    // The UTC instant of a local date and time (none of those a change skips or repeats).
+    std::int64_t utcOf(int year, int month, int day, int hour, int minute) const
+    {
+        const std::int64_t wall = daysFromCivil(year, month, day) * msPerDay + (hour * 60 + minute) * 60'000;
+        const std::int64_t summer = wall - 2 * 3'600'000;
+        return offsetMs(summer) == 2 * 3'600'000 ? summer : wall - 3'600'000;
+    }
+
+private:
+    static std::int64_t changeAt(int year, int month)
+    {
+        const std::int64_t last = daysFromCivil(year, month, 31);
+        const std::int64_t lastSunday = last - (last + 4) % 7; // 1970-01-01 was a Thursday
+        return lastSunday * msPerDay + 3'600'000;
+    }
 };
 
 // Keeps what the drill hands the record, in order.

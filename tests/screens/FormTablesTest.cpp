@@ -8,6 +8,7 @@
 #include "screens/frmChoose.h"
 #include "screens/frmMain.h"
 #include "screens/frmProgress.h"
+#include "screens/frmReview.h"
 #include "screens/frmSplash.h"
 #include "screens/frmStartMultiply.h"
 #include "screens/frmTimeEnd.h"
@@ -281,5 +282,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"frmSplash", &frmSplash::design, &make<frmSplash>},
                     FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>},
                     FormCase{"frmProgress", &frmProgress::design, &make<frmProgress>},
-                    FormCase{"frmWhoIsPlaying", &whoIsPlayingDesign, &makeWhoIsPlaying}),
+                    FormCase{"frmWhoIsPlaying", &whoIsPlayingDesign, &makeWhoIsPlaying},
+                    FormCase{"frmReview", &frmReview::design, &make<frmReview>}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });

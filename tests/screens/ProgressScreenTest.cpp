@@ -11,6 +11,7 @@
 #include <QAccessibleTableInterface>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -81,7 +82,7 @@ protected:
         record.addDrill(ada, {0, 1'700'100'000'000, "multiply", 12, false, DrillKind::Tables}, 110s);
         record.addAnswer(drill, {7, "X", 8, 56}, {0, 1200ms, 0});
         record.addAnswer(drill, {7, "X", 8, 56}, {0, 1500ms, 0});
-        record.addAnswer(drill, {9, "X", 6, 54}, {0, 4500ms, 0});
+        record.addAnswer(drill, {9, "X", 6, 54}, {0, 4500ms, rig.wallClock.utcMs - 3'600'000}); // slow, today
         record.addAnswer(drill, {12, "-", 5, 7}, {1, 2000ms, 0});
         rig.state.CurrentPlayer = record.people.front();
     }
@@ -111,12 +112,32 @@ TEST_F(ProgressScreen, theGridsShowEachFactsStandingByColourMarkAndName)
     EXPECT_EQ(cellName(multiply, 0, 0), u"2 times 1: not yet asked"_s);
     EXPECT_EQ(multiply->item(7 - 2, 8 - 1)->text(), QString::fromUtf8("\u2713"));
     EXPECT_NE(multiply->item(7 - 2, 8 - 1)->background(), multiply->item(9 - 2, 6 - 1)->background());
-    EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(), u"1 fluent, 1 slow, 0 missed, 130 not yet asked"_s);
+    EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(),
+              u"1 fluent, 1 slow, 0 missed, 130 not yet asked; 0 due today"_s);
 
     auto* subtract = find<FactGridTable>(u"grdSubtract"_s);
     EXPECT_EQ(subtract->rowCount(), 9) << "never drilled: the smallest grid, tables 2 to 10";
-    EXPECT_EQ(cellName(subtract, 5 - 2, 7 - 1), u"12 minus 5: missed"_s);
     EXPECT_TRUE(find<QLabel>(u"lblLegend"_s)->text().contains(u"not yet asked"_s));
+}
+
+// Missed long ago, 12 - 5 is due; 9 X 6, slow since an hour ago, comes back tomorrow.
+TEST_F(ProgressScreen, theFactsDueTodayAreCountedMarkedAndNamedAndTheOthersTellWhenTheyComeBack)
+{
+    open();
+    auto* subtract = find<FactGridTable>(u"grdSubtract"_s);
+    EXPECT_EQ(cellName(subtract, 5 - 2, 7 - 1), u"12 minus 5: missed, due today"_s);
+    EXPECT_EQ(find<QLabel>(u"lblCountsSubtract"_s)->text(),
+              u"0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"_s);
+    EXPECT_EQ(subtract->item(5 - 2, 7 - 1)->text(), QString::fromUtf8("\u2717!")) << "marked by more than colour";
+    EXPECT_TRUE(subtract->item(5 - 2, 7 - 1)->font().bold());
+    EXPECT_TRUE(find<QLabel>(u"lblLegend"_s)->text().contains(u"due today"_s));
+
+    QTableWidgetItem* slow = find<FactGridTable>(u"grdMultiply"_s)->item(9 - 2, 6 - 1);
+    const QDate tomorrow = QDateTime::fromMSecsSinceEpoch(rig.wallClock.utcMs, Qt::UTC).date().addDays(1);
+    const QString comesBack = u"Comes back for review on "_s + QLocale().toString(tomorrow, QLocale::ShortFormat);
+    EXPECT_EQ(slow->data(Qt::AccessibleDescriptionRole).toString(), comesBack);
+    EXPECT_EQ(slow->toolTip(), u"9 times 6: slow\n"_s + comesBack);
+    EXPECT_EQ(slow->text(), u"~"_s);
 }
 
 TEST_F(ProgressScreen, arrowKeysMoveOverTheCells)
@@ -206,7 +227,8 @@ TEST_F(ProgressScreen, settingsAreSavedAndAGentleThresholdRejudgesTheFacts)
     EXPECT_EQ(record.people[0].fluencyThreshold, 6000ms);
     EXPECT_EQ(cellName(find<FactGridTable>(u"grdMultiply"_s), 9 - 2, 6 - 1), u"9 times 6: slow"_s)
         << "one quick try of three is not yet fluent";
-    EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(), u"1 fluent, 1 slow, 0 missed, 130 not yet asked"_s);
+    EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(),
+              u"1 fluent, 1 slow, 0 missed, 130 not yet asked; 0 due today"_s);
 
     find<QCheckBox>(u"chkShowClock"_s)->click();
     EXPECT_FALSE(record.people[0].showClock);

@@ -101,7 +101,8 @@ std::vector<QString> ScreenRig::loadedForms() const
 {
     std::vector<QString> names;
     for (const QString& name : {FormNames::frmChoose, FormNames::frmStartMultiply, FormNames::FrmStartDivide,
-                                FormNames::frmMain, FormNames::frmTimeEnd, FormNames::frmSplash, FormNames::frmAbout}) {
+                                FormNames::frmMain, FormNames::frmTimeEnd, FormNames::frmSplash, FormNames::frmAbout,
+                                FormNames::frmWhoIsPlaying, FormNames::frmReview}) {
         if (loaded(name))
             names.push_back(name);
     }

@@ -227,6 +227,9 @@ public:
         rig.forms.unload(FormNames::frmAbout);
         rig.show(FormNames::frmWhoIsPlaying);
         look(FormNames::frmWhoIsPlaying);
+        rig.state.ReviewsToday = {{"multiply", {{7, "X", 8, 56}, {6, "X", 7, 42}}, {}}};
+        rig.show(FormNames::frmReview);
+        look(FormNames::frmReview);
         rig.show(FormNames::frmProgress);
         auto* tabs = rig.find<QTabWidget>(FormNames::frmProgress, u"tabProgress"_s);
         for (int tab = 0; tab < tabs->count(); ++tab) {
@@ -349,4 +352,22 @@ TEST(GermanResults, listTheMissedFactsAndReadThemInGerman)
     EXPECT_EQ(list->accessibleName(), u"2 mal 1 ist 2, 2 mal 2 ist 4, 2 mal 3 ist 6, 2 mal 4 ist 8, 2 mal 5 ist 10, "
                                       "3 mal 1 ist 3, 3 mal 2 ist 6 und noch 3"_s);
     EXPECT_EQ(rig.find<QPushButton>(FormNames::frmTimeEnd, u"btnPractise"_s)->text(), u"Diese üben"_s);
+}
+
+TEST(PolishGreeting, countsTheFactsWaitingInThreeForms)
+{
+    const Translation polish({u"pl-PL"_s});
+    const TranslatedWording wording;
+    const struct
+    {
+        long long count;
+        const char* text;
+    } cases[] = {
+        {1, "Witaj z powrotem! Czeka na ciebie 1 działanie."},
+        {3, "Witaj z powrotem! Czekają na ciebie 3 działania."},
+        {5, "Witaj z powrotem! Czeka na ciebie 5 działań."},
+        {22, "Witaj z powrotem! Czekają na ciebie 22 działania."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wording.counted(Words::FactsWaiting, c.count), c.text);
 }

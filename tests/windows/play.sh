@@ -5,6 +5,8 @@
 # Numbers 1 - 5 In Order, Help during the drill, the twenty answers with one wrong one, the
 # results, Exit, Yes, and the farewell splash that ends the program by itself, with status 0. At each step the
 # windows are checked as Windows reports them (numbrio_list_windows.exe) and photographed.
+# Then, started again on that record moved three days back, today's review: the greeting, its
+# drill screen, Exit.
 #
 # Usage: play.sh NUMBRIO.EXE WINDOWS-TEST-BUILD [SCREENSHOT-FOLDER]
 #   WINDOWS-TEST-BUILD: the windows-cross build folder, for the window lister and the stand-in
@@ -112,3 +114,34 @@ splash_seen=$(date +%s)
 expect_end "$program" 15
 echo "The program ended by itself, with status 0, $(($(date +%s) - splash_seen)) s after the farewell appeared."
 echo "Played through under Wine: every window as expected."
+
+# Today's review. The drill above, moved three days into the past in the record, leaves its
+# facts due: at the next start the greeting comes in place of the choice screen once the record
+# has opened, Enter (Review Them) asks them on the drill screen, Exit there shows the time so
+# far, and Exit, Yes ends the program as before.
+review='Numbrio|360x169|unowned|caption|not a tool window'
+record=$(compgen -G "$WINEPREFIX/drive_c/users/*/AppData/Roaming/Numbrio/progress.sqlite" | head -n1)
+python3 - "$record" <<'AGE'
+import sqlite3, sys
+days = 3 * 86_400_000
+with sqlite3.connect(sys.argv[1]) as db:
+    db.execute("UPDATE drills SET started_utc_ms = started_utc_ms - ?", (days,))
+    db.execute("UPDATE answers SET answered_utc_ms = answered_utc_ms - ?", (days,))
+AGE
+wine "$exe" >"$work/numbrio-review.log" 2>&1 &
+program=$!
+expect_windows "$review"
+shot review
+sleep 1 # the greeting comes as the choice screen goes; Windows makes it active a moment later
+keys Return
+expect_windows "$drill"
+shot review-drill
+keys Tab Tab space
+expect_windows "$results"
+shot review-results
+keys Tab Return
+expect_windows "$results" "$exit_question"
+keys y
+expect_windows "$splash"
+expect_end "$program" 15
+echo "Played a review under Wine: greeted at the start, asked on the drill screen, left by Exit."

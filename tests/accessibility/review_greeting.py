@@ -1,0 +1,84 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the greeting of today's review through the AT-SPI tree, as a screen reader would: the
+program has just started on a record whose facts are due, and says how many wait, with its two
+buttons; Review Them asks a due fact, read in words."""
+
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+checks = 0
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        context.iteration(False)
+        time.sleep(0.01)
+
+
+def check(condition, what):
+    global checks
+    checks += 1
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what)
+
+
+def find(root, matches):
+    if root is None:
+        return None
+    if matches(root):
+        return root
+    for child in root:
+        found = find(child, matches)
+        if found is not None:
+            return found
+    return None
+
+
+def application():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Numbrio":
+                return app
+        pump(0.1)
+    sys.exit("Numbrio never appeared on the accessibility bus")
+
+
+def appears(app, matches, within=10.0):
+    """The record opens after the first window shows, and the greeting once it is open."""
+    end = time.time() + within
+    while time.time() < end:
+        found = find(app, matches)
+        if found is not None:
+            return found
+        pump(0.2)
+    return None
+
+
+def button(app, name):
+    return find(app, lambda a: a.getRoleName() == "push button" and a.name == name)
+
+
+app = application()
+# The drill before: 2 X 1 right at once, 2 X 2 wrong then practised; each slow, due two days on.
+greeting = appears(app, lambda a: a.getRoleName() == "label" and a.name.startswith("Welcome back!"))
+check(greeting is not None and greeting.name == "Welcome back! 2 facts are waiting for you.",
+      f"the greeting is read: {greeting.name if greeting else None!r}")
+check(button(app, "Review Them") is not None, "the button Review Them is read")
+check(button(app, "Not Now") is not None, "the button Not Now is read")
+
+review = button(app, "Review Them")
+if review is not None:
+    review.queryAction().doAction(0)
+    question = appears(app, lambda a: a.getRoleName() == "panel" and re.fullmatch(r"2 times [12]", a.name))
+    check(question is not None, "Review Them asks a due fact, read in words")
+
+print(f"{checks - len(failures)} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)
