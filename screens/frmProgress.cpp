@@ -10,6 +10,7 @@
 #include "core/Module1.h"
 #include "core/ProgressRecord.h"
 #include "core/SvgPictures.h"
+#include "platform/CurrentItemVoice.h"
 #include "platform/DrillChartView.h"
 #include "platform/FactGridTable.h"
 #include "platform/FormsRuntime.h"
@@ -148,6 +149,7 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     lstDrills->setHeaderLabels(
         {tr("When"), tr("Table"), tr("Numbers"), tr("Order"), tr("Time"), tr("Extra tries"), tr("Note")});
     lstDrills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    new CurrentItemVoice(lstDrills);
     lblChartSummary->setWordWrap(false);
 
     connect(cboPlayer, &QComboBox::currentIndexChanged, this, &frmProgress::cboPlayer_Changed);
@@ -240,7 +242,10 @@ void frmProgress::showPlayer()
     m_drills = m_services.record->drills(player->id);
     const std::vector<FluencyGrid> grids = playerGrids(*m_services.record, *player, m_drills);
     for (std::size_t i = 0; i < grids.size() && i < grdFacts.size(); ++i) {
-        lblCounts[i]->setText(QString::fromStdString(countsText(countStatuses(grids[i]), m_services.wording)));
+        const QString counts = QString::fromStdString(countsText(countStatuses(grids[i]), m_services.wording));
+        lblCounts[i]->setText(counts);
+        // A reader that Tabs into the grid skips the label above it; the grid says the counts itself.
+        grdFacts[i]->setAccessibleDescription(counts);
         grdFacts[i]->showGrid(grids[i], m_services.wording);
     }
     m_filling = true;
