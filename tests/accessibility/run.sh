@@ -12,6 +12,8 @@ set -euo pipefail
 program=$1
 here=$2
 work=$(mktemp -d)
+# A record of its own, new each run: never the user's, and the statuses it reads are known.
+export XDG_DATA_HOME=$work/data
 pids=()
 cleanup() {
     # The program first, then what it talks to.
