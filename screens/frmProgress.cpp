@@ -68,9 +68,9 @@ QString utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString localDateTime(std::int64_t utcMs)
+QString localDateTime(const QLocale& locale, std::int64_t utcMs)
 {
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(utcMs), QLocale::ShortFormat);
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(utcMs), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -149,6 +149,10 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     lstDrills->setHeaderLabels(
         {tr("When"), tr("Table"), tr("Numbers"), tr("Order"), tr("Time"), tr("Extra tries"), tr("Note")});
     lstDrills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Years of drills: one height for every row, and the columns sized from the rows in view,
+    // so the list need not measure thousands of rows before it shows.
+    lstDrills->setUniformRowHeights(true);
+    lstDrills->header()->setResizeContentsPrecision(0);
     new CurrentItemVoice(lstDrills);
     lblChartSummary->setWordWrap(false);
 
@@ -258,14 +262,20 @@ void frmProgress::showPlayer()
 void frmProgress::showDrills()
 {
     lstDrills->clear();
+    // Years of drills: the rows go into the list together, one insertion rather than thousands.
+    const QLocale locale;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(m_drills.size()));
     for (const DrillSummary& drill : m_drills) {
         const DrillRowText row = drillRowText(drill, m_services.wording);
-        auto* item = new QTreeWidgetItem(lstDrills);
+        auto* item = new QTreeWidgetItem;
         const std::string* texts[] = {&row.table, &row.numbers, &row.order, &row.time, &row.extraTries, &row.note};
-        item->setText(0, localDateTime(drill.start.startedUtcMs));
+        item->setText(0, localDateTime(locale, drill.start.startedUtcMs));
         for (int column = 1; column <= 6; ++column)
             item->setText(column, QString::fromStdString(*texts[column - 1]));
+        items.append(item);
     }
+    lstDrills->addTopLevelItems(items);
     if (lstDrills->topLevelItemCount() > 0)
         lstDrills->setCurrentItem(lstDrills->topLevelItem(0));
     lstDrills_Changed();
