@@ -26,9 +26,9 @@ BenchReport::AfterFirstPaint& afterFirstPaint()
 constexpr auto recordOpening = std::chrono::seconds(1);
 
 // From the environment: the program's command line takes only its own options.
-int answersAsked()
+int roundsAsked()
 {
-    return qEnvironmentVariableIntValue("NUMBRIO_BENCH_ANSWERS");
+    return qEnvironmentVariableIntValue("NUMBRIO_BENCH_ROUNDS");
 }
 
 // The runs without a record have a message saying so; nobody is there to press OK.
@@ -78,11 +78,11 @@ void startProbe()
     auto* probe = new PaintProbe(QCoreApplication::instance());
     probe->afterNextPaint(nullptr, [probe] {
         BenchReport::line("first-paint-ns", std::to_string(BenchReport::monotonicNanoseconds()).c_str());
-        const int answers = answersAsked();
-        if (answers > 0 && afterFirstPaint()) {
+        const int rounds = roundsAsked();
+        if (rounds > 0 && afterFirstPaint()) {
             // The record opens after the first paint; a drill begun before it is open is not kept,
             // and the answers would be timed without it. A child takes longer than this to start.
-            QTimer::singleShot(recordOpening, probe, [probe, answers] { afterFirstPaint()(*probe, answers); });
+            QTimer::singleShot(recordOpening, probe, [probe, rounds] { afterFirstPaint()(*probe, rounds); });
         } else
             QCoreApplication::exit(0);
     });

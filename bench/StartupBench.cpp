@@ -206,9 +206,9 @@ int main(int argc, char* argv[])
     std::vector<double> latencies[2];
     for (int run = 0; run < 2 * answerRuns; ++run) {
         const bool recording = run % 2 == 0;
-        ::setenv("NUMBRIO_BENCH_ANSWERS", std::to_string(answersPerRun).c_str(), 1);
+        ::setenv("NUMBRIO_BENCH_ROUNDS", std::to_string(answersPerRun).c_str(), 1);
         const Run answered = runProgram({programs[0][0], recording ? recorded : unrecorded});
-        ::unsetenv("NUMBRIO_BENCH_ANSWERS");
+        ::unsetenv("NUMBRIO_BENCH_ROUNDS");
         const auto figures = valuesOf(answered.output, "answer-latency-us");
         if (!answered.ok || !figures) {
             std::fprintf(stderr, "%s did not report its answers\n", programs[0][0].c_str());

@@ -3,6 +3,7 @@
 
 #include "core/FluencyGrid.h"
 #include "core/SvgPictures.h"
+#include "platform/CurrentItemVoice.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -20,6 +21,7 @@ FactGridTable::FactGridTable(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false); // Tab leaves the grid; the arrows move within it
+    new CurrentItemVoice(this);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setDefaultSectionSize(cellSide);

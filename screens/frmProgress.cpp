@@ -10,6 +10,7 @@
 #include "core/Module1.h"
 #include "core/ProgressRecord.h"
 #include "core/SvgPictures.h"
+#include "platform/CurrentItemVoice.h"
 #include "platform/DrillChartView.h"
 #include "platform/FactGridTable.h"
 #include "platform/FormsRuntime.h"
@@ -67,9 +68,9 @@ QString utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString localDateTime(std::int64_t utcMs)
+QString localDateTime(const QLocale& locale, std::int64_t utcMs)
 {
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(utcMs), QLocale::ShortFormat);
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(utcMs), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -148,6 +149,11 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     lstDrills->setHeaderLabels(
         {tr("When"), tr("Table"), tr("Numbers"), tr("Order"), tr("Time"), tr("Extra tries"), tr("Note")});
     lstDrills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Years of drills: one height for every row, and the columns sized from the rows in view,
+    // so the list need not measure thousands of rows before it shows.
+    lstDrills->setUniformRowHeights(true);
+    lstDrills->header()->setResizeContentsPrecision(0);
+    new CurrentItemVoice(lstDrills);
     lblChartSummary->setWordWrap(false);
 
     connect(cboPlayer, &QComboBox::currentIndexChanged, this, &frmProgress::cboPlayer_Changed);
@@ -245,7 +251,10 @@ void frmProgress::showPlayer()
     const std::vector<FluencyGrid> grids =
         playerGrids(*m_services.record, *player, m_drills, m_services.timeZone, m_services.wallClock.nowUtcMs());
     for (std::size_t i = 0; i < grids.size() && i < grdFacts.size(); ++i) {
-        lblCounts[i]->setText(QString::fromStdString(countsText(countStatuses(grids[i]), m_services.wording)));
+        const QString counts = QString::fromStdString(countsText(countStatuses(grids[i]), m_services.wording));
+        lblCounts[i]->setText(counts);
+        // A reader that Tabs into the grid skips the label above it; the grid says the counts itself.
+        grdFacts[i]->setAccessibleDescription(counts);
         grdFacts[i]->showGrid(grids[i], m_services.wording);
     }
     m_filling = true;
@@ -258,14 +267,20 @@ void frmProgress::showPlayer()
 void frmProgress::showDrills()
 {
     lstDrills->clear();
+    // Years of drills: the rows go into the list together, one insertion rather than thousands.
+    const QLocale locale;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(m_drills.size()));
     for (const DrillSummary& drill : m_drills) {
         const DrillRowText row = drillRowText(drill, m_services.wording);
-        auto* item = new QTreeWidgetItem(lstDrills);
+        auto* item = new QTreeWidgetItem;
         const std::string* texts[] = {&row.table, &row.numbers, &row.order, &row.time, &row.extraTries, &row.note};
-        item->setText(0, localDateTime(drill.start.startedUtcMs));
+        item->setText(0, localDateTime(locale, drill.start.startedUtcMs));
         for (int column = 1; column <= 6; ++column)
             item->setText(column, QString::fromStdString(*texts[column - 1]));
+        items.append(item);
     }
+    lstDrills->addTopLevelItems(items);
     if (lstDrills->topLevelItemCount() > 0)
         lstDrills->setCurrentItem(lstDrills->topLevelItem(0));
     lstDrills_Changed();

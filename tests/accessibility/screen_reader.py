@@ -197,5 +197,149 @@ answer(app, "4")
 result = find(app, lambda a: a.getRoleName() == "label" and a.name.startswith("It took you"))
 check(result is not None and "0 extra tries" in result.name, "the clean practice round is read out")
 
+
+# --- The Progress window, read after a whole drill that its chart can show ---
+
+focus_heard = []
+FOCUS_KINDS = ("focus:", "object:state-changed:focused")
+KEYS = {"p": 0x70, "Tab": 0xff09, "Right": 0xff53, "Down": 0xff54, "Escape": 0xff1b}
+SHIFT, ALT = 1, 8  # X modifier masks
+
+
+def on_focus(event):
+    try:
+        if event.type == "focus:" or event.detail1 == 1:
+            focus_heard.append((event.source.getRoleName(), event.source.name, event.source))
+    except Exception:  # the source may be gone already
+        pass
+
+
+def key(name, modifiers=0):
+    """Types a key as the user would, through the X server, with modifiers held."""
+    if modifiers:
+        pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_LOCKMODIFIERS)
+    pyatspi.Registry.generateKeyboardEvent(KEYS[name], None, pyatspi.KEY_SYM)
+    if modifiers:
+        pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_UNLOCKMODIFIERS)
+    pump(0.3)
+
+
+def focus_moves_to(name, role=None, within=3.0):
+    """The object whose focus was announced with that name (and role), as a reader speaks it."""
+    end = time.time() + within
+    while time.time() < end:
+        for heard_role, heard_name, source in focus_heard:
+            if heard_name == name and role in (None, heard_role):
+                return source
+        pump(0.05)
+    print("  focus heard:", [(r, n) for r, n, _ in focus_heard])
+    return None
+
+
+def press_key_to(name, role, key_name, modifiers=0, times=1):
+    focus_heard.clear()
+    for _ in range(times):
+        key(key_name, modifiers)
+    return focus_moves_to(name, role)
+
+
+def play_whole_division(app):
+    """Division, numbers 1 - 5, every answer right: a finished drill for the chart, of facts the
+    drill above never asked."""
+    press(app, "Start Over")
+    press(app, "Division")
+    press(app, "Next")
+    press(app, "Numbers 1 - 5")
+    press(app, "Start")
+    for _ in range(40):
+        question = find(app, lambda a: a.getRoleName() == "panel" and re.fullmatch(r"\d+ divided by \d+", a.name))
+        if question is None:
+            break
+        dividend, divisor = (int(n) for n in question.name.split(" divided by "))
+        answer(app, str(dividend // divisor))
+    result = find(app, lambda a: a.getRoleName() == "label" and a.name.startswith("It took you"))
+    check(result is not None and "0 extra tries" in result.name, "a whole division drill is played and read out")
+    press(app, "Start Over")
+
+
+def progress_window(app):
+    return find(app, lambda a: a.name == "Progress" and a.getRoleName() in ("filler", "frame", "dialog")
+                and a.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def check_progress(app):
+    for kind in FOCUS_KINDS:
+        pyatspi.Registry.registerEventListener(on_focus, kind)
+    focus_heard.clear()
+    key("p", ALT)
+    progress = None
+    for _ in range(30):
+        progress = progress_window(app)
+        if progress is not None:
+            break
+        pump(0.1)
+    if progress is None:
+        check(False, "Alt+P opens the Progress window")
+        return
+    tabs = [a.name for a in walk(progress) if a.getRoleName() == "page tab"]
+    check(tabs == ["Addition", "Subtraction", "Multiplication", "Division", "Drills"], f"the tabs are named: {tabs}")
+
+    # Tab past the player's buttons to the tabs, then the arrows to Multiplication.
+    focus_heard.clear()
+    for _ in range(6):
+        key("Tab")
+        if any(role == "page tab list" for role, _, _ in focus_heard):
+            break
+    check(any(role == "page tab list" for role, _, _ in focus_heard), "Tab reaches the tabs")
+    check(press_key_to("Multiplication", "page tab", "Right", times=2) is not None,
+          "the arrow keys move to the Multiplication tab, and it is read")
+    counts = [a.name for a in walk(progress) if a.getRoleName() == "label" and a.getState().contains(
+        pyatspi.STATE_SHOWING) and re.fullmatch(r"\d+ fluent, \d+ slow, \d+ missed, \d+ not yet asked; \d+ due today", a.name)]
+    # The multiplication drill asked 2 times 1 once and 2 times 2 twice; one right try is not
+    # yet fluent, and the practice put the miss right. Both come back for review on a later day.
+    expected = "0 fluent, 2 slow, 0 missed, 88 not yet asked; 0 due today"
+    check(counts == [expected], f"the counts line reads {expected!r}, not {counts}")
+
+    grid = press_key_to("Multiplication facts", "table", "Tab")
+    check(grid is not None, "Tab enters the grid, and its name is read")
+    check(grid is not None and grid.description == expected, "the grid itself says the counts")
+    check(focus_moves_to("2 times 1: slow", "table cell") is not None, "the cell the grid starts at is read")
+    for key_name, cell in (("Right", "2 times 2: slow"), ("Right", "2 times 3: not yet asked"),
+                           ("Down", "3 times 3: not yet asked")):
+        check(press_key_to(cell, "table cell", key_name) is not None, f"{key_name} moves to {cell!r}, and it is read")
+
+    # Back to the tabs, over to Drills, and into its list and chart.
+    check(press_key_to("Multiplication", "page tab list", "Tab", SHIFT) is not None, "Shift+Tab goes back to the tabs")
+    check(press_key_to("Drills", "page tab", "Right", times=2) is not None, "the Drills tab is read")
+    check(press_key_to("Drills", "tree", "Tab") is not None, "Tab enters the drills list, and its name is read")
+    row, cell = [], None
+    for _ in range(20):
+        cell = next((source for role, _, source in focus_heard if role == "table cell"), None)
+        if cell is not None:
+            break
+        pump(0.05)
+    if cell is not None:
+        table = cell.parent.queryTable()
+        index = table.getRowAtIndex(cell.getIndexInParent())
+        row = [table.getAccessibleAt(index, column).name for column in range(table.nColumns)]
+    check(row[1:3] == ["Division", "up to 5"] and row[5:6] == ["0"],
+          f"the list's current row, the drill just played, is read: {row}")
+
+    chart = press_key_to("Drill times", None, "Tab")
+    check(chart is not None and re.fullmatch(r"First time \d+:\d\d, best \d+:\d\d, latest \d+:\d\d\.",
+                                             chart.description), "the chart's first, best and latest times are read")
+
+    key("Escape")
+    pump(0.5)
+    check(progress_window(app) is None, "Esc closes the Progress window")
+    check(find(app, lambda a: a.name == "Progress" and a.getRoleName() == "push button") is not None,
+          "Esc goes back to the choice screen")
+    for kind in FOCUS_KINDS:
+        pyatspi.Registry.deregisterEventListener(on_focus, kind)
+
+
+play_whole_division(app)
+check_progress(app)
+
 print(f"{checks - len(failures)} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)

@@ -112,8 +112,9 @@ TEST_F(ProgressScreen, theGridsShowEachFactsStandingByColourMarkAndName)
     EXPECT_EQ(cellName(multiply, 0, 0), u"2 times 1: not yet asked"_s);
     EXPECT_EQ(multiply->item(7 - 2, 8 - 1)->text(), QString::fromUtf8("\u2713"));
     EXPECT_NE(multiply->item(7 - 2, 8 - 1)->background(), multiply->item(9 - 2, 6 - 1)->background());
-    EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(),
-              u"1 fluent, 1 slow, 0 missed, 130 not yet asked; 0 due today"_s);
+    const QString counts = u"1 fluent, 1 slow, 0 missed, 130 not yet asked; 0 due today"_s;
+    EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(), counts);
+    EXPECT_EQ(multiply->accessibleDescription(), counts) << "a reader that Tabs into the grid passes the label by";
 
     auto* subtract = find<FactGridTable>(u"grdSubtract"_s);
     EXPECT_EQ(subtract->rowCount(), 9) << "never drilled: the smallest grid, tables 2 to 10";

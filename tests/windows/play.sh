@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays numbrio.exe under Wine as a child would, from the keyboard alone, on a virtual display
-# with Qt's windows platform: About and System Info, the choice screen, Multiplication with
-# Numbers 1 - 5 In Order, Help during the drill, the twenty answers with one wrong one, the
+# with Qt's windows platform: Progress and its grid, About and System Info, the choice screen,
+# Multiplication with Numbers 1 - 5 In Order, Help during the drill, the twenty answers with one wrong one, the
 # results, Exit, Yes, and the farewell splash that ends the program by itself, with status 0. At each step the
 # windows are checked as Windows reports them (numbrio_list_windows.exe) and photographed.
 # Then, started again on that record moved three days back, today's review: the greeting, its
@@ -64,6 +64,31 @@ for _ in $(seq 50); do
     sleep 0.2
 done
 sleep 1
+# Progress, opened by its access key, as Windows lists it. UI Automation cannot be asked under
+# Wine 8 which cell has the focus (its COM client has no class factory, UiaNodeFromFocus is a
+# stub, and UiaFind within the window does not come back), so the grid is checked by sight: the
+# arrow keys move its current cell, and the picture changes with it.
+progress='Progress|760x640|owned|caption|not a tool window'
+visit_progress() {
+    keys alt+p
+    expect_windows "$choose" "$progress"
+    shot progress
+    # Past Add and Rename (Remove is off with one player) to the tabs; on to Multiplication,
+    # into its grid, and over it.
+    keys Tab Tab Right Right Tab
+    shot progress-grid
+    keys Right Right Down
+    shot progress-grid-moved
+    local changed
+    changed=$(compare -metric AE "$shots/progress-grid.png" "$shots/progress-grid-moved.png" null: 2>&1 || true)
+    [[ $changed =~ ^[0-9.e+]+$ && $changed != 0 ]] || fail "the arrow keys did not move in the grid ($changed)"
+    keys Escape
+    expect_windows "$choose"
+    # The focus is back on Next, as at the start (so it is seen under Wine), where the play
+    # below expects it.
+}
+visit_progress
+
 # Tab stops at Next, Progress, About, and once in the options, as on Windows; the arrow keys
 # move between the options, and Space chooses one.
 keys Tab Tab Tab Down Left space
