@@ -67,9 +67,11 @@ def button(app, name):
 
 
 app = application()
-# The drill before: 2 X 1 right at once, 2 X 2 wrong then practised; each slow, due two days on.
+# The drills before: 2 X 1 right at once, 2 X 2 wrong then practised, and the twenty facts of
+# Division, Numbers 1 - 5, each right at once: each slow, due two days on. The review asks the
+# operation with the most facts due.
 greeting = appears(app, lambda a: a.getRoleName() == "label" and a.name.startswith("Welcome back!"))
-check(greeting is not None and greeting.name == "Welcome back! 2 facts are waiting for you.",
+check(greeting is not None and greeting.name == "Welcome back! 22 facts are waiting for you.",
       f"the greeting is read: {greeting.name if greeting else None!r}")
 check(button(app, "Review Them") is not None, "the button Review Them is read")
 check(button(app, "Not Now") is not None, "the button Not Now is read")
@@ -77,7 +79,7 @@ check(button(app, "Not Now") is not None, "the button Not Now is read")
 review = button(app, "Review Them")
 if review is not None:
     review.queryAction().doAction(0)
-    question = appears(app, lambda a: a.getRoleName() == "panel" and re.fullmatch(r"2 times [12]", a.name))
+    question = appears(app, lambda a: a.getRoleName() == "panel" and re.fullmatch(r"\d+ divided by [1-5]", a.name))
     check(question is not None, "Review Them asks a due fact, read in words")
 
 print(f"{checks - len(failures)} passed, {len(failures)} failed")
