@@ -18,7 +18,9 @@ NUMBRIO_SQLITE_WINDOWS=$(bash scripts/build-sqlite-windows.sh 2>/dev/null | tail
 export NUMBRIO_QT_WINDOWS NUMBRIO_SQLITE_WINDOWS
 # A build of its own, so the test build's settings stay as they are.
 build=build/windows-bench
-cmake --preset windows-cross -B "$build" -DNUMBRIO_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+source scripts/build-cache.sh
+# shellcheck disable=SC2046 # nothing, or one word
+cmake --preset windows-cross -B "$build" $(fresh_unless_built_with "$build") -DNUMBRIO_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --parallel 2 --target numbrio_bench numbrio_floor >/dev/null
 numbrio=$PWD/$build/bench/numbrio_bench.exe
 floor=$PWD/$build/bench/numbrio_floor.exe

@@ -41,3 +41,14 @@ fetch_debian_source() {
     (cd "$folder" && apt-get "${apt_options[@]}" source -qq "$package=$version" </dev/null >&2)
     find "$folder" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n1
 }
+
+# Usage: cmake --preset windows-cross [-B FOLDER] $(fresh_unless_built_with FOLDER)
+# Prints --fresh when the build folder was configured with another Qt or SQLite than the ones in
+# NUMBRIO_QT_WINDOWS and NUMBRIO_SQLITE_WINDOWS (their cache folders change name with their
+# options): CMake keeps the paths it found in its own cache, and would go on building with the old.
+fresh_unless_built_with() {
+    local cache=$1/CMakeCache.txt
+    [ -f "$cache" ] || return 0
+    grep -qxF "Qt6_DIR:PATH=$NUMBRIO_QT_WINDOWS/lib/cmake/Qt6" "$cache" &&
+        grep -qxF "NUMBRIO_SQLITE_WINDOWS:PATH=$NUMBRIO_SQLITE_WINDOWS" "$cache" || echo --fresh
+}

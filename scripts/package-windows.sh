@@ -26,7 +26,9 @@ export NUMBRIO_QT_WINDOWS NUMBRIO_SQLITE_WINDOWS
 cmake --preset release >/dev/null
 cmake --build --preset release --target numbrio_render_icon >/dev/null
 
-cmake --preset windows-cross >/dev/null
+source scripts/build-cache.sh
+# shellcheck disable=SC2046 # nothing, or one word
+cmake --preset windows-cross $(fresh_unless_built_with build/windows-cross) >/dev/null
 cmake --build --preset windows-cross --target numbrio numbrio_msi
 exe=build/windows-cross/app/numbrio.exe
 msi=$(ls build/windows-cross/numbrio-*-x64.msi)
