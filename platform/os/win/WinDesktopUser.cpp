@@ -23,14 +23,30 @@ std::string utf8(const wchar_t* text)
     return bytes;
 }
 
+// GetUserNameExW lives in secur32.dll, which starts the system's security providers as it loads.
+// Linked, it would load with the program and delay every start; the name is asked only as the
+// record opens, after the first window, so the library is loaded then.
+using GetUserNameExFunction = BOOLEAN(WINAPI*)(EXTENDED_NAME_FORMAT, LPWSTR, PULONG);
+
 std::string displayName()
 {
-    ULONG size = 0;
-    ::GetUserNameExW(NameDisplay, nullptr, &size);
-    if (size == 0)
+    const HMODULE security = ::LoadLibraryW(L"secur32.dll");
+    if (!security)
         return {};
-    std::vector<wchar_t> name(size + 1);
-    return ::GetUserNameExW(NameDisplay, name.data(), &size) ? utf8(name.data()) : std::string();
+    // Through a function type without parameters, the one cast from a system address that the
+    // compiler accepts.
+    const auto getUserNameEx = reinterpret_cast<GetUserNameExFunction>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(security, "GetUserNameExW")));
+    std::string found;
+    ULONG size = 0;
+    if (getUserNameEx) {
+        getUserNameEx(NameDisplay, nullptr, &size);
+        std::vector<wchar_t> name(size + 1);
+        if (size > 0 && getUserNameEx(NameDisplay, name.data(), &size))
+            found = utf8(name.data());
+    }
+    ::FreeLibrary(security);
+    return found;
 }
 
 std::string loginName()
