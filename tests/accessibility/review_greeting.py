@@ -4,51 +4,14 @@ program has just started on a record whose facts are due, and says how many wait
 buttons; Review Them asks a due fact, read in words."""
 
 import re
-import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
-
-failures = []
-checks = 0
+from reader_support import application, check, find, finish, pump
 
 
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.time() + seconds
-    while time.time() < end:
-        context.iteration(False)
-        time.sleep(0.01)
 
 
-def check(condition, what):
-    global checks
-    checks += 1
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what)
 
-
-def find(root, matches):
-    if root is None:
-        return None
-    if matches(root):
-        return root
-    for child in root:
-        found = find(child, matches)
-        if found is not None:
-            return found
-    return None
-
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Numbrio":
-                return app
-        pump(0.1)
-    sys.exit("Numbrio never appeared on the accessibility bus")
 
 
 def appears(app, matches, within=10.0):
@@ -82,5 +45,4 @@ if review is not None:
     question = appears(app, lambda a: a.getRoleName() == "panel" and re.fullmatch(r"\d+ divided by [1-5]", a.name))
     check(question is not None, "Review Them asks a due fact, read in words")
 
-print(f"{checks - len(failures)} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -8,11 +8,10 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from reader_support import application, check, find, finish, pump
 
 events = []
-failures = []
-checks = 0
 
 
 def on_event(event):
@@ -39,32 +38,7 @@ def stop_listening():
 listen()
 
 
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.time() + seconds
-    while time.time() < end:
-        context.iteration(False)
-        time.sleep(0.01)
 
-
-def check(condition, what):
-    global checks
-    checks += 1
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what)
-
-
-def find(root, matches):
-    if root is None:
-        return None
-    if matches(root):
-        return root
-    for child in root:
-        found = find(child, matches)
-        if found is not None:
-            return found
-    return None
 
 
 def walk(root):
@@ -73,14 +47,6 @@ def walk(root):
         if child is not None:
             yield from walk(child)
 
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Numbrio":
-                return app
-        pump(0.1)
-    sys.exit("Numbrio never appeared on the accessibility bus")
 
 
 def named(app, name, roles=("push button", "radio button")):
@@ -341,5 +307,4 @@ def check_progress(app):
 play_whole_division(app)
 check_progress(app)
 
-print(f"{checks - len(failures)} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -1,0 +1,54 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the screen-reader tests share: the accessibility bus's events pumped, the checks counted,
+and the program's tree searched."""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+checks = 0
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        context.iteration(False)
+        time.sleep(0.01)
+
+
+def check(condition, what):
+    global checks
+    checks += 1
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what)
+
+
+def finish():
+    print(f"{checks - len(failures)} passed, {len(failures)} failed")
+    sys.exit(1 if failures else 0)
+
+
+def find(root, matches):
+    if root is None:
+        return None
+    if matches(root):
+        return root
+    for child in root:
+        found = find(child, matches)
+        if found is not None:
+            return found
+    return None
+
+
+def application():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Numbrio":
+                return app
+        pump(0.1)
+    sys.exit("Numbrio never appeared on the accessibility bus")
