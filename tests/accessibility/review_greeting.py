@@ -9,10 +9,6 @@ import time
 from reader_support import application, check, find, finish, pump
 
 
-
-
-
-
 def appears(app, matches, within=10.0):
     """The record opens after the first window shows, and the greeting once it is open."""
     end = time.time() + within

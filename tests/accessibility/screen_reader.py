@@ -38,15 +38,11 @@ def stop_listening():
 listen()
 
 
-
-
-
 def walk(root):
     yield root
     for child in root:
         if child is not None:
             yield from walk(child)
-
 
 
 def named(app, name, roles=("push button", "radio button")):
