@@ -3,6 +3,7 @@
 
 #include "BenchReport.h"
 #include "PaintProbe.h"
+#include "ShownWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,27 +18,14 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
+using ShownWindows::controlOf;
+
 namespace {
 
 // Time for the answer's own frame to be drawn before Enter is pressed, as between a child's
 // last digit and the Enter key.
 constexpr auto typingPause = 30ms;
 constexpr auto patience = 5s;
-
-QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-template <typename Control> Control* controlOf(const QString& window, const QString& name)
-{
-    QWidget* shown = shownWindow(window);
-    return shown ? shown->findChild<Control*>(name) : nullptr;
-}
 
 bool click(const QString& window, const QString& name)
 {

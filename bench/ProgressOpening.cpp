@@ -2,6 +2,7 @@
 #include "ProgressOpening.h"
 
 #include "BenchReport.h"
+#include "ShownWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,27 +17,14 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
+using ShownWindows::controlOf;
+
 namespace {
 
 constexpr auto poll = 50ms;
 constexpr int patientWaits = 200; // ten seconds for a large record's check on opening
 constexpr auto betweenOpenings = 200ms;
 constexpr auto patience = 10s;
-
-QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-template <typename Control> Control* controlOf(const QString& window, const QString& name)
-{
-    QWidget* shown = shownWindow(window);
-    return shown ? shown->findChild<Control*>(name) : nullptr;
-}
 
 // Registered with the report, which hands over to it after the first frame.
 [[maybe_unused]] const bool registered = [] {
