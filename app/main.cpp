@@ -64,7 +64,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The runtime decides when the program ends: a hidden window is not a closed one.
     application.setQuitOnLastWindowClosed(false);
-    application.setWindowIcon(appIcon());
     const Translation translation(QLocale().uiLanguages());
     const std::optional<QString> folder = CommandLine::dataFolder(application, defaultFolder);
     if (!folder)
@@ -75,7 +74,10 @@ int main(int argc, char* argv[])
     FormsRuntime forms([] { QCoreApplication::exit(0); });
     registerScreens(forms, system.screens());
     QWidget* first = forms.show(FormNames::frmChoose);
-    afterFirstPaint(first, [&system, &forms, folder = folder->toStdString()] {
+    afterFirstPaint(first, [&application, &system, &forms, folder = folder->toStdString()] {
+        // Drawn from its vector source in six sizes: the first sight of the window need not wait
+        // for it, and every window takes it up when it is set.
+        application.setWindowIcon(appIcon());
         system.openRecord(folder, forms.loaded(FormNames::frmChoose), [&system, &forms] {
             auto* choose = qobject_cast<frmChoose*>(forms.loaded(FormNames::frmChoose));
             if (!choose)
