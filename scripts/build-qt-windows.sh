@@ -30,9 +30,11 @@ qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 # Only Core, Gui, Widgets and Test, with the windows and offscreen platforms; Qt's own copies of
 # zlib, PCRE2, libpng, HarfBuzz and FreeType, since the MinGW tree has none of them.
 # Debian's source leaves out the Wintab headers, so tablet events are off; with OpenGL off the
-# windows platform also needs dynamic GL off to compile.
+# windows platform also needs dynamic GL off to compile. Optimised for size: the program carries
+# Qt inside it, and Qt's code is most of numbrio.exe.
 options=(
     -DCMAKE_BUILD_TYPE=Release
+    -DFEATURE_optimize_size=ON
     -DBUILD_SHARED_LIBS=OFF
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
