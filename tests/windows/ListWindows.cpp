@@ -3,10 +3,12 @@
 // plays the program under Wine:
 //   caption|client width x height|owned or unowned|caption bar or none|tool window or not
 // A window with an owner gets no task-bar button; a tool window has a thin caption of its own.
+// With --active, only the active window, the one the keys go to (nothing if it is not ours).
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -46,8 +48,11 @@ BOOL CALLBACK printWindow(HWND window, LPARAM)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    EnumWindows(printWindow, 0);
+    if (argc > 1 && std::strcmp(argv[1], "--active") == 0)
+        printWindow(GetForegroundWindow(), 0);
+    else
+        EnumWindows(printWindow, 0);
     return 0;
 }

@@ -157,7 +157,6 @@ wine "$exe" >"$work/numbrio-review.log" 2>&1 &
 program=$!
 expect_windows "$review"
 shot review
-sleep 1 # the greeting comes as the choice screen goes; Windows makes it active a moment later
 keys Return
 expect_windows "$drill"
 shot review-drill

@@ -19,22 +19,36 @@ fail() {
     echo "FAILED: $*" >&2
     echo "Windows now:" >&2
     windows >&2 || true
+    echo "Active: $(active_window || true)" >&2
     [ -z "${shots:-}" ] || import -window root "$shots/failure.png" 2>/dev/null || true
     exit 1
 }
 windows() { wine "$lister" 2>/dev/null | tr -d '\r'; }
+active_window() { wine "$lister" --active 2>/dev/null | tr -d '\r'; }
 
-# Waits up to 20 s until the windows listed are exactly the ones given, in any order.
+# Waits up to 20 s until the windows listed are exactly the ones given, in any order, and the
+# last of them is the active one: Windows activates a window a moment after showing it, and
+# keys typed before then would go elsewhere.
 expect_windows() {
-    local expected actual seen=
+    local expected actual active seen=
     expected=$(printf '%s\n' "$@" | sort)
     for _ in $(seq 1 40); do
         actual=$(windows | sort)
-        [ "$actual" = "$expected" ] && return 0
-        grep -qxF "${actual:-none}" <<<"$seen" || seen+="${actual:-none}"$'\n'
+        active=
+        if [ "$actual" = "$expected" ]; then
+            active=$(active_window)
+            active=${active:-none}
+            [ "$active" = "${!#}" ] && return 0
+        fi
+        # One line for each sight: these windows (and which was active, once they were right).
+        actual="${actual:-none}"
+        actual="${actual//$'\n'/ + }${active:+ (active: $active)}"
+        grep -qxF "$actual" <<<"$seen" || seen+="$actual"$'\n'
         sleep 0.5
     done
-    printf 'expected:\n%s\nseen meanwhile:\n%s' "$expected" "$seen" >&2
+    printf 'expected, the last one active:\n' >&2
+    printf '%s\n' "$@" >&2
+    printf 'seen meanwhile:\n%s' "$seen" >&2
     fail "not the windows expected"
 }
 
