@@ -39,7 +39,7 @@ cp "$marker" "$drive/tools/msinfo32.exe"
 wine reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH /t REG_SZ /d 'C:\tools\msinfo32.exe' /f >/dev/null
 
 expect_marker() {
-    for _ in $(seq 1 40); do
+    for _ in $(seq 1 80); do
         [ -f "$1/ran" ] && return 0
         sleep 0.5
     done

@@ -26,13 +26,13 @@ fail() {
 windows() { wine "$lister" 2>/dev/null | tr -d '\r'; }
 active_window() { wine "$lister" --active 2>/dev/null | tr -d '\r'; }
 
-# Waits up to 20 s until the windows listed are exactly the ones given, in any order, and the
-# last of them is the active one: Windows activates a window a moment after showing it, and
-# keys typed before then would go elsewhere.
+# Waits until the windows listed are exactly the ones given, in any order, and the last of them
+# is the active one: Windows activates a window a moment after showing it, and keys typed
+# before then would go elsewhere. Up to 40 s: under load a start has taken 11 s.
 expect_windows() {
     local expected actual active seen=
     expected=$(printf '%s\n' "$@" | sort)
-    for _ in $(seq 1 40); do
+    for _ in $(seq 1 80); do
         actual=$(windows | sort)
         active=
         if [ "$actual" = "$expected" ]; then

@@ -60,11 +60,12 @@ inline bool placeMarkerProgram(const std::string& path)
 }
 
 // What a marker program at `program` wrote, or the empty text if it did not run within a
-// generous wait.
+// minute: with the suite running in parallel on a small machine, Wine has taken over ten
+// seconds to start a process.
 inline std::string waitForMarker(const std::string& program)
 {
     const std::string marker = program.substr(0, program.find_last_of('\\')) + "\\ran";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (GetFileAttributesA(marker.c_str()) == INVALID_FILE_ATTRIBUTES) {
         if (std::chrono::steady_clock::now() > deadline)
             return {};
