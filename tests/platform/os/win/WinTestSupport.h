@@ -66,12 +66,14 @@ inline std::string waitForMarker(const std::string& program)
 {
     const std::string marker = program.substr(0, program.find_last_of('\\')) + "\\ran";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (GetFileAttributesA(marker.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return {};
+    for (;;) {
+        // A narrow file name goes to the C runtime, which reads it in the system code page. Its
+        // open does not share deletion, so it fails for a moment after the marker appears, while
+        // the handle that renamed it is still open: it is tried again. The marker is never empty.
+        std::ifstream in(marker);
+        std::string text(std::istreambuf_iterator<char>(in), {});
+        if (!text.empty() || std::chrono::steady_clock::now() > deadline)
+            return text;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    // A narrow file name goes to the C runtime, which reads it in the system code page.
-    std::ifstream in(marker);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
