@@ -30,7 +30,7 @@ active_window() { wine "$lister" --active 2>/dev/null | tr -d '\r'; }
 # is the active one: Windows activates a window a moment after showing it, and keys typed
 # before then would go elsewhere. Up to 40 s: under load a start has taken 11 s.
 expect_windows() {
-    local expected actual active seen=
+    local expected actual active sight seen= wanted_active=${!#}
     expected=$(printf '%s\n' "$@" | sort)
     for _ in $(seq 1 80); do
         actual=$(windows | sort)
@@ -38,12 +38,12 @@ expect_windows() {
         if [ "$actual" = "$expected" ]; then
             active=$(active_window)
             active=${active:-none}
-            [ "$active" = "${!#}" ] && return 0
+            [ "$active" = "$wanted_active" ] && return 0
         fi
         # One line for each sight: these windows (and which was active, once they were right).
-        actual="${actual:-none}"
-        actual="${actual//$'\n'/ + }${active:+ (active: $active)}"
-        grep -qxF "$actual" <<<"$seen" || seen+="$actual"$'\n'
+        sight="${actual:-none}"
+        sight="${sight//$'\n'/ + }${active:+ (active: $active)}"
+        grep -qxF "$sight" <<<"$seen" || seen+="$sight"$'\n'
         sleep 0.5
     done
     printf 'expected, the last one active:\n' >&2
