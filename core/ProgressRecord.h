@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,12 +98,25 @@ public:
 // The one recorder that keeps nothing, for a drill that is given none.
 DrillRecorder& noRecorder();
 
-// Why the record is not being written, if it is not.
+// Why the record is not being written, if it is not. Each has its own words for the adult.
 enum class RecordFault {
     None,
+    Missing,     // no record here yet, where it is only read (a report, a CSV)
     Damaged,     // the file could not be read; it was kept aside and a fresh record started
-    CannotWrite, // the folder cannot be written, the disk is full, or the file stayed locked
+    NotNumbrio,  // the file is another program's; it was kept aside unchanged and a fresh record started
     Newer,       // a newer Numbrio wrote the file; it is left as it is
+    Busy,        // another program held the file locked past the wait
+    CannotWrite, // the folder cannot be written or the disk is full
+};
+
+// A read of the record that failed (a damaged page, a file gone): thrown by ProgressRecord's
+// reads, so that a window or a report never shows what it could not read as "not yet asked".
+class RecordReadError : public std::runtime_error
+{
+public:
+    explicit RecordReadError(const std::string& what)
+        : std::runtime_error(what)
+    {}
 };
 
 struct RecordHealth
@@ -116,7 +130,8 @@ struct RecordHealth
 };
 
 // What the windows, the reports and the review read of the record, and the players' care.
-// A call that cannot be carried out returns false or nothing; the record is left as it was.
+// A change that cannot be carried out returns false or nothing; the record is left as it was.
+// A read that fails throws RecordReadError.
 class ProgressRecord
 {
 public:

@@ -107,7 +107,7 @@ void ProgressStore::openForReading()
     m_health.recording = false;
     try {
         if (!fs::exists(pathOf(m_path))) {
-            m_health.fault = RecordFault::CannotWrite;
+            m_health.fault = RecordFault::Missing;
             return;
         }
         auto db = std::make_unique<Database>(m_path, Database::Mode::ReadOnly);
