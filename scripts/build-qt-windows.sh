@@ -9,7 +9,8 @@
 # is made afresh.
 # Prints the folder of the finished Qt as its last line.
 #
-# Usage: build-qt-windows.sh
+# Usage: build-qt-windows.sh [--folder]
+#   --folder: only print the cache folder this build makes (its name carries the key), build nothing.
 # Environment: NUMBRIO_CACHE (default ~/.cache/numbrio) holds the Qt builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +62,10 @@ toolchain=cmake/mingw-w64-x86_64.cmake
 # Comments in the toolchain file change nothing that is built, so they do not count.
 key=$(printf '%s\n' "$qt_version" "${options[@]}" "$(grep -v '^[[:space:]]*#' "$toolchain")" | sha256sum | cut -c1-12)
 qt_dir=$numbrio_cache/qt6-windows-${qt_version//[^A-Za-z0-9.]/_}-$key
+if [ "${1:-}" = --folder ]; then
+    echo "$qt_dir"
+    exit 0
+fi
 cache_is_complete "$qt_dir" || lock_cache_folder "$qt_dir"
 if cache_is_complete "$qt_dir"; then
     echo "Qt for Windows is in the cache." >&2

@@ -7,7 +7,8 @@
 # folder of its own and renamed into place only when whole.
 # Prints the folder as its last line.
 #
-# Usage: build-sqlite-windows.sh
+# Usage: build-sqlite-windows.sh [--folder]
+#   --folder: only print the cache folder this build makes (its name carries the key), build nothing.
 # Environment: NUMBRIO_CACHE (default ~/.cache/numbrio) holds the builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +33,10 @@ options=(
 )
 key=$(printf '%s\n' "$version" "${options[@]}" "$("$compiler" --version | head -n1)" | sha256sum | cut -c1-12)
 folder=$numbrio_cache/sqlite-windows-${version//[^A-Za-z0-9.]/_}-$key
+if [ "${1:-}" = --folder ]; then
+    echo "$folder"
+    exit 0
+fi
 cache_is_complete "$folder" || lock_cache_folder "$folder"
 if cache_is_complete "$folder"; then
     echo "SQLite for Windows is in the cache." >&2

@@ -9,13 +9,21 @@
 #  - the Debian package: built, checked, installed here and on a clean Debian 12 (root only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/check-translations.sh
-cmake --workflow --preset dev
-cmake --workflow --preset asan
-bash scripts/fuzz.sh 60
-bash scripts/test-windows.sh
-bash scripts/package.sh
+
+# Each stage says how long it took as it ends, so that a slow run shows where its time went.
+stage() {
+    local started=$SECONDS
+    "$@"
+    echo "== $* took $((SECONDS - started)) s"
+}
+
+stage bash scripts/setup.sh
+stage bash scripts/check-translations.sh
+stage cmake --workflow --preset dev
+stage cmake --workflow --preset asan
+stage bash scripts/fuzz.sh 60
+stage bash scripts/test-windows.sh
+stage bash scripts/package.sh
 if [ "$(id -u)" -eq 0 ]; then
-    bash scripts/clean-install.sh build/release/numbrio_*.deb
+    stage bash scripts/clean-install.sh build/release/numbrio_*.deb
 fi
