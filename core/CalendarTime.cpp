@@ -3,14 +3,10 @@
 
 #include <cstdio>
 
-namespace {
-
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
 }
-
-} // namespace
 
 // Howard Hinnant's days_from_civil and civil_from_days: exact for every date, no table.
 std::int64_t daysFromCivil(int year, int month, int day)

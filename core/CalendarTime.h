@@ -20,6 +20,9 @@ struct CivilTime
 
 inline constexpr std::int64_t msPerDay = 86'400'000;
 
+// a / b rounded down, so a moment before 1970 falls in the day, hour or week it belongs to.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b);
+
 // Whole days since 1970-01-01 of a date, and the date of such a day (proleptic Gregorian).
 std::int64_t daysFromCivil(int year, int month, int day);
 CivilTime civilFromMs(std::int64_t ms);

@@ -2,8 +2,8 @@
 #include "core/CsvExport.h"
 
 #include "core/CalendarTime.h"
+#include "core/NumberText.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <map>
 
@@ -11,9 +11,7 @@ namespace {
 
 std::string seconds(std::chrono::milliseconds time)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(time.count()) / 1000.0);
-    return text;
+    return decimalText(static_cast<double>(time.count()) / 1000.0, 3);
 }
 
 void appendRow(std::string& csv, std::initializer_list<std::string> fields)
@@ -32,10 +30,16 @@ void appendRow(std::string& csv, std::initializer_list<std::string> fields)
 
 std::string csvField(std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
+    // A spreadsheet runs a cell that begins like a formula, so such a field is led by a quote
+    // mark, which makes it text (OWASP's rule against CSV injection). The rule holds for every
+    // field: only a name can begin so, since every number written here is 0 or more.
+    const bool looksLikeFormula =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    const std::string field = (looksLikeFormula ? "'" : "") + std::string(text);
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return field;
     std::string quoted = "\"";
-    for (const char c : text) {
+    for (const char c : field) {
         quoted += c;
         if (c == '"')
             quoted += '"';
@@ -60,7 +64,7 @@ std::string csvExport(const Player& player, const std::vector<DrillSummary>& dri
         appendRow(csv, {player.name, drill ? isoUtc(drill->start.startedUtcMs) : std::string(),
                         drill ? drill->start.operation : std::string(),
                         drill ? std::to_string(drill->start.topNumber) : std::string(),
-                        drill ? (drill->start.inOrder ? "in order" : "random") : std::string(),
+                        drill ? (wentInOrder(drill->start) ? "in order" : "random") : std::string(),
                         drill ? drillKindToken(drill->start.kind) : std::string(),
                         drill ? (drill->finished ? "yes" : "no") : std::string(),
                         std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),

@@ -13,5 +13,5 @@
 std::string csvExport(const Player& player, const std::vector<DrillSummary>& drills,
                       const std::vector<AnswerRow>& answers);
 
-// One field as RFC 4180 writes it.
+// One field as RFC 4180 writes it; one that a spreadsheet would take for a formula is led by '.
 std::string csvField(std::string_view text);

@@ -36,11 +36,6 @@ constexpr std::array dateSteps{
     DateStep{Unit::Months, 6}, DateStep{Unit::Months, 12}, DateStep{Unit::Months, 24}, DateStep{Unit::Months, 60},
 };
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-
 std::string twoDigits(int value)
 {
     char text[8];
@@ -144,15 +139,17 @@ std::vector<DrillSummary> chartDrills(const std::vector<DrillSummary>& drills, s
     return shown;
 }
 
-ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height,
-                            std::int64_t utcOffsetMs)
+ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height, const TimeZone& zone)
 {
     ChartGeometry chart{width, height, marginLeft, marginTop, width - marginRight, height - marginBottom, {}, {}, {}};
     if (drills.empty())
         return chart;
 
-    const std::int64_t first = drills.front().start.startedUtcMs + utcOffsetMs;
-    const std::int64_t last = drills.back().start.startedUtcMs + utcOffsetMs;
+    const auto localMs = [&zone](const DrillSummary& drill) {
+        return drill.start.startedUtcMs + zone.offsetMs(drill.start.startedUtcMs);
+    };
+    const std::int64_t first = localMs(drills.front());
+    const std::int64_t last = localMs(drills.back());
     chart.dateTicks = dateTicks(first, last, chart.plotLeft, chart.plotRight);
 
     std::chrono::milliseconds slowest{};
@@ -169,7 +166,7 @@ ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double widt
 
     const double middle = (chart.plotLeft + chart.plotRight) / 2;
     for (const DrillSummary& drill : drills) {
-        const std::int64_t at = drill.start.startedUtcMs + utcOffsetMs;
+        const std::int64_t at = localMs(drill);
         const double x = last == first
                              ? middle
                              : chart.plotLeft + (chart.plotRight - chart.plotLeft) * static_cast<double>(at - first) /

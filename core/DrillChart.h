@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/CalendarTime.h"
 #include "core/ProgressRecord.h"
 #include "core/Wording.h"
 
@@ -47,9 +48,9 @@ std::vector<DrillSummary> chartDrills(const std::vector<DrillSummary>& drills, s
                                       int topNumber);
 
 // The chart of these drills (oldest first) in a width by height area. Dates and times are
-// local: UTC moved by `utcOffsetMs`.
-ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height,
-                            std::int64_t utcOffsetMs);
+// local: each drill in `zone`'s time at its own moment, so a winter drill keeps its winter date
+// in summer.
+ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height, const TimeZone& zone);
 
 // What the chart shows, in words: "First time 3:05, best 2:10, latest 2:20."
 std::string chartSummary(const std::vector<DrillSummary>& drills, const Wording& wording = englishWording());

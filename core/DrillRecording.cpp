@@ -10,6 +10,7 @@ DrillRecording::DrillRecording(DrillRecorder& recorder, const Clock& clock, cons
 void DrillRecording::began(DrillStart start)
 {
     start.startedUtcMs = m_wallClock.nowUtcMs();
+    start.inOrder = wentInOrder(start);
     m_recorder.drillBegan(start);
     m_began = true;
     m_shown = m_clock.now();

@@ -4,7 +4,6 @@
 #include "core/ClockText.h"
 #include "core/Module1.h"
 #include "core/NumberText.h"
-#include "core/OperationTable.h"
 
 std::string tableName(std::string_view operation, const Wording& wording)
 {
@@ -24,10 +23,7 @@ DrillRowText drillRowText(const DrillSummary& drill, const Wording& wording)
     DrillRowText row;
     row.table = tableName(drill.start.operation, wording);
     row.numbers = fill(wording.text(Words::UpTo), {integerText(drill.start.topNumber)});
-    // Subtraction and division are always random, whatever the record says of the order.
-    const Operation* operation = findOperation(drill.start.operation);
-    const bool inOrder = drill.start.inOrder && operation && operation->offersOrder;
-    row.order = wording.text(inOrder ? Words::OrderInOrder : Words::OrderRandom);
+    row.order = wording.text(wentInOrder(drill.start) ? Words::OrderInOrder : Words::OrderRandom);
     row.time = clockText(drill.time);
     row.extraTries = integerText(drill.extraTries);
 

@@ -62,7 +62,7 @@ void DrillSequencer::startTables()
     FillPool(m_state.PoolSize);
 
     const std::string& operation = m_state.Operation;
-    if (operation == Tokens::Divide || operation == Tokens::Subtract) {
+    if (drawsAnswers()) {
         m_face.setText(Item::Sign, std::string(findOperation(operation)->sign));
         DrawNext();
         m_vars.SecondNumber = 2;
@@ -211,7 +211,8 @@ const Miss& DrillSequencer::practiceFact() const
 
 bool DrillSequencer::drawsAnswers() const
 {
-    return operationIsOneOf(Tokens::Divide, Tokens::Subtract);
+    const Operation* operation = findOperation(m_state.Operation);
+    return operation && operation->drawsAnswers;
 }
 
 bool DrillSequencer::operationIsOneOf(std::string_view first, std::string_view second) const

@@ -11,17 +11,12 @@
 
 namespace {
 
-bool drawsAnswers(std::string_view operation)
-{
-    return operation == Tokens::Subtract || operation == Tokens::Divide;
-}
-
 // The fact at a table and a number, as the drill shows it.
 Fact factAt(const Operation& operation, int table, int number)
 {
     const auto apply = [&operation](int a, int b) { return static_cast<int>(operation.apply(a, b)); };
     const std::string sign(operation.sign);
-    if (drawsAnswers(operation.token)) {
+    if (operation.drawsAnswers) {
         const int first = operation.token == Tokens::Divide ? table * number : table + number;
         return {first, sign, table, number};
     }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::array operationsInOrder{Tokens::Add, Tokens::Subtract, Tokens::Multiply, Tokens::Divide};
-
 // Margins that leave the same printable width on A4 (210 mm) and Letter (216 mm); the page
 // itself follows the printer's paper. Colours print as they show, so the grid keeps its
 // meaning on paper; the marks keep it in black and white.
@@ -36,6 +34,11 @@ tr { break-inside: avoid; page-break-inside: avoid; }
 .swatch { display: inline-block; width: 1.2em; text-align: center; border: 1px solid #999; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 )";
+
+std::string localDateTime(const TimeZone& zone, std::int64_t utcMs)
+{
+    return isoDateTime(utcMs + zone.offsetMs(utcMs));
+}
 
 std::string element(std::string_view tag, std::string_view content)
 {
@@ -75,8 +78,7 @@ std::string drillsTable(const ReportInput& input, const Wording& wording)
     for (const DrillSummary& drill : input.drills) {
         const DrillRowText row = drillRowText(drill, wording);
         const std::int64_t started = drill.start.startedUtcMs;
-        html +=
-            "<tr>" + element("td", input.dateTime ? input.dateTime(started) : isoDateTime(started + input.utcOffsetMs));
+        html += "<tr>" + element("td", input.dateTime ? input.dateTime(started) : localDateTime(*input.zone, started));
         for (const std::string* text : {&row.table, &row.numbers, &row.order, &row.time, &row.extraTries, &row.note})
             html += element("td", *text);
         html += "</tr>";
@@ -88,7 +90,8 @@ std::string drillsTable(const ReportInput& input, const Wording& wording)
 std::string charts(const ReportInput& input, const Wording& wording)
 {
     std::string html;
-    for (const std::string_view operation : operationsInOrder) {
+    for (const Operation& table : allOperations()) {
+        const std::string_view operation = table.token;
         std::set<int> tops;
         for (const DrillSummary& drill : input.drills) {
             if (drill.start.operation == operation)
@@ -99,11 +102,11 @@ std::string charts(const ReportInput& input, const Wording& wording)
             if (shown.empty())
                 continue;
             const std::string summary = chartSummary(shown, wording);
-            html += "<figure>" +
-                    element("h2", fill(wording.text(Words::ReportChart),
-                                       {tableName(operation, wording), std::to_string(top)})) +
-                    svgChart(chartGeometry(shown, 640, 220, input.utcOffsetMs), summary) + element("p", summary) +
-                    "</figure>";
+            html +=
+                "<figure>" +
+                element("h2",
+                        fill(wording.text(Words::ReportChart), {tableName(operation, wording), std::to_string(top)})) +
+                svgChart(chartGeometry(shown, 640, 220, *input.zone), summary) + element("p", summary) + "</figure>";
         }
     }
     return html;
@@ -116,10 +119,10 @@ std::vector<FluencyGrid> playerGrids(const ProgressRecord& record, const Player&
                                      std::int64_t nowUtcMs)
 {
     std::vector<FluencyGrid> grids;
-    for (const std::string_view operation : operationsInOrder) {
-        const std::string sign(findOperation(operation)->sign);
+    for (const Operation& operation : allOperations()) {
+        const std::string sign(operation.sign);
         // A status needs only the latest few attempts; years of them would take long to read.
-        grids.push_back(fluencyGrid(operation, gridTopNumber(drills, operation),
+        grids.push_back(fluencyGrid(operation.token, gridTopNumber(drills, operation.token),
                                     record.latestAttempts(player.id, sign, attemptsForStatus), player.fluencyThreshold,
                                     zone, nowUtcMs));
     }
@@ -130,7 +133,7 @@ std::string htmlReport(const ReportInput& input, const Wording& wording)
 {
     const std::string title = fill(wording.text(Words::ReportTitle), {input.player.name});
     const std::string written =
-        input.dateTime ? input.dateTime(input.writtenUtcMs) : isoDateTime(input.writtenUtcMs + input.utcOffsetMs);
+        input.dateTime ? input.dateTime(input.writtenUtcMs) : localDateTime(*input.zone, input.writtenUtcMs);
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + escapeMarkup(input.language) +
                        "\"><head><meta charset=\"utf-8\">" + element("title", title) + "<style>" + std::string(style) +
                        "</style></head><body>\n" + element("h1", title) +

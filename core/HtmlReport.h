@@ -17,8 +17,8 @@ struct ReportInput
     std::vector<FluencyGrid> grids;   // one an operation, in the choice screen's order
     std::vector<DrillSummary> drills; // newest first
     std::int64_t writtenUtcMs = 0;
-    std::int64_t utcOffsetMs = 0; // local time, for the chart's dates
-    std::string language = "en";  // of the words, for the page's lang attribute
+    const TimeZone* zone = &utcZone(); // local time, for the charts' dates
+    std::string language = "en";       // of the words, for the page's lang attribute
     // A moment as the desktop writes dates and times; ISO 8601 in local time when empty.
     std::function<std::string(std::int64_t utcMs)> dateTime;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Module1.h"
 
+#include "core/OperationTable.h"
 #include "core/RandomSource.h"
 
 #include <algorithm>
@@ -41,7 +42,8 @@ void beginReview(AppState& state, const ReviewRound& round, Moment now)
     assert(!round.facts.empty());
     state.PracticeFacts.clear();
     // The record keeps the review under its operation, with the largest number it asked as its range.
-    const bool drawsAnswers = round.operation == Tokens::Subtract || round.operation == Tokens::Divide;
+    const Operation* operation = findOperation(round.operation);
+    const bool drawsAnswers = operation && operation->drawsAnswers;
     int top = 0;
     for (const Fact& fact : round.facts) {
         state.PracticeFacts.add(fact.a, fact.sign, fact.b, fact.answer);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <limits>
 
 std::int16_t valueOf(std::string_view text)
@@ -27,4 +28,14 @@ std::int16_t valueOf(std::string_view text)
 std::string integerText(int value)
 {
     return std::to_string(value);
+}
+
+std::string decimalText(double value, int decimals)
+{
+    // Room for the largest double written out in full: a sign, 309 digits, a point and the decimals.
+    std::string text(std::numeric_limits<double>::max_exponent10 + 3 + static_cast<std::size_t>(decimals), '\0');
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
 }

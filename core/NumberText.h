@@ -12,3 +12,7 @@ std::int16_t valueOf(std::string_view text);
 
 // A plain decimal text: no blanks, no point.
 std::string integerText(int value);
+
+// A number written for a machine (SVG, CSV): a point and exactly `decimals` digits after it,
+// whatever the C library's locale says, since a reader of the file knows no locale.
+std::string decimalText(double value, int decimals);

@@ -8,14 +8,14 @@
 namespace {
 
 constexpr std::array operations{
-    Operation{Tokens::Add, "Addition", "+", Words::SpokenPlus, Words::Numbers1To10, Words::Numbers1To20, 10, 20, true,
+    Operation{Tokens::Add, "Addition", "+", Words::SpokenPlus, Words::Numbers1To10, Words::Numbers1To20, 10, 20, false,
               [](double a, double b) { return a + b; }},
     Operation{Tokens::Subtract, "Subtraction", "-", Words::SpokenMinus, Words::Numbers1To10, Words::Numbers1To20, 10,
-              20, false, [](double a, double b) { return a - b; }},
+              20, true, [](double a, double b) { return a - b; }},
     Operation{Tokens::Multiply, "Multiplication", "X", Words::SpokenTimes, Words::Numbers1To5, Words::Numbers1To12, 5,
-              12, true, [](double a, double b) { return a * b; }},
+              12, false, [](double a, double b) { return a * b; }},
     Operation{Tokens::Divide, "Division", "/", Words::SpokenDividedBy, Words::Numbers1To5, Words::Numbers1To12, 5, 12,
-              false, [](double a, double b) { return a / b; }},
+              true, [](double a, double b) { return a / b; }},
 };
 
 } // namespace
@@ -32,6 +32,11 @@ template <typename Matches> const Operation* findWhere(Matches matches)
 }
 
 } // namespace
+
+std::span<const Operation> allOperations()
+{
+    return operations;
+}
 
 const Operation* findOperation(std::string_view token)
 {

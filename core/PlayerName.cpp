@@ -79,3 +79,26 @@ std::optional<std::string> playerName(std::string_view typed)
         size += bytes((*points)[i]);
     return std::string(typed.substr(begin, size));
 }
+
+std::optional<PlayerName> playerName(std::string_view typed, const UnicodeText& unicode)
+{
+    const std::optional<std::string> text = playerName(unicode.nfc(typed));
+    if (!text)
+        return std::nullopt;
+    bool visible = false;
+    for (const char32_t point : codePoints(*text).value_or(std::u32string())) {
+        const UnicodeText::Kind kind = unicode.kindOf(point);
+        if (kind == UnicodeText::Kind::Format || kind == UnicodeText::Kind::Control)
+            return std::nullopt;
+        visible = visible || kind == UnicodeText::Kind::Visible;
+    }
+    if (!visible)
+        return std::nullopt;
+    return PlayerName{*text, nameKey(*text, unicode)};
+}
+
+std::string nameKey(std::string_view name, const UnicodeText& unicode)
+{
+    // Folding may undo a composition (a letter can fold to two), so the folded text is composed again.
+    return unicode.nfc(unicode.caseFolded(unicode.nfc(name)));
+}

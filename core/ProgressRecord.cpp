@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ProgressRecord.h"
 
+#include "core/OperationTable.h"
 #include "core/WallClock.h"
 
 std::string drillKindToken(DrillKind kind)
@@ -19,6 +20,12 @@ std::string drillKindToken(DrillKind kind)
 DrillKind drillKindFromToken(std::string_view token)
 {
     return token == "practice" ? DrillKind::Practice : token == "review" ? DrillKind::Review : DrillKind::Tables;
+}
+
+bool wentInOrder(const DrillStart& start)
+{
+    const Operation* operation = findOperation(start.operation);
+    return start.inOrder && start.kind == DrillKind::Tables && operation && operation->offersOrder();
 }
 
 DrillRecorder& noRecorder()

@@ -49,6 +49,11 @@ struct DrillStart
     bool operator==(const DrillStart&) const = default;
 };
 
+// Whether the drill's questions came in order: only a drill of the tables, of an operation that
+// offers an order, chosen so. Practice rounds and reviews are drawn at random, subtraction and
+// division always. The recorder writes this, and readers apply it again to rows written before.
+bool wentInOrder(const DrillStart& start);
+
 // A drill as the record holds it once it has ended (or while it is still under way).
 struct DrillSummary
 {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::array operationsInOrder{Tokens::Add, Tokens::Subtract, Tokens::Multiply, Tokens::Divide};
-
 // The longest rest counted: past 2^30 days a fact would come back after the calendar ends anyway.
 constexpr std::ptrdiff_t longestStreak = 30;
 
@@ -67,9 +65,9 @@ std::vector<OperationReview> reviewsToday(const ProgressRecord& record, const Pl
 {
     const std::int64_t today = localDay(zone, nowUtcMs);
     std::vector<OperationReview> reviews;
-    for (const std::string_view operation : operationsInOrder) {
-        const std::string sign(findOperation(operation)->sign);
-        reviews.push_back(operationReview(operation, record.latestAttempts(player.id, sign, attemptsForStatus),
+    for (const Operation& operation : allOperations()) {
+        const std::string sign(operation.sign);
+        reviews.push_back(operationReview(operation.token, record.latestAttempts(player.id, sign, attemptsForStatus),
                                           player.fluencyThreshold, zone, today));
     }
     return reviews;

@@ -5,8 +5,6 @@
 #include "core/NumberText.h"
 #include "core/OperationTable.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr int cellSide = 22;
@@ -14,9 +12,7 @@ constexpr int headSide = 26;
 
 std::string number(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    return decimalText(value, 1);
 }
 
 std::string text(double x, double y, std::string_view anchor, std::string_view content)

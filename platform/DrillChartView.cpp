@@ -3,8 +3,8 @@
 
 #include "core/DrillChart.h"
 #include "core/ProgressRecord.h"
+#include "platform/LocalTimeZone.h"
 
-#include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -28,8 +28,7 @@ void DrillChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
-    const std::int64_t offset = std::int64_t{QDateTime::currentDateTime().offsetFromUtc()} * 1000;
-    const ChartGeometry chart = chartGeometry(m_drills, width(), height(), offset);
+    const ChartGeometry chart = chartGeometry(m_drills, width(), height(), LocalTimeZone());
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor text = palette().text().color();
 

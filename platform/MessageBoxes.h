@@ -15,6 +15,8 @@ struct Message
     QString title;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    // Of Yes and No, the one that Enter presses: No where Yes cannot be undone.
+    MessageAnswer defaultAnswer = MessageAnswer::Yes;
 
     bool operator==(const Message&) const = default;
 };

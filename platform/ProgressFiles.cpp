@@ -13,12 +13,13 @@
 std::string progressReport(const ProgressRecord& record, const Player& player, const Wording& wording)
 {
     const QDateTime now = QDateTime::currentDateTime();
+    const LocalTimeZone zone;
     ReportInput input;
     input.player = player;
     input.drills = record.drills(player.id);
-    input.grids = playerGrids(record, player, input.drills, LocalTimeZone(), now.toMSecsSinceEpoch());
+    input.grids = playerGrids(record, player, input.drills, zone, now.toMSecsSinceEpoch());
     input.writtenUtcMs = now.toMSecsSinceEpoch();
-    input.utcOffsetMs = std::int64_t{now.offsetFromUtc()} * 1000;
+    input.zone = &zone;
     input.language = QLocale().name().section(u'_', 0, 0).toStdString();
     input.dateTime = [](std::int64_t utcMs) {
         return QLocale().toString(QDateTime::fromMSecsSinceEpoch(utcMs), QLocale::ShortFormat).toStdString();

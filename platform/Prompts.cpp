@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Prompts.h"
 
+#include "core/SafeFileName.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -18,7 +20,8 @@ std::optional<QString> QtPrompts::askText(QWidget* parent, const QString& title,
 std::optional<QString> QtPrompts::askSaveFile(QWidget* parent, const QString& title, const QString& fileName,
                                               const QString& filter)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, title, QDir::home().filePath(fileName), filter);
+    const QString suggested = QString::fromStdString(safeFileName(fileName.toStdString()));
+    const QString path = QFileDialog::getSaveFileName(parent, title, QDir::home().filePath(suggested), filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -17,7 +17,8 @@ public:
     // A line of text; nothing when cancelled.
     virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                            const QString& text) = 0;
-    // Where to save a file; nothing when cancelled. `filter` as Qt's file dialogs take it.
+    // Where to save a file; nothing when cancelled. `fileName` is the name first offered, made
+    // valid here (it may hold a player's name); `filter` as Qt's file dialogs take it.
     virtual std::optional<QString> askSaveFile(QWidget* parent, const QString& title, const QString& fileName,
                                                const QString& filter) = 0;
 };

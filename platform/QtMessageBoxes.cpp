@@ -22,18 +22,24 @@ Message warningMessage(const QString& text)
     return {text, AppInfo::title(), MessageButtons::Ok, MessageIcon::Exclamation};
 }
 
-MessageAnswer QtMessageBoxes::show(QWidget* parent, const Message& message)
+void fillMessageBox(QMessageBox& box, const Message& message)
 {
-    QMessageBox box(parent);
     box.setWindowTitle(message.title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
     box.setIcon(message.icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     if (message.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(message.defaultAnswer == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+}
+
+MessageAnswer QtMessageBoxes::show(QWidget* parent, const Message& message)
+{
+    QMessageBox box(parent);
+    fillMessageBox(box, message);
     const int pressed = box.exec();
     if (message.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;

@@ -29,8 +29,10 @@ void SystemServices::openRecord(const std::string& folder, QWidget* window, std:
     QPointer<QWidget> over(window);
     m_opening = std::thread([this, over, path = recordPathIn(folder), name = desktopUserName()] {
         // The connection is made here and used only by the event loop's thread once handed over.
-        auto store =
-            std::make_shared<std::unique_ptr<ProgressStore>>(std::make_unique<ProgressStore>(path, name, m_wallClock));
+        StoreOptions options;
+        options.unicode = &m_unicode;
+        auto store = std::make_shared<std::unique_ptr<ProgressStore>>(
+            std::make_unique<ProgressStore>(path, name, m_wallClock, options));
         QMetaObject::invokeMethod(
             &m_context, [this, over, store] { useRecord(std::move(*store), over); }, Qt::QueuedConnection);
     });

@@ -9,6 +9,7 @@
 #include "platform/LocalTimeZone.h"
 #include "platform/LocaleNumberConverter.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/QtUnicodeText.h"
 #include "platform/TranslatedWording.h"
 #include "platform/os/ProgramStarter.h"
 #include "platform/os/Registry.h"
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Registry> m_registry;
     RecorderSwitch m_recorder;
     SystemWallClock m_wallClock;
+    QtUnicodeText m_unicode;
     LocalTimeZone m_zone;
     RecordNotice m_notice{m_messages};
     std::unique_ptr<ProgressStore> m_store;

@@ -14,6 +14,16 @@ packages=(
     xvfb dbus at-spi2-core python3-pyatspi   # the screen-reader test: a real window read through AT-SPI
     fonts-sil-andika         # the face the program prefers, drawn for young readers
     fonts-dejavu-core        # the toolkit's own face, where Andika is missing
+    locales                  # a comma-decimal locale for the tests of the files a user saves
 )
 
 bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"
+
+# The report, SVG and CSV tests run once under German, whose decimal mark is a comma: numbers
+# written for machines must not follow it. Debian ships the locale's source but builds few.
+if ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    "${as_root[@]}" locale-gen
+fi

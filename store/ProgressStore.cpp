@@ -216,7 +216,8 @@ void ProgressStore::addFirstPlayer(Database& db, const std::string& name)
     if (count.step() && count.integer(0) > 0)
         return;
     Statement insert(db, "INSERT INTO players (name, created_utc_ms) VALUES (?1, ?2)");
-    insert.bind(1, playerName(name).value_or("Player")).bind(2, m_wallClock.nowUtcMs()).run();
+    const std::optional<PlayerName> kept = keptName(name);
+    insert.bind(1, kept ? kept->text : std::string("Player")).bind(2, m_wallClock.nowUtcMs()).run();
 }
 
 void ProgressStore::stopRecording(RecordFault fault)
@@ -325,18 +326,42 @@ std::vector<Player> ProgressStore::players() const
     return found;
 }
 
+std::optional<PlayerName> ProgressStore::keptName(const std::string& typed) const
+{
+    if (m_options.unicode)
+        return playerName(typed, *m_options.unicode);
+    const std::optional<std::string> text = playerName(typed);
+    return text ? std::optional(PlayerName{*text, *text}) : std::nullopt;
+}
+
+bool ProgressStore::nameTaken(Database& db, const std::string& key, PlayerId except) const
+{
+    // SQLite folds ASCII only, so the keys are compared here, inside the write's transaction.
+    // A name kept before this rule may fail it; its key is still its folded NFC form.
+    Statement select(db, "SELECT id, name FROM players");
+    while (select.step()) {
+        const std::string name = select.text(1);
+        const std::string otherKey = m_options.unicode ? nameKey(name, *m_options.unicode) : name;
+        if (select.integer(0) != except && otherKey == key)
+            return true;
+    }
+    return false;
+}
+
 std::optional<Player> ProgressStore::addPlayer(const std::string& name)
 {
-    const std::optional<std::string> kept = playerName(name);
+    const std::optional<PlayerName> kept = keptName(name);
     if (!kept)
         return std::nullopt;
     std::optional<Player> added;
     write([&](Database& db) {
+        if (nameTaken(db, kept->key, 0))
+            return false;
         Statement insert(db, "INSERT OR IGNORE INTO players (name, created_utc_ms) VALUES (?1, ?2)");
-        insert.bind(1, *kept).bind(2, m_wallClock.nowUtcMs()).run();
+        insert.bind(1, kept->text).bind(2, m_wallClock.nowUtcMs()).run();
         if (db.changes() == 0)
             return false; // a player of that name is there already
-        added = Player{db.lastInsertId(), *kept};
+        added = Player{db.lastInsertId(), kept->text};
         return true;
     });
     return added;
@@ -344,10 +369,12 @@ std::optional<Player> ProgressStore::addPlayer(const std::string& name)
 
 bool ProgressStore::renamePlayer(PlayerId player, const std::string& name)
 {
-    const std::optional<std::string> kept = playerName(name);
+    const std::optional<PlayerName> kept = keptName(name);
     return kept && write([&](Database& db) {
+               if (nameTaken(db, kept->key, player))
+                   return false;
                Statement update(db, "UPDATE OR IGNORE players SET name = ?2 WHERE id = ?1");
-               update.bind(1, player).bind(2, *kept).run();
+               update.bind(1, player).bind(2, kept->text).run();
                return db.changes() == 1;
            });
 }

@@ -7,6 +7,7 @@
 // caller or stops a drill: a file that cannot be written ends recording for the run and says
 // why through health(). The file's path comes from the caller; nothing here knows of Qt.
 
+#include "core/PlayerName.h"
 #include "core/ProgressRecord.h"
 #include "core/WallClock.h"
 
@@ -26,6 +27,9 @@ struct StoreOptions
     // Only read the record, as a report does: no file is made, moved or changed, and a missing,
     // unreadable or newer file is no record (health says which).
     bool readOnly = false;
+    // Unicode's tables, for the rule that no two names look alike (core/PlayerName.h). With
+    // none, names are checked by their form alone and compared as they are spelt.
+    const UnicodeText* unicode = nullptr;
 };
 
 // The record's file in `folder` (both UTF-8).
@@ -70,6 +74,9 @@ private:
     void prepare(const std::string& firstPlayer);
     void addFirstPlayer(Database& db, const std::string& name);
     void stopRecording(RecordFault fault);
+    std::optional<PlayerName> keptName(const std::string& typed) const;
+    // Whether a player other than `except` has a name with this key.
+    bool nameTaken(Database& db, const std::string& key, PlayerId except) const;
     template <typename Write> bool write(Write&& write);
 
     std::string m_path;

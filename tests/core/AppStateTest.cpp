@@ -90,7 +90,7 @@ TEST_P(OperationTableRows, holdTheCaptionsRangesAndArithmeticOfEachOperation)
     EXPECT_EQ(englishWording().text(operation->levelCaption(Level::Old)), row.old);
     EXPECT_EQ(operation->topNumber(Level::Young), row.youngTop);
     EXPECT_EQ(operation->topNumber(Level::Old), row.oldTop);
-    EXPECT_EQ(operation->offersOrder, row.offersOrder);
+    EXPECT_EQ(operation->offersOrder(), row.offersOrder);
     EXPECT_DOUBLE_EQ(operation->apply(12, 3), row.twelveAndThree);
 }
 

@@ -3,6 +3,8 @@
 
 #include "core/CalendarTime.h"
 
+#include "fakes/CoreFakes.h"
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -79,7 +81,7 @@ TEST(DrillChart, dateTicksFallOnRoundMomentsOfTheSpan)
         std::vector<DrillSummary> drills;
         for (const std::int64_t start : c.starts)
             drills.push_back(drill(start, 90s));
-        const ChartGeometry chart = chartGeometry(drills, 400, 200, c.offset);
+        const ChartGeometry chart = chartGeometry(drills, 400, 200, FixedOffsetZone(c.offset));
         EXPECT_EQ(labels(chart.dateTicks), c.ticks) << c.what;
         for (const ChartTick& tick : chart.dateTicks) {
             EXPECT_GE(tick.at, chart.plotLeft) << c.what;
@@ -88,10 +90,24 @@ TEST(DrillChart, dateTicksFallOnRoundMomentsOfTheSpan)
     }
 }
 
+TEST(DrillChart, eachDrillIsDatedByItsOwnOffsetAcrossADaylightSavingChange)
+{
+    // Two late drills, one in winter time and one in summer time; summer's offset would move the
+    // first past midnight into the 28th, winter's would not, so each needs its own.
+    const CentralEuropeZone zone;
+    const ChartGeometry chart = chartGeometry(
+        {drill(zone.utcOf(2026, 3, 27, 23, 30), 90s), drill(zone.utcOf(2026, 3, 31, 23, 30), 90s)}, 400, 200, zone);
+    EXPECT_EQ(labels(chart.dateTicks), (Labels{"2026-03-28", "2026-03-29", "2026-03-30", "2026-03-31"}));
+    ASSERT_EQ(chart.points.size(), 2u);
+    ASSERT_FALSE(chart.dateTicks.empty());
+    EXPECT_LT(chart.points.front().x, chart.dateTicks.front().at) << "the winter drill before midnight of the 28th";
+    EXPECT_GT(chart.points.back().x, chart.dateTicks.back().at) << "the summer drill late on the 31st";
+}
+
 TEST(DrillChart, pointsSpanThePlotOldestLeftAndLongerHigher)
 {
     const ChartGeometry chart = chartGeometry(
-        {drill(at(2026, 1, 1), 120s), drill(at(2026, 1, 2), 60s), drill(at(2026, 1, 5), 90s)}, 400, 200, 0);
+        {drill(at(2026, 1, 1), 120s), drill(at(2026, 1, 2), 60s), drill(at(2026, 1, 5), 90s)}, 400, 200, utcZone());
     ASSERT_EQ(chart.points.size(), 3u);
     EXPECT_DOUBLE_EQ(chart.points[0].x, chart.plotLeft);
     EXPECT_DOUBLE_EQ(chart.points[2].x, chart.plotRight);
@@ -119,7 +135,7 @@ TEST(DrillChart, equalTimesAndASingleDrillStillHaveAScale)
         {"no time at all", {drill(at(2026, 1, 1), 0s)}, {"0:00", "0:01"}},
     };
     for (const auto& c : cases) {
-        const ChartGeometry chart = chartGeometry(c.drills, 400, 200, 0);
+        const ChartGeometry chart = chartGeometry(c.drills, 400, 200, utcZone());
         EXPECT_EQ(labels(chart.timeTicks), c.times) << c.what;
         for (const ChartPoint& point : chart.points) {
             EXPECT_EQ(point.y, chart.points.front().y) << c.what;
@@ -127,7 +143,7 @@ TEST(DrillChart, equalTimesAndASingleDrillStillHaveAScale)
             EXPECT_LE(point.x, chart.plotRight) << c.what;
         }
     }
-    EXPECT_DOUBLE_EQ(chartGeometry({drill(at(2026, 1, 1), 7s)}, 400, 200, 0).points[0].x, (44.0 + 400 - 16) / 2)
+    EXPECT_DOUBLE_EQ(chartGeometry({drill(at(2026, 1, 1), 7s)}, 400, 200, utcZone()).points[0].x, (44.0 + 400 - 16) / 2)
         << "a single drill sits in the middle";
 }
 

@@ -51,7 +51,7 @@ TEST_P(WholeDrill, asksEveryQuestionOfTheRangeOnceThenFinishes)
 
     // Each (first, second) pair of the table is asked once: the table of 1 never, nothing twice.
     std::set<std::pair<int, int>> distinct;
-    const bool drawsAnswers = !findOperation(GetParam().operation)->offersOrder;
+    const bool drawsAnswers = findOperation(GetParam().operation)->drawsAnswers;
     for (const auto& [a, b] : asked) {
         const int answer = static_cast<int>(findOperation(GetParam().operation)->apply(a, b));
         const std::pair<int, int> table = drawsAnswers ? std::pair{b, answer} : std::pair{a, b};
@@ -67,7 +67,7 @@ TEST_P(WholeDrill, asksEveryQuestionOfTheRangeOnceThenFinishes)
 TEST_P(WholeDrill, keepsTheTableNumberForARoundOfTopNumberQuestions)
 {
     const int top = GetParam().topNumber;
-    const bool drawsAnswers = !findOperation(GetParam().operation)->offersOrder;
+    const bool drawsAnswers = findOperation(GetParam().operation)->drawsAnswers;
     const auto asked = drillToTheEnd();
     for (std::size_t i = 0; i < asked.size(); ++i) {
         const int table = drawsAnswers ? asked[i].second : asked[i].first;

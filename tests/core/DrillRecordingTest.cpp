@@ -102,6 +102,7 @@ TEST_F(Recording, aPracticeRoundIsMarkedAndAsksItsOwnFacts)
 
     ASSERT_EQ(rig.recorder.began.size(), 1u);
     EXPECT_EQ(rig.recorder.began[0].kind, DrillKind::Practice);
+    EXPECT_FALSE(rig.recorder.began[0].inOrder) << "a practice round is drawn at random";
     ASSERT_EQ(rig.recorder.answers.size(), 1u);
     EXPECT_EQ(rig.recorder.answers[0].first, (Fact{7, "X", 8, 56}));
     EXPECT_EQ(rig.recorder.answers[0].second.wrongAnswers, 1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PlayerName.h"
 
+#include "fakes/FewCharactersUnicode.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,3 +58,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerNameRule, testing::Values(
     NameCase{"surrogateInUtf8",            "\xED\xA0\x80",                std::nullopt}
 ), [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 // clang-format on
+
+TEST(PlayerNameThatCannotDeceive, isNfcWithAVisibleCharacterAndNoFormatCharacter)
+{
+    const FewCharactersUnicode unicode;
+    const struct
+    {
+        const char* what;
+        std::string typed;
+        std::optional<std::string> kept;
+    } cases[] = {
+        {"plain", " Mia ", "Mia"},
+        {"composed", "Zo\u00EB", "Zo\u00EB"},
+        {"decomposed: kept composed", "Zoe\u0308", "Zo\u00EB"},
+        {"a lone zero-width space", "\u200B", std::nullopt},
+        {"a byte-order mark", "\uFEFF", std::nullopt},
+        {"a zero-width space inside", "Mi\u200Ba", std::nullopt},
+        {"a right-to-left override", "\u202EaiM", std::nullopt},
+        {"a soft hyphen", "Mi\u00ADa", std::nullopt},
+        {"a lone combining mark", "\u0308", std::nullopt},
+        {"private use only", "\uE000", std::nullopt},
+        {"a control character", "Mia\x01", std::nullopt},
+        {"forty letters, each typed as two characters",
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i)
+                 s += "e\u0308";
+             return s;
+         }(),
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i)
+                 s += "\u00EB";
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PlayerName> name = playerName(c.typed, unicode);
+        EXPECT_EQ(name ? std::optional(name->text) : std::nullopt, c.kept) << c.what;
+    }
+}
+
+TEST(PlayerNameThatCannotDeceive, namesThatDifferInCaseOrSpellingOnlyShareAKey)
+{
+    const FewCharactersUnicode unicode;
+    const auto key = [&unicode](std::string_view typed) { return playerName(typed, unicode).value().key; };
+    EXPECT_EQ(key("Mia"), key("mia"));
+    EXPECT_EQ(key("MIA"), key("mia"));
+    EXPECT_EQ(key("Zo\u00EB"), key("Zoe\u0308"));
+    EXPECT_EQ(key("ZO\u00CB"), key("zoe\u0308"));
+    EXPECT_NE(key("Mia"), key("Mila"));
+    EXPECT_NE(key("Zoe"), key("Zo\u00EB"));
+}

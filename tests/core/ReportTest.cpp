@@ -4,6 +4,7 @@
 #include "core/DrillRowText.h"
 #include "core/HtmlReport.h"
 
+#include "fakes/CommaDecimalLocale.h"
 #include "fakes/FakeProgressRecord.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,11 @@ TEST(DrillRowText, namesTheTableItsRangeOrderTimeTriesAndWhatWasUnusual)
         {{3, started("subtract", 10, true), true, true, 9s, 0}, {"Subtraction", "up to 10", "random", "0:09", "0", ""}},
         {{4, started("divide", 5, false, DrillKind::Practice), true, false, 4s, 1},
          {"Division", "up to 5", "random", "0:04", "1", "practice, left early"}},
+        // Rows recorded before practice rounds and reviews were written as random.
+        {{5, started("multiply", 12, true, DrillKind::Practice), true, true, 4s, 0},
+         {"Multiplication", "up to 12", "random", "0:04", "0", "practice"}},
+        {{6, started("add", 10, true, DrillKind::Review), true, true, 4s, 0},
+         {"Addition", "up to 10", "random", "0:04", "0", "review"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(drillRowText(c.drill), c.row) << c.drill.id;
@@ -56,7 +62,31 @@ TEST(CsvExport, quotesAFieldOnlyWhenRfc4180AsksIt)
         EXPECT_EQ(csvField(c.text), c.field);
 }
 
-TEST(CsvExport, writesAHeaderAndOneRowPerAnswerOfThePlayer)
+TEST(CsvExport, leadsAFieldThatASpreadsheetWouldRunWithAQuoteMark)
+{
+    const struct
+    {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x.example/\",\"Mia\")", "\"'=HYPERLINK(\"\"http://x.example/\"\",\"\"Mia\"\")\""},
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1", "'+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tMia", "'\tMia"},
+        {"\rMia", "\"'\rMia\""},
+        {"Mia=Bo", "Mia=Bo"},
+        {"'Mia", "'Mia"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvField(c.text), c.field) << c.text;
+}
+
+namespace {
+
+// Two answers of Ada's in one drill, and one of another player's.
+std::string adasCsv()
 {
     FakeProgressRecord record;
     const Player ada = record.add("Ada, \"the\" great");
@@ -66,8 +96,14 @@ TEST(CsvExport, writesAHeaderAndOneRowPerAnswerOfThePlayer)
     record.addAnswer(drill, {7, "X", 8, 56}, {2, 4250ms, daysFromCivil(2026, 3, 14) * msPerDay + 61'000});
     record.addAnswer(theirs, {3, "+", 4, 7}, {0, 1000ms, 0});
     record.addAnswer(drill, {2, "X", 1, 2}, {0, 900ms, daysFromCivil(2026, 3, 14) * msPerDay + 62'000});
+    return csvExport(ada, record.drills(ada.id), record.answers(ada.id));
+}
 
-    const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id));
+} // namespace
+
+TEST(CsvExport, writesAHeaderAndOneRowPerAnswerOfThePlayer)
+{
+    const std::string csv = adasCsv();
     EXPECT_EQ(csv, "player,drill_started_utc,operation,top_number,order,kind,drill_finished,question,answer,"
                    "wrong_answers,seconds,answered_utc\r\n"
                    "\"Ada, \"\"the\"\" great\",2026-03-14T17:00:00Z,multiply,12,in order,tables,yes,7 X 8,56,2,"
@@ -77,6 +113,42 @@ TEST(CsvExport, writesAHeaderAndOneRowPerAnswerOfThePlayer)
 
     const Player nobody{99, "Cy"};
     EXPECT_EQ(csvExport(nobody, {}, {}).find("\r\n"), csv.find("\r\n")) << "a player with no answers: the header";
+}
+
+TEST(CsvExport, writesTheOrderByTheDrillsListsRule)
+{
+    const struct
+    {
+        DrillStart start;
+        const char* order;
+    } cases[] = {
+        {started("multiply", 12, true), "in order"},
+        {started("add", 10, false), "random"},
+        {started("subtract", 10, true), "random"},
+        {started("divide", 5, true), "random"},
+        {started("multiply", 12, true, DrillKind::Practice), "random"},
+        {started("add", 10, true, DrillKind::Review), "random"},
+    };
+    for (const auto& c : cases) {
+        FakeProgressRecord record;
+        const Player ada = record.add("Ada");
+        const DrillSummary drill = record.addDrill(ada.id, c.start, 9s);
+        record.addAnswer(drill.id, {2, "X", 1, 2}, {0, 900ms, 0});
+        const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id));
+        const std::string row = csv.substr(csv.find("\r\n") + 2);
+        EXPECT_NE(row.find("," + c.start.operation + "," + std::to_string(c.start.topNumber) + "," + c.order + ","),
+                  std::string::npos)
+            << row;
+        EXPECT_EQ(drillRowText(drill).order, c.order) << row;
+    }
+}
+
+TEST(CsvExport, writesSecondsWithAPointUnderACommaDecimalLocale)
+{
+    const std::string inC = adasCsv();
+    const CommaDecimalLocale german;
+    ASSERT_TRUE(CommaDecimalLocale::isActive());
+    EXPECT_EQ(adasCsv(), inC);
 }
 
 class HtmlReportTest : public testing::Test
@@ -96,7 +168,7 @@ protected:
     std::string report()
     {
         const auto drills = record.drills(player.id);
-        return htmlReport({player, playerGrids(record, player, drills), drills, 0, 0, "en", {}});
+        return htmlReport({player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}});
     }
 
     FakeProgressRecord record;
@@ -136,12 +208,21 @@ TEST_F(HtmlReportTest, holdsTheGridsTheDrillsAndTheChartsAsWordsAndSvg)
     EXPECT_NE(html.find("<svg class=\"chart\""), std::string::npos);
 }
 
+TEST_F(HtmlReportTest, writesItsPicturesWithDecimalPointsUnderACommaDecimalLocale)
+{
+    const std::string inC = report();
+    ASSERT_NE(inC.find("viewBox=\"0 0 640.0 220.0\""), std::string::npos) << "the chart's numbers have decimals";
+    const CommaDecimalLocale german;
+    ASSERT_TRUE(CommaDecimalLocale::isActive());
+    EXPECT_EQ(report(), inC);
+}
+
 TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
 {
     // The answers are dated 1 January 1970; written the next day, the missed fact is due.
     const auto drills = record.drills(player.id);
-    const std::string html =
-        htmlReport({player, playerGrids(record, player, drills, utcZone(), msPerDay), drills, msPerDay, 0, "en", {}});
+    const std::string html = htmlReport(
+        {player, playerGrids(record, player, drills, utcZone(), msPerDay), drills, msPerDay, &utcZone(), "en", {}});
     EXPECT_NE(html.find("<title>12 minus 5: missed, due today</title>"), std::string::npos);
     EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"), std::string::npos);
     EXPECT_NE(html.find("\u2717!</text>"), std::string::npos) << "the mark in the grid's picture";

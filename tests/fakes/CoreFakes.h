@@ -51,6 +51,19 @@ public:
     std::int64_t nowUtcMs() const override { return utcMs; }
 };
 
+// A zone that is always the same distance from UTC.
+class FixedOffsetZone : public TimeZone
+{
+public:
+    explicit FixedOffsetZone(std::int64_t offsetMs)
+        : m_offsetMs(offsetMs)
+    {}
+    std::int64_t offsetMs(std::int64_t) const override { return m_offsetMs; }
+
+private:
+    std::int64_t m_offsetMs;
+};
+
 // Central European time as the European Union keeps it: an hour ahead of UTC, two in summer,
 // from the last Sunday of March to the last Sunday of October, changing at 01:00 UTC.
 class CentralEuropeZone : public TimeZone
