@@ -193,9 +193,10 @@ void buildForm(QWidget& form, const FormDesign& design)
     form.setWindowTitle(design.caption);
     form.setFont(programFont(0, false));
     const QSize size(pixelsFromTwips(design.width), pixelsFromTwips(design.height));
-    if (design.border == Border::Sizable)
+    // A window laid out by Qt's layouts has no size in its table: they give it one.
+    if (!size.isEmpty() && design.border == Border::Sizable)
         form.resize(size);
-    else
+    else if (!size.isEmpty())
         form.setFixedSize(size);
 
     for (const ControlRow& control : design.controls) {

@@ -51,7 +51,10 @@ struct FormDesign
 {
     QString name;
     QString caption;
-    int width = 0; // of the client area, twips
+    // Of the client area, twips. A window laid out by Qt's layouts builds its controls itself, so
+    // its table holds none: its size is 0, the size its layouts give it, or for a sizable one the
+    // size it opens at.
+    int width = 0;
     int height = 0;
     Border border = Border::FixedDialog;
     bool controlBox = false; // the close box

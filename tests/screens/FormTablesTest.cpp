@@ -7,14 +7,10 @@
 #include "screens/frmAbout.h"
 #include "screens/frmChoose.h"
 #include "screens/frmMain.h"
-#include "screens/frmProgress.h"
-#include "screens/frmReview.h"
 #include "screens/frmSplash.h"
 #include "screens/frmStartMultiply.h"
 #include "screens/frmTimeEnd.h"
-#include "screens/frmWhoIsPlaying.h"
 
-#include "fakes/FakeProgressRecord.h"
 #include "platform/DrillChartView.h"
 #include "platform/FactGridTable.h"
 
@@ -70,28 +66,6 @@ Form* makeResultsWithMisses(FormsRuntime& forms, ScreenServices& services)
 {
     services.state.Misses = manyMisses();
     return new frmTimeEnd(forms, services);
-}
-
-// Three players, one of them with a name as long as a name may be.
-FakeProgressRecord& threePlayers()
-{
-    static FakeProgressRecord record;
-    if (record.people.empty()) {
-        for (const char* name : {"Ada", "Bo", "Maximiliane-Charlotte von Hohenzollern"})
-            record.add(name);
-    }
-    return record;
-}
-
-FormDesign whoIsPlayingDesign()
-{
-    return frmWhoIsPlaying::designFor(threePlayers().players());
-}
-
-Form* makeWhoIsPlaying(FormsRuntime& forms, ScreenServices& services)
-{
-    services.record = &threePlayers();
-    return new frmWhoIsPlaying(forms, services);
 }
 
 void PrintTo(const FormCase& form, std::ostream* out)
@@ -174,7 +148,8 @@ Qt::Alignment horizontal(Align align)
 
 } // namespace
 
-// Each window as it is built, before its Load runs: the design-time values.
+// Each window drawn as a table, as it is built, before its Load runs: the design-time values.
+// (The windows laid out by Qt's layouts: LaidOutWindowsTest.)
 class FormTables : public testing::TestWithParam<FormCase>
 {
 protected:
@@ -280,8 +255,5 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"frmTimeEnd", &frmTimeEnd::design, &make<frmTimeEnd>},
                     FormCase{"frmTimeEndWithMisses", &resultsWithMissesDesign, &makeResultsWithMisses},
                     FormCase{"frmSplash", &frmSplash::design, &make<frmSplash>},
-                    FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>},
-                    FormCase{"frmProgress", &frmProgress::design, &make<frmProgress>},
-                    FormCase{"frmWhoIsPlaying", &whoIsPlayingDesign, &makeWhoIsPlaying},
-                    FormCase{"frmReview", &frmReview::design, &make<frmReview>}),
+                    FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
