@@ -69,7 +69,8 @@ std::string csvExport(const Player& player, const std::vector<DrillSummary>& dri
                         drill ? (drill->finished ? "yes" : "no") : std::string(),
                         std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
                         std::to_string(fact.answer), std::to_string(row.attempt.wrongAnswers),
-                        seconds(row.attempt.time), isoUtc(row.attempt.answeredAtUtcMs)});
+                        answeredRight(row.attempt) ? seconds(row.attempt.time) : std::string(),
+                        isoUtc(row.attempt.answeredAtUtcMs)});
     }
     return csv;
 }

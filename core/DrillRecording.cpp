@@ -17,8 +17,9 @@ void DrillRecording::began(DrillStart start)
     m_wrongAnswers = 0;
 }
 
-void DrillRecording::wrongAnswer()
+void DrillRecording::wrongAnswer(const Fact& fact)
 {
+    m_wrongFact = fact;
     ++m_wrongAnswers;
 }
 
@@ -39,5 +40,14 @@ void DrillRecording::ended(bool finished, Span time, int extraTries)
     if (!m_began || m_ended)
         return;
     m_ended = true;
+    recordUnansweredQuestion();
     m_recorder.drillEnded(finished, std::chrono::duration_cast<std::chrono::milliseconds>(time), extraTries);
+}
+
+void DrillRecording::recordUnansweredQuestion()
+{
+    if (m_wrongAnswers == 0)
+        return;
+    m_recorder.answered(m_wrongFact, Attempt{m_wrongAnswers, notAnsweredRight, m_wallClock.nowUtcMs()});
+    m_wrongAnswers = 0;
 }

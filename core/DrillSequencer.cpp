@@ -235,7 +235,7 @@ bool DrillSequencer::takeAnswer()
         m_face.selectWholeAnswer();
         return false;
     case Outcome::Wrong:
-        m_recording.wrongAnswer();
+        m_recording.wrongAnswer(questionShowing());
         countExtraTry();
         rememberMiss();
         m_face.showWarning(m_wording.text(Words::TryAgain));

@@ -3,16 +3,21 @@
 
 #include <algorithm>
 
+bool answeredRight(const Attempt& attempt)
+{
+    return attempt.time >= std::chrono::milliseconds::zero();
+}
+
 bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold)
 {
-    return attempt.wrongAnswers == 0 && attempt.time <= threshold;
+    return attempt.wrongAnswers == 0 && answeredRight(attempt) && attempt.time <= threshold;
 }
 
 FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold)
 {
     if (attempts.empty())
         return FactStatus::NotYetAsked;
-    if (attempts.back().wrongAnswers > 0)
+    if (attempts.back().wrongAnswers > 0 || !answeredRight(attempts.back()))
         return FactStatus::Missed;
     const auto lastThree = attempts.end() - std::min<std::ptrdiff_t>(3, std::ssize(attempts));
     const auto clean = std::count_if(lastThree, attempts.end(),

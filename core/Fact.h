@@ -22,15 +22,22 @@ struct Fact
 // Where a child stands with one fact, from the attempts the record holds.
 enum class FactStatus { NotYetAsked, Missed, Slow, Fluent };
 
-// One time a fact was asked and, in the end, answered right.
+// One time a fact was asked: answered right in the end, or left unanswered after wrong answers
+// when the child left the drill.
 struct Attempt
 {
-    int wrongAnswers = 0;             // wrong numeric answers before the right one
+    int wrongAnswers = 0;             // wrong numeric answers before the right one (or before leaving)
     std::chrono::milliseconds time{}; // from the question shown to the right answer's Enter
-    std::int64_t answeredAtUtcMs = 0; // when the right answer came, milliseconds since 1970 (UTC)
+    std::int64_t answeredAtUtcMs = 0; // when the right answer came (or the child left), ms since 1970 (UTC)
 
     bool operator==(const Attempt&) const = default;
 };
+
+// The time of an attempt that never got its right answer. A right answer always takes some time,
+// so no answered attempt is negative; the record writes it as it stands (time_ms -1).
+inline constexpr std::chrono::milliseconds notAnsweredRight{-1};
+
+bool answeredRight(const Attempt& attempt);
 
 // The fluency threshold unless a player's settings say otherwise, and the gentle choice.
 inline constexpr std::chrono::milliseconds defaultFluencyThreshold{3000};
@@ -39,7 +46,8 @@ inline constexpr std::chrono::milliseconds gentleFluencyThreshold{6000};
 // Right at the first try, and within the threshold.
 bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold);
 
-// The first that holds: no attempt, not yet asked; a wrong answer in the latest attempt, missed;
+// The first that holds: no attempt, not yet asked; a wrong answer (or none right) in the latest
+// attempt, missed;
 // at least 2 of the last 3 attempts right at the first try within the threshold, fluent; else slow.
 // `attempts` oldest first.
 FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold);

@@ -85,7 +85,8 @@ public:
     virtual ~DrillRecorder() = default;
 
     virtual void drillBegan(const DrillStart& start) = 0;
-    // A question answered right at last, after `attempt.wrongAnswers` wrong answers.
+    // A question answered right at last, after `attempt.wrongAnswers` wrong answers; or, as the
+    // drill is left, the question showing left unanswered after them (its time notAnsweredRight).
     virtual void answered(const Fact& fact, const Attempt& attempt) = 0;
     // The results are shown: every question answered (`finished`), or the drill was left early.
     virtual void drillEnded(bool finished, std::chrono::milliseconds time, int extraTries) = 0;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 Form::Form(FormsRuntime& forms, FormDesign design)
@@ -26,7 +27,21 @@ void Form::centre()
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // By its frame, so a window nearly as large as the screen keeps its edges on it.
+    const QSize framed = frameGeometry().size();
+    move(area.x() + (area.width() - framed.width()) / 2, area.y() + (area.height() - framed.height()) / 2);
+}
+
+QSize Form::roomOnScreen() const
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    // The frame is the window manager's, and known only once the window shows: the style's title
+    // bar and frame are the nearest measure of it, taken twice over on each side to be safe.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return screen->availableGeometry().size() - QSize(2 * frame, titleBar + 2 * frame);
 }
 
 QFont Form::designFont(const QString& controlName) const

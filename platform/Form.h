@@ -22,6 +22,9 @@ public:
 
     // Puts the window in the middle of its screen.
     void centre();
+    // The most the window may be and still show whole on its screen, its title bar and frame
+    // included.
+    QSize roomOnScreen() const;
     // Called by the runtime as the window goes: its timers fire no more.
     void stopTimers();
 

@@ -7,17 +7,10 @@
 #include "platform/CaptionFit.h"
 #include "platform/TaskBar.h"
 
-#include "platform/DrillChartView.h"
-#include "platform/FactGridTable.h"
-
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -45,16 +38,6 @@ Qt::Alignment alignment(Align align)
         break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-// A page joins its tabs at once, so the pages' order is the table's.
-QWidget* makePage(const ControlRow& control, QWidget* container)
-{
-    auto* page = new QWidget;
-    auto* tabs = qobject_cast<QTabWidget*>(container);
-    Q_ASSERT_X(tabs, "buildForm", "a page sits in tabs");
-    tabs->addTab(page, control.caption);
-    return page;
 }
 
 QWidget* makeControl(const ControlRow& control, QWidget* container)
@@ -95,36 +78,6 @@ QWidget* makeControl(const ControlRow& control, QWidget* container)
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
         return line;
-    }
-    case ControlKind::Tabs:
-        return new QTabWidget(container);
-    case ControlKind::Page:
-        return makePage(control, container);
-    case ControlKind::ComboBox: {
-        auto* box = new QComboBox(container);
-        box->setAccessibleName(control.caption);
-        return box;
-    }
-    case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(control.caption, container);
-        box->setChecked(control.on);
-        return box;
-    }
-    case ControlKind::List: {
-        auto* list = new QTreeWidget(container);
-        list->setRootIsDecorated(false);
-        list->setAccessibleName(control.caption);
-        return list;
-    }
-    case ControlKind::FactGrid: {
-        auto* grid = new FactGridTable(container);
-        grid->setAccessibleName(control.caption);
-        return grid;
-    }
-    case ControlKind::Chart: {
-        auto* chart = new DrillChartView(container);
-        chart->setAccessibleName(control.caption);
-        return chart;
     }
     }
     return nullptr;
@@ -193,9 +146,10 @@ void buildForm(QWidget& form, const FormDesign& design)
     form.setWindowTitle(design.caption);
     form.setFont(programFont(0, false));
     const QSize size(pixelsFromTwips(design.width), pixelsFromTwips(design.height));
-    if (design.border == Border::Sizable)
+    // A window laid out by Qt's layouts has no size in its table: they give it one.
+    if (!size.isEmpty() && design.border == Border::Sizable)
         form.resize(size);
-    else
+    else if (!size.isEmpty())
         form.setFixedSize(size);
 
     for (const ControlRow& control : design.controls) {

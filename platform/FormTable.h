@@ -8,25 +8,9 @@
 // A window written as data: its kind, its size and its controls, read top to bottom like the
 // window itself. Positions and sizes are in twips, 15 to a logical pixel.
 
-// Tabs holds Pages, one a tab, their captions the tabs' names; a control on a page names the
-// page as its container. List is a list of rows with columns; FactGrid and Chart are the
-// progress window's pictures.
-enum class ControlKind {
-    Frame,
-    Option,
-    Button,
-    Label,
-    TextBox,
-    Picture,
-    Line,
-    Tabs,
-    Page,
-    ComboBox,
-    CheckBox,
-    List,
-    FactGrid,
-    Chart
-};
+// The controls of the fixed forms. (A window with lists, tabs or pictures of the record is laid
+// out by Qt's layouts and builds them itself.)
+enum class ControlKind { Frame, Option, Button, Label, TextBox, Picture, Line };
 enum class Align { Left, Right, Center };
 
 struct ControlRow
@@ -51,7 +35,10 @@ struct FormDesign
 {
     QString name;
     QString caption;
-    int width = 0; // of the client area, twips
+    // Of the client area, twips. A window laid out by Qt's layouts builds its controls itself, so
+    // its table holds none: its size is 0, the size its layouts give it, or for a sizable one the
+    // size it opens at.
+    int width = 0;
     int height = 0;
     Border border = Border::FixedDialog;
     bool controlBox = false; // the close box

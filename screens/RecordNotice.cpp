@@ -16,8 +16,9 @@ QString shownPath(const std::string& path)
 
 void RecordNotice::tell(QWidget* parent, const RecordHealth& health)
 {
-    if (health.fault == RecordFault::Damaged && !m_toldDamaged) {
-        m_toldDamaged = true;
+    const bool keptAside = health.fault == RecordFault::Damaged || health.fault == RecordFault::NotNumbrio;
+    if (keptAside && !m_toldKeptAside) {
+        m_toldKeptAside = true;
         m_messages.show(parent, damagedMessage(health));
     }
     if (!health.recording && !m_toldNotRecording) {
@@ -26,8 +27,21 @@ void RecordNotice::tell(QWidget* parent, const RecordHealth& health)
     }
 }
 
+void RecordNotice::tellUnreadable(QWidget* parent, const std::string& file)
+{
+    if (m_toldUnreadable)
+        return;
+    m_toldUnreadable = true;
+    m_messages.show(parent, unreadableMessage(file));
+}
+
 Message RecordNotice::damagedMessage(const RecordHealth& health)
 {
+    if (health.fault == RecordFault::NotNumbrio)
+        return warningMessage(tr("The file %1 is not a Numbrio record of answers: another program may have "
+                                 "put it there. Numbrio has not changed it; it has been kept, unchanged, as:\n%2\n"
+                                 "and a new record has been started.")
+                                  .arg(shownPath(health.file), shownPath(health.keptAside)));
     return warningMessage(tr("Numbrio could not read its record of answers, so it has started a new one. "
                              "The old file has been kept, unchanged, as:\n%1")
                               .arg(shownPath(health.keptAside)));
@@ -40,9 +54,21 @@ Message RecordNotice::notRecordingMessage(const RecordHealth& health)
                                  "so this version leaves it as it is. The drills work as always, but "
                                  "answers are not kept until Numbrio is updated.")
                                   .arg(shownPath(health.file)));
+    if (health.fault == RecordFault::Busy)
+        return warningMessage(tr("Another program is holding the record of answers in %1, so Numbrio cannot "
+                                 "save answers in it. The drills work as always, but answers are not kept until "
+                                 "Numbrio is started again. What was saved before is safe.")
+                                  .arg(shownPath(health.file)));
     return warningMessage(tr("Numbrio cannot save answers in %1: the folder cannot be written, the disk is "
                              "full, or another program is holding the file. The drills work as always, but "
                              "answers are not kept until Numbrio is started again. What was saved before "
                              "is safe.")
                               .arg(shownPath(health.file)));
+}
+
+Message RecordNotice::unreadableMessage(const std::string& file)
+{
+    return warningMessage(tr("Numbrio could not read its record of answers in %1. What could not be read is "
+                             "not shown; the file is left as it is.")
+                              .arg(shownPath(file)));
 }

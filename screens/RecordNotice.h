@@ -10,7 +10,8 @@ class QWidget;
 struct Message;
 
 // Tells the parent when the record of answers is not being kept as it should, once a run for
-// each thing to tell: a damaged file kept aside, and answers no longer being kept.
+// each thing to tell: a file kept aside (damaged, or another program's), answers no longer being
+// kept, and a record that could not be read.
 class RecordNotice
 {
     Q_DECLARE_TR_FUNCTIONS(RecordNotice)
@@ -22,12 +23,16 @@ public:
 
     // Shows over `parent` what `health` says and has not been told yet this run.
     void tell(QWidget* parent, const RecordHealth& health);
+    // A read of the record in `file` failed: shows so over `parent`, unless already told this run.
+    void tellUnreadable(QWidget* parent, const std::string& file);
 
     static Message damagedMessage(const RecordHealth& health);
     static Message notRecordingMessage(const RecordHealth& health);
+    static Message unreadableMessage(const std::string& file);
 
 private:
     MessageBoxes& m_messages;
-    bool m_toldDamaged = false;
+    bool m_toldKeptAside = false;
     bool m_toldNotRecording = false;
+    bool m_toldUnreadable = false;
 };

@@ -17,6 +17,7 @@
 #include "core/ProgressRecord.h"
 #include "core/Review.h"
 #include "platform/FormsRuntime.h"
+#include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
 
 namespace {
@@ -26,7 +27,33 @@ template <typename Screen> void registerScreen(FormsRuntime& forms, const QStrin
     forms.registerForm(name, [&services](FormsRuntime& runtime) { return new Screen(runtime, services); });
 }
 
+// Whether the record has more than one player; false when there is none, or its players cannot
+// be read (then nobody can be chosen from them).
+bool severalPlayers(const ScreenServices& services)
+{
+    const std::optional<std::vector<Player>> players = readPlayers(services);
+    return players && players->size() > 1;
+}
+
 } // namespace
+
+std::optional<std::vector<Player>> readPlayers(const ScreenServices& services, QWidget* over)
+{
+    if (!services.record)
+        return std::nullopt;
+    try {
+        return services.record->players();
+    } catch (const RecordReadError&) {
+        tellUnreadable(services, over);
+        return std::nullopt;
+    }
+}
+
+void tellUnreadable(const ScreenServices& services, QWidget* over)
+{
+    if (services.recordNotice && services.record)
+        services.recordNotice->tellUnreadable(over, services.record->health().file);
+}
 
 void registerScreens(FormsRuntime& forms, ScreenServices& services)
 {
@@ -44,8 +71,7 @@ void registerScreens(FormsRuntime& forms, ScreenServices& services)
 
 const QString& firstScreen(const ScreenServices& services)
 {
-    const bool several = services.record && services.record->players().size() > 1;
-    return several ? FormNames::frmWhoIsPlaying : FormNames::frmChoose;
+    return severalPlayers(services) ? FormNames::frmWhoIsPlaying : FormNames::frmChoose;
 }
 
 const QString& startScreen(ScreenServices& services)
@@ -60,9 +86,27 @@ const QString& afterPlayerChosen(ScreenServices& services)
     if (state.ReviewOffered || !services.record)
         return FormNames::frmChoose;
     state.ReviewOffered = true;
-    state.ReviewsToday =
-        reviewsToday(*services.record, state.CurrentPlayer, services.timeZone, services.wallClock.nowUtcMs());
+    try {
+        state.ReviewsToday =
+            reviewsToday(*services.record, state.CurrentPlayer, services.timeZone, services.wallClock.nowUtcMs());
+    } catch (const RecordReadError&) {
+        // No greeting that counts facts it could not read: the child chooses a table.
+        tellUnreadable(services, nullptr);
+        state.ReviewsToday.clear();
+    }
     return dueCount(state.ReviewsToday) > 0 ? FormNames::frmReview : FormNames::frmChoose;
+}
+
+void choosePlayerOnOpening(ScreenServices& services)
+{
+    if (const std::optional<std::vector<Player>> players = readPlayers(services); players && players->size() == 1)
+        services.state.CurrentPlayer = players->front();
+}
+
+const QString& drillScreen(const ScreenServices& services)
+{
+    const bool nobodyChosen = services.record && services.state.CurrentPlayer.id == 0;
+    return nobodyChosen && severalPlayers(services) ? FormNames::frmWhoIsPlaying : FormNames::frmMain;
 }
 
 void showStartScreen(FormsRuntime& forms, ScreenServices& services)

@@ -3,6 +3,7 @@
 
 #include "screens/FormNames.h"
 #include "screens/ScreenServices.h"
+#include "screens/Screens.h"
 
 #include "core/Clock.h"
 #include "core/Module1.h"
@@ -40,7 +41,7 @@ void SetupForm::Form_Load()
 
 void SetupForm::Form_Unload()
 {
-    forms().show(m_services.state.BackFlag == Tokens::GoBack ? FormNames::frmChoose : FormNames::frmMain);
+    forms().show(m_services.state.BackFlag == Tokens::GoBack ? FormNames::frmChoose : drillScreen(m_services));
 }
 
 void SetupForm::btnBack_Click()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/SystemServices.h"
 
+#include "screens/Screens.h"
+
 #include "platform/os/Calculator.h"
 #include "platform/os/DesktopUser.h"
 #include "store/ProgressStore.h"
@@ -43,8 +45,7 @@ void SystemServices::useRecord(std::unique_ptr<ProgressStore> store, QWidget* wi
     m_store = std::move(store);
     m_screens.record = m_store.get();
     m_recorder.use(*m_store);
-    if (const std::vector<Player> players = m_store->players(); !players.empty())
-        m_state.CurrentPlayer = players.front();
+    choosePlayerOnOpening(m_screens);
     m_notice.tell(window, m_store->health());
     if (m_opened)
         m_opened();

@@ -22,6 +22,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A drill is kept under the player chosen for it; with a record open and nobody chosen (its
+// players could not be read), it is kept nowhere rather than under a player nobody chose.
+DrillRecorder& recorderFor(const ScreenServices& services)
+{
+    const bool nobodyChosen = services.record && services.state.CurrentPlayer.id == 0;
+    return nobodyChosen ? noRecorder() : services.recorder;
+}
+
+} // namespace
+
 FormDesign frmMain::design()
 {
     // clang-format off
@@ -47,7 +59,7 @@ frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
     : Form(forms, design())
     , m_services(services)
     , m_drill(services.state, *this, services.clock, services.random, services.numbers, services.wording,
-              services.recorder, services.wallClock)
+              recorderFor(services), services.wallClock)
     , lblTime(control<QLabel>(u"lblTime"_s))
     , fraNumbers(control<QGroupBox>(u"fraNumbers"_s))
     , lblValueA(control<QLabel>(u"lblValueA"_s))

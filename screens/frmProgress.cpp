@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/frmProgress.h"
 
+#include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
 
 #include "core/DrillChart.h"
@@ -10,6 +11,7 @@
 #include "core/Module1.h"
 #include "core/ProgressRecord.h"
 #include "core/SvgPictures.h"
+#include "platform/CaptionButton.h"
 #include "platform/CurrentItemVoice.h"
 #include "platform/DrillChartView.h"
 #include "platform/FactGridTable.h"
@@ -18,15 +20,17 @@
 #include "platform/ProgressFiles.h"
 #include "platform/Prompts.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -44,25 +48,6 @@ Prompts& promptsOf(ScreenServices& services)
     return services.prompts ? *services.prompts : toolkit;
 }
 
-// How a control follows the window as it grows past its design size.
-struct Anchor
-{
-    const char16_t* name;
-    bool growX, growY, moveX, moveY;
-};
-
-constexpr Anchor anchors[] = {
-    {u"tabProgress", true, true, false, false},        {u"lstDrills", true, false, false, false},
-    {u"chtDrills", true, true, false, false},          {u"lblChartSummary", true, false, false, true},
-    {u"lblLegend", true, false, false, true},          {u"fraSettings", false, false, false, true},
-    {u"btnSaveReport", false, false, true, true},      {u"btnExportCsv", false, false, true, true},
-    {u"btnClose", false, false, true, true},           {u"grdAdd", true, true, false, false},
-    {u"grdSubtract", true, true, false, false},        {u"grdMultiply", true, true, false, false},
-    {u"grdDivide", true, true, false, false},          {u"lblCountsAdd", true, false, false, false},
-    {u"lblCountsSubtract", true, false, false, false}, {u"lblCountsMultiply", true, false, false, false},
-    {u"lblCountsDivide", true, false, false, false},
-};
-
 QString utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -75,77 +60,94 @@ QString localDateTime(const QLocale& locale, std::int64_t utcMs)
 
 } // namespace
 
+template <void (frmProgress::*handler)()> void frmProgress::reading()
+{
+    try {
+        (this->*handler)();
+    } catch (const RecordReadError&) {
+        showUnreadable();
+    }
+}
+
 FormDesign frmProgress::design()
 {
-    // clang-format off
-    return {u"frmProgress"_s, tr("Progress"), 11400, 9600, Border::Sizable, /*controlBox*/ true, /*inTaskBar*/ false,
-        {
-            // kind                 name                   caption                             container       left   top  width height
-            {ControlKind::Label,    u"lblPlayer"_s,         tr("&Player:"),                     {},              180,  195, 1050,  360},
-            {ControlKind::ComboBox, u"cboPlayer"_s,         tr("Player"),                       {},             1260,  150, 3240,  420},
-            {ControlKind::Button,   u"btnAdd"_s,            tr("&Add..."),                      {},             4680,  120, 1500,  480},
-            {ControlKind::Button,   u"btnRename"_s,         tr("Re&name..."),                   {},             6300,  120, 1500,  480},
-            {ControlKind::Button,   u"btnRemove"_s,         tr("Re&move..."),                   {},             7920,  120, 1500,  480},
-            {ControlKind::Tabs,     u"tabProgress"_s,       {},                                 {},              180,  720, 11040, 6750},
-            {ControlKind::Page,     u"pgAdd"_s,             tr("Addition"),                     u"tabProgress"_s,  0,    0,    0,    0},
-            {ControlKind::Label,    u"lblCountsAdd"_s,      {},                                 u"pgAdd"_s,      120,   90, 10650,  330},
-            {ControlKind::FactGrid, u"grdAdd"_s,            tr("Addition facts"),               u"pgAdd"_s,      120,  480, 10650, 5550},
-            {ControlKind::Page,     u"pgSubtract"_s,        tr("Subtraction"),                  u"tabProgress"_s,  0,    0,    0,    0},
-            {ControlKind::Label,    u"lblCountsSubtract"_s, {},                                 u"pgSubtract"_s, 120,   90, 10650,  330},
-            {ControlKind::FactGrid, u"grdSubtract"_s,       tr("Subtraction facts"),            u"pgSubtract"_s, 120,  480, 10650, 5550},
-            {ControlKind::Page,     u"pgMultiply"_s,        tr("Multiplication"),               u"tabProgress"_s,  0,    0,    0,    0},
-            {ControlKind::Label,    u"lblCountsMultiply"_s, {},                                 u"pgMultiply"_s, 120,   90, 10650,  330},
-            {ControlKind::FactGrid, u"grdMultiply"_s,       tr("Multiplication facts"),         u"pgMultiply"_s, 120,  480, 10650, 5550},
-            {ControlKind::Page,     u"pgDivide"_s,          tr("Division"),                     u"tabProgress"_s,  0,    0,    0,    0},
-            {ControlKind::Label,    u"lblCountsDivide"_s,   {},                                 u"pgDivide"_s,   120,   90, 10650,  330},
-            {ControlKind::FactGrid, u"grdDivide"_s,         tr("Division facts"),               u"pgDivide"_s,   120,  480, 10650, 5550},
-            {ControlKind::Page,     u"pgDrills"_s,          tr("Drills"),                       u"tabProgress"_s,  0,    0,    0,    0},
-            {ControlKind::List,     u"lstDrills"_s,         tr("Drills"),                       u"pgDrills"_s,   120,  120, 10650, 2700},
-            {ControlKind::Chart,    u"chtDrills"_s,         tr("Drill times"),                  u"pgDrills"_s,   120, 2940, 10650, 2640},
-            {ControlKind::Label,    u"lblChartSummary"_s,   {},                                 u"pgDrills"_s,   120, 5640, 10650,  390},
-            {ControlKind::Label,    u"lblLegend"_s,         {},                                 {},              180, 7530, 11040,  330},
-            {ControlKind::Frame,    u"fraSettings"_s,       tr("Settings of the player"),       {},              180, 7950, 7050, 1500},
-            {ControlKind::Option,   u"optFluent3"_s,        tr("Fluent within &3 seconds"),     u"fraSettings"_s, 180, 330, 3300,  360},
-            {ControlKind::Option,   u"optFluent6"_s,        tr("Within &6 seconds (gentle)"),   u"fraSettings"_s, 3540, 330, 3360,  360},
-            {ControlKind::CheckBox, u"chkShowClock"_s,      tr("Show the &clock while playing"), u"fraSettings"_s, 180, 870, 6600,  360},
-            {ControlKind::Button,   u"btnSaveReport"_s,     tr("Save &Report..."),              {},             7410, 8040, 1950,  480},
-            {ControlKind::Button,   u"btnExportCsv"_s,      tr("&Export CSV..."),               {},             9450, 8040, 1770,  480},
-            {ControlKind::Button,   u"btnClose"_s,          tr("Close"),                        {},             9450, 8880, 1770,  480},
-        },
-        {u"cboPlayer"_s, u"btnAdd"_s, u"btnRename"_s, u"btnRemove"_s, u"tabProgress"_s,
-         u"grdAdd"_s, u"grdSubtract"_s, u"grdMultiply"_s, u"grdDivide"_s, u"lstDrills"_s, u"chtDrills"_s,
-         u"optFluent3"_s, u"optFluent6"_s, u"chkShowClock"_s, u"btnSaveReport"_s, u"btnExportCsv"_s, u"btnClose"_s},
-        /*defaultButton*/ {}, /*cancelButton*/ u"btnClose"_s};
-    // clang-format on
+    // Laid out by Qt's layouts; it opens at this size where the screen has room for it.
+    return {u"frmProgress"_s,
+            tr("Progress"),
+            11400,
+            9600,
+            Border::Sizable,
+            /*controlBox*/ true,
+            /*inTaskBar*/ false,
+            {},
+            {}, // the tab order is the order the controls are made in
+            /*defaultButton*/ {},
+            /*cancelButton*/ u"btnClose"_s};
 }
 
 frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     : Form(forms, design())
     , m_services(services)
     , m_prompts(promptsOf(services))
-    , lblPlayer(control<QLabel>(u"lblPlayer"_s))
-    , cboPlayer(control<QComboBox>(u"cboPlayer"_s))
-    , btnAdd(control<QPushButton>(u"btnAdd"_s))
-    , btnRename(control<QPushButton>(u"btnRename"_s))
-    , btnRemove(control<QPushButton>(u"btnRemove"_s))
-    , tabProgress(control<QTabWidget>(u"tabProgress"_s))
-    , lstDrills(control<QTreeWidget>(u"lstDrills"_s))
-    , chtDrills(control<DrillChartView>(u"chtDrills"_s))
-    , lblChartSummary(control<QLabel>(u"lblChartSummary"_s))
-    , lblLegend(control<QLabel>(u"lblLegend"_s))
-    , optFluent3(control<QRadioButton>(u"optFluent3"_s))
-    , optFluent6(control<QRadioButton>(u"optFluent6"_s))
-    , chkShowClock(control<QCheckBox>(u"chkShowClock"_s))
-    , btnSaveReport(control<QPushButton>(u"btnSaveReport"_s))
-    , btnExportCsv(control<QPushButton>(u"btnExportCsv"_s))
-    , btnClose(control<QPushButton>(u"btnClose"_s))
 {
-    for (std::size_t i = 0; i < operationNames.size(); ++i) {
-        lblCounts[i] = control<QLabel>(u"lblCounts"_s + QStringView(operationNames[i]).toString());
-        grdFacts[i] = control<FactGridTable>(u"grd"_s + QStringView(operationNames[i]).toString());
-    }
-    setMinimumSize(size());
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(makePlayerRow());
+    window->addWidget(makeTabs(), 1);
+    lblLegend = new QLabel(this);
+    lblLegend->setObjectName(u"lblLegend"_s);
+    lblLegend->setWordWrap(true);
+    window->addWidget(lblLegend);
+    window->addLayout(makeSettingsRow());
+    connectHandlers();
+}
+
+QLayout* frmProgress::makePlayerRow()
+{
+    lblPlayer = new QLabel(tr("&Player:"), this);
+    lblPlayer->setObjectName(u"lblPlayer"_s);
+    cboPlayer = new QComboBox(this);
+    cboPlayer->setObjectName(u"cboPlayer"_s);
+    cboPlayer->setAccessibleName(tr("Player"));
+    cboPlayer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lblPlayer->setBuddy(cboPlayer);
+    btnAdd = makeButton(u"btnAdd"_s, tr("&Add..."));
+    btnRename = makeButton(u"btnRename"_s, tr("Re&name..."));
+    btnRemove = makeButton(u"btnRemove"_s, tr("Re&move..."));
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblPlayer);
+    row->addWidget(cboPlayer, 1);
+    for (QPushButton* button : {btnAdd, btnRename, btnRemove})
+        row->addWidget(button);
+    return row;
+}
+
+QWidget* frmProgress::makeTabs()
+{
+    tabProgress = new QTabWidget(this);
+    tabProgress->setObjectName(u"tabProgress"_s);
+    const QString pages[] = {tr("Addition"), tr("Subtraction"), tr("Multiplication"), tr("Division")};
+    const QString grids[] = {tr("Addition facts"), tr("Subtraction facts"), tr("Multiplication facts"),
+                             tr("Division facts")};
+    for (std::size_t i = 0; i < operationNames.size(); ++i) {
+        const QString operation = QStringView(operationNames[i]).toString();
+        auto* page = makePage(u"pg"_s + operation, pages[i]);
+        lblCounts[i] = new QLabel(page);
+        lblCounts[i]->setObjectName(u"lblCounts"_s + operation);
+        lblCounts[i]->setWordWrap(true);
+        grdFacts[i] = new FactGridTable(page);
+        grdFacts[i]->setObjectName(u"grd"_s + operation);
+        grdFacts[i]->setAccessibleName(grids[i]);
+        auto* column = new QVBoxLayout(page);
+        column->addWidget(lblCounts[i]);
+        column->addWidget(grdFacts[i], 1);
+    }
+
+    auto* page = makePage(u"pgDrills"_s, tr("Drills"));
+    lstDrills = new QTreeWidget(page);
+    lstDrills->setObjectName(u"lstDrills"_s);
+    lstDrills->setAccessibleName(tr("Drills"));
+    lstDrills->setRootIsDecorated(false);
     lstDrills->setHeaderLabels(
         {tr("When"), tr("Table"), tr("Numbers"), tr("Order"), tr("Time"), tr("Extra tries"), tr("Note")});
     lstDrills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -154,17 +156,76 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     lstDrills->setUniformRowHeights(true);
     lstDrills->header()->setResizeContentsPrecision(0);
     new CurrentItemVoice(lstDrills);
-    lblChartSummary->setWordWrap(false);
+    chtDrills = new DrillChartView(page);
+    chtDrills->setObjectName(u"chtDrills"_s);
+    chtDrills->setAccessibleName(tr("Drill times"));
+    lblChartSummary = new QLabel(page);
+    lblChartSummary->setObjectName(u"lblChartSummary"_s);
+    lblChartSummary->setWordWrap(true);
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(lstDrills, 1);
+    column->addWidget(chtDrills, 1);
+    column->addWidget(lblChartSummary);
+    return tabProgress;
+}
 
-    connect(cboPlayer, &QComboBox::currentIndexChanged, this, &frmProgress::cboPlayer_Changed);
-    onClick(btnAdd, &frmProgress::btnAdd_Click);
-    onClick(btnRename, &frmProgress::btnRename_Click);
-    onClick(btnRemove, &frmProgress::btnRemove_Click);
-    connect(optFluent3, &QRadioButton::toggled, this, &frmProgress::settings_Changed);
-    connect(chkShowClock, &QCheckBox::toggled, this, &frmProgress::settings_Changed);
-    connect(lstDrills, &QTreeWidget::currentItemChanged, this, &frmProgress::lstDrills_Changed);
-    onClick(btnSaveReport, &frmProgress::btnSaveReport_Click);
-    onClick(btnExportCsv, &frmProgress::btnExportCsv_Click);
+QWidget* frmProgress::makePage(const QString& name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    tabProgress->addTab(page, caption);
+    return page;
+}
+
+QLayout* frmProgress::makeSettingsRow()
+{
+    auto* fraSettings = new QGroupBox(tr("Settings of the player"), this);
+    fraSettings->setObjectName(u"fraSettings"_s);
+    optFluent3 = new QRadioButton(tr("Fluent within &3 seconds"), fraSettings);
+    optFluent3->setObjectName(u"optFluent3"_s);
+    optFluent6 = new QRadioButton(tr("Within &6 seconds (gentle)"), fraSettings);
+    optFluent6->setObjectName(u"optFluent6"_s);
+    chkShowClock = new QCheckBox(tr("Show the &clock while playing"), fraSettings);
+    chkShowClock->setObjectName(u"chkShowClock"_s);
+    // Each as wide as its caption: a click beside it is not on it.
+    auto* settings = new QGridLayout(fraSettings);
+    settings->addWidget(optFluent3, 0, 0, Qt::AlignLeft);
+    settings->addWidget(optFluent6, 0, 1, Qt::AlignLeft);
+    settings->addWidget(chkShowClock, 1, 0, 1, 2, Qt::AlignLeft);
+
+    btnSaveReport = makeButton(u"btnSaveReport"_s, tr("Save &Report..."));
+    btnExportCsv = makeButton(u"btnExportCsv"_s, tr("&Export CSV..."));
+    btnClose = makeButton(u"btnClose"_s, tr("Close"));
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {btnSaveReport, btnExportCsv, btnClose})
+        buttons->addWidget(button);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(fraSettings, 1);
+    row->addLayout(buttons);
+    return row;
+}
+
+QPushButton* frmProgress::makeButton(const QString& name, const QString& caption)
+{
+    auto* button = new CaptionButton(caption, this);
+    button->setObjectName(name);
+    // A focused button takes Enter for itself, as buttons do on Windows.
+    button->setAutoDefault(true);
+    return button;
+}
+
+void frmProgress::connectHandlers()
+{
+    connect(cboPlayer, &QComboBox::currentIndexChanged, this, &frmProgress::reading<&frmProgress::cboPlayer_Changed>);
+    onClick(btnAdd, &frmProgress::reading<&frmProgress::btnAdd_Click>);
+    onClick(btnRename, &frmProgress::reading<&frmProgress::btnRename_Click>);
+    onClick(btnRemove, &frmProgress::reading<&frmProgress::btnRemove_Click>);
+    connect(optFluent3, &QRadioButton::toggled, this, &frmProgress::reading<&frmProgress::settings_Changed>);
+    connect(chkShowClock, &QCheckBox::toggled, this, &frmProgress::reading<&frmProgress::settings_Changed>);
+    connect(lstDrills, &QTreeWidget::currentItemChanged, this, &frmProgress::reading<&frmProgress::lstDrills_Changed>);
+    onClick(btnSaveReport, &frmProgress::reading<&frmProgress::btnSaveReport_Click>);
+    onClick(btnExportCsv, &frmProgress::reading<&frmProgress::btnExportCsv_Click>);
     onClick(btnClose, &frmProgress::btnClose_Click);
 }
 
@@ -172,6 +233,7 @@ frmProgress::~frmProgress() = default;
 
 void frmProgress::Form_Load()
 {
+    fitScreen();
     centre();
     QString legend;
     for (const FactStatus status :
@@ -192,25 +254,38 @@ void frmProgress::Form_Load()
                                          chkShowClock, btnSaveReport, btnExportCsv})
         widget->setEnabled(recorded);
     if (recorded)
-        loadPlayers(m_services.state.CurrentPlayer.id);
+        reading<&frmProgress::loadCurrentPlayer>();
 }
 
-void frmProgress::resizeEvent(QResizeEvent* event)
+void frmProgress::fitScreen()
 {
-    Form::resizeEvent(event);
-    const int dx = std::max(0, width() - pixelsFromTwips(formDesign().width));
-    const int dy = std::max(0, height() - pixelsFromTwips(formDesign().height));
-    for (const ControlRow& control : formDesign().controls) {
-        for (const Anchor& anchor : anchors) {
-            if (control.name != QStringView(anchor.name))
-                continue;
-            auto* widget = findChild<QWidget*>(control.name);
-            widget->setGeometry(pixelsFromTwips(control.left) + (anchor.moveX ? dx : 0),
-                                pixelsFromTwips(control.top) + (anchor.moveY ? dy : 0),
-                                pixelsFromTwips(control.width) + (anchor.growX ? dx : 0),
-                                pixelsFromTwips(control.height) + (anchor.growY ? dy : 0));
-        }
+    resize(size().boundedTo(roomOnScreen()).expandedTo(minimumSizeHint()));
+}
+
+void frmProgress::loadCurrentPlayer()
+{
+    loadPlayers(m_services.state.CurrentPlayer.id);
+}
+
+void frmProgress::showUnreadable()
+{
+    m_drills.clear();
+    for (std::size_t i = 0; i < grdFacts.size(); ++i) {
+        lblCounts[i]->clear();
+        grdFacts[i]->clear();
+        grdFacts[i]->setRowCount(0);
+        grdFacts[i]->setColumnCount(0);
+        grdFacts[i]->setAccessibleDescription({});
     }
+    lstDrills->clear();
+    chtDrills->showDrills({}, {});
+    lblChartSummary->clear();
+    for (QWidget* widget : std::initializer_list<QWidget*>{tabProgress, btnSaveReport, btnExportCsv})
+        widget->setEnabled(false);
+    if (m_toldUnreadable)
+        return;
+    m_toldUnreadable = true;
+    m_services.messages.show(this, RecordNotice::unreadableMessage(m_services.record->health().file));
 }
 
 void frmProgress::loadPlayers(std::int64_t chosen)

@@ -17,6 +17,7 @@ class Prompts;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -24,7 +25,8 @@ class QTreeWidget;
 
 // What the record knows of one player: the fluency grid of each operation, the drills with a
 // chart of their times, the players themselves, the player's settings, and the report and CSV
-// to save. Opened over the choice screen by an adult.
+// to save. Opened over the choice screen by an adult. Laid out by Qt's layouts, so it grows with
+// the window, a long name, a longer language or a larger type.
 class frmProgress final : public Form
 {
     Q_OBJECT
@@ -36,10 +38,16 @@ public:
 
     void Form_Load() override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
+    // The window from top to bottom, in the order Tab visits it.
+    QLayout* makePlayerRow();
+    QWidget* makeTabs();
+    QWidget* makePage(const QString& name, const QString& caption);
+    QLayout* makeSettingsRow();
+    QPushButton* makeButton(const QString& name, const QString& caption);
+    void connectHandlers();
+    void fitScreen();
+
     void cboPlayer_Changed();
     void btnAdd_Click();
     void btnRename_Click();
@@ -50,6 +58,11 @@ private:
     void btnExportCsv_Click();
     void btnClose_Click();
 
+    // A handler run so that a read of the record that fails is told and shows nothing.
+    template <void (frmProgress::*handler)()> void reading();
+    // Says, once a window, that the record could not be read, and empties what shows it.
+    void showUnreadable();
+    void loadCurrentPlayer();
     // Fills the player list, that player chosen (the first when gone), and shows the chosen one.
     void loadPlayers(std::int64_t chosen);
     void showPlayer();
@@ -64,23 +77,24 @@ private:
     std::vector<Player> m_players;
     std::vector<DrillSummary> m_drills;
     bool m_filling = false; // the window's own changes are not the user's
+    bool m_toldUnreadable = false;
 
-    QLabel* lblPlayer;
-    QComboBox* cboPlayer;
-    QPushButton* btnAdd;
-    QPushButton* btnRename;
-    QPushButton* btnRemove;
-    QTabWidget* tabProgress;
-    std::array<QLabel*, 4> lblCounts;
-    std::array<FactGridTable*, 4> grdFacts;
-    QTreeWidget* lstDrills;
-    DrillChartView* chtDrills;
-    QLabel* lblChartSummary;
-    QLabel* lblLegend;
-    QRadioButton* optFluent3;
-    QRadioButton* optFluent6;
-    QCheckBox* chkShowClock;
-    QPushButton* btnSaveReport;
-    QPushButton* btnExportCsv;
-    QPushButton* btnClose;
+    QLabel* lblPlayer = nullptr;
+    QComboBox* cboPlayer = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnRename = nullptr;
+    QPushButton* btnRemove = nullptr;
+    QTabWidget* tabProgress = nullptr;
+    std::array<QLabel*, 4> lblCounts{};
+    std::array<FactGridTable*, 4> grdFacts{};
+    QTreeWidget* lstDrills = nullptr;
+    DrillChartView* chtDrills = nullptr;
+    QLabel* lblChartSummary = nullptr;
+    QLabel* lblLegend = nullptr;
+    QRadioButton* optFluent3 = nullptr;
+    QRadioButton* optFluent6 = nullptr;
+    QCheckBox* chkShowClock = nullptr;
+    QPushButton* btnSaveReport = nullptr;
+    QPushButton* btnExportCsv = nullptr;
+    QPushButton* btnClose = nullptr;
 };

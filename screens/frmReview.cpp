@@ -3,12 +3,16 @@
 
 #include "screens/FormNames.h"
 #include "screens/ScreenServices.h"
+#include "screens/Screens.h"
 
 #include "core/Module1.h"
 #include "core/Review.h"
 #include "core/Wording.h"
+#include "platform/CaptionButton.h"
+#include "platform/FormBuilder.h"
 #include "platform/FormsRuntime.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,35 +20,64 @@ using namespace Qt::Literals::StringLiterals;
 
 FormDesign frmReview::design()
 {
-    // clang-format off
-    return {u"frmReview"_s, u"Numbrio"_s, 5400, 2535, Border::FixedDialog, /*controlBox*/ false, /*inTaskBar*/ true,
-        {
-            // kind               name              caption             container  left   top  width height  font  bold   align
-            {ControlKind::Label,  u"lblWelcome"_s,  {},                 {},         240,  240, 4920, 1200,  14,   false, Align::Center},
-            {ControlKind::Button, u"btnReview"_s,   tr("&Review Them"), {},         360, 1680, 2220,  615,  12,   true},
-            {ControlKind::Button, u"btnNotNow"_s,   tr("&Not Now"),     {},        2820, 1680, 2220,  615,  12,   true},
-        },
-        {u"btnReview"_s, u"btnNotNow"_s},
-        /*defaultButton*/ u"btnReview"_s, /*cancelButton*/ u"btnNotNow"_s};
-    // clang-format on
+    return {u"frmReview"_s,
+            u"Numbrio"_s,
+            /*laid out*/ 0,
+            0,
+            Border::FixedDialog,
+            /*controlBox*/ false,
+            /*inTaskBar*/ true,
+            {},
+            {}, // the tab order is the order the buttons are made in
+            /*defaultButton*/ u"btnReview"_s,
+            /*cancelButton*/ u"btnNotNow"_s};
 }
 
 frmReview::frmReview(FormsRuntime& forms, ScreenServices& services)
     : Form(forms, design())
     , m_services(services)
-    , lblWelcome(control<QLabel>(u"lblWelcome"_s))
-    , btnReview(control<QPushButton>(u"btnReview"_s))
-    , btnNotNow(control<QPushButton>(u"btnNotNow"_s))
+    , lblWelcome(new QLabel(this))
+    , btnReview(new CaptionButton(tr("&Review Them"), this))
+    , btnNotNow(new CaptionButton(tr("&Not Now"), this))
 {
+    lblWelcome->setObjectName(u"lblWelcome"_s);
+    lblWelcome->setFont(programFont(14, false));
+    lblWelcome->setAlignment(Qt::AlignCenter);
+    lblWelcome->setWordWrap(true);
+    // About as wide as the two buttons side by side, so a short greeting keeps a calm shape.
+    lblWelcome->setMinimumWidth(lblWelcome->fontMetrics().averageCharWidth() * 28);
+    for (QPushButton* button : {btnReview, btnNotNow}) {
+        button->setFont(programFont(12, true));
+        button->setAutoDefault(true);
+        button->setMinimumHeight(button->fontMetrics().lineSpacing() * 2);
+    }
+    btnReview->setObjectName(u"btnReview"_s);
+    btnNotNow->setObjectName(u"btnNotNow"_s);
+    layOut();
+
     onClick(btnReview, &frmReview::btnReview_Click);
     onClick(btnNotNow, &frmReview::btnNotNow_Click);
 }
 
+void frmReview::layOut()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnReview);
+    buttons->addWidget(btnNotNow);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(lblWelcome, 1);
+    window->addSpacing(lblWelcome->fontMetrics().height() / 2);
+    window->addLayout(buttons);
+    // A greeting in any language, at any size of type, is the window's size.
+    window->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 void frmReview::Form_Load()
 {
-    centre();
     const auto due = static_cast<long long>(dueCount(m_services.state.ReviewsToday));
     lblWelcome->setText(QString::fromStdString(m_services.wording.counted(Words::FactsWaiting, due)));
+    layout()->activate(); // the greeting's size, before the window is placed
+    centre();
     btnReview->setFocus();
 }
 
@@ -56,7 +89,7 @@ void frmReview::btnReview_Click()
         return;
     }
     beginReview(m_services.state, round, m_services.clock.now());
-    forms().show(FormNames::frmMain);
+    forms().show(drillScreen(m_services));
     forms().unload(this);
 }
 

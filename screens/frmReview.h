@@ -8,7 +8,8 @@ class QLabel;
 class QPushButton;
 
 // The greeting at start when facts are due for review: "Welcome back! 6 facts are waiting for
-// you." Review Them asks them on the drill screen; Not Now goes on to the choice of table.
+// you." Review Them asks them on the drill screen; Not Now goes on to the choice of table. Laid
+// out by Qt's layouts, so it grows with a longer language or a larger type.
 class frmReview final : public Form
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     void Form_Load() override;
 
 private:
+    void layOut();
     void btnReview_Click();
     void btnNotNow_Click();
 

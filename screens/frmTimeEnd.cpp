@@ -123,7 +123,7 @@ void frmTimeEnd::BtnStartOver_Click()
 void frmTimeEnd::btnPractise_Click()
 {
     beginPractice(m_services.state, m_services.clock.now());
-    forms().show(FormNames::frmMain);
+    forms().show(drillScreen(m_services));
     forms().unload(this);
 }
 

@@ -7,10 +7,16 @@
 
 #include "core/Module1.h"
 #include "core/ProgressRecord.h"
+#include "platform/CaptionButton.h"
+#include "platform/FormBuilder.h"
 #include "platform/FormsRuntime.h"
 
+#include <QApplication>
 #include <QKeyEvent>
-#include <QPushButton>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -18,13 +24,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int buttonTop = 1080;
-constexpr int buttonStep = 780;
-constexpr int buttonHeight = 660;
-
 std::vector<Player> playersOf(const ScreenServices& services)
 {
-    return services.record ? services.record->players() : std::vector<Player>{};
+    return readPlayers(services).value_or(std::vector<Player>{});
 }
 
 QString buttonName(std::size_t index)
@@ -32,70 +34,148 @@ QString buttonName(std::size_t index)
     return u"btnPlayer%1"_s.arg(index + 1);
 }
 
+// A name is shown as it is written: an & in it is no access key.
+QString captionOf(const Player& player)
+{
+    return QString::fromStdString(player.name).replace(u"&"_s, u"&&"_s);
+}
+
 } // namespace
 
-FormDesign frmWhoIsPlaying::designFor(const std::vector<Player>& players)
+FormDesign frmWhoIsPlaying::design()
 {
-    const int count = static_cast<int>(players.size());
-    FormDesign design{u"frmWhoIsPlaying"_s,
-                      u"Numbrio"_s,
-                      5400,
-                      buttonTop + count * buttonStep + 240,
-                      Border::FixedDialog,
-                      /*controlBox*/ false,
-                      /*inTaskBar*/ false,
-                      {},
-                      {},
-                      {},
-                      {}};
-    design.controls.push_back(
-        {ControlKind::Label, u"lblWho"_s, tr("Who is playing?"), {}, 240, 240, 4920, 600, 14, true, Align::Center});
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        const int top = buttonTop + static_cast<int>(i) * buttonStep;
-        // A name is shown as it is written: an & in it is no access key.
-        QString caption = QString::fromStdString(players[i].name).replace(u"&"_s, u"&&"_s);
-        design.controls.push_back(
-            {ControlKind::Button, buttonName(i), caption, {}, 600, top, 4200, buttonHeight, 14, true});
-        design.tabOrder.push_back(buttonName(i));
-    }
-    return design;
+    return {u"frmWhoIsPlaying"_s,
+            u"Numbrio"_s,
+            /*laid out*/ 0,
+            0,
+            Border::FixedDialog,
+            /*controlBox*/ false,
+            /*inTaskBar*/ false,
+            {},
+            {},
+            {},
+            {}};
 }
 
 frmWhoIsPlaying::frmWhoIsPlaying(FormsRuntime& forms, ScreenServices& services)
-    : Form(forms, designFor(playersOf(services)))
+    : Form(forms, design())
     , m_services(services)
     , m_players(playersOf(services))
+    , scrPlayers(new QScrollArea(this))
 {
-    for (std::size_t i = 0; i < m_players.size(); ++i) {
-        auto* button = control<QPushButton>(buttonName(i));
-        button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, i] { choose(m_players[i]); });
-        m_buttons.push_back(button);
-    }
+    auto* lblWho = new QLabel(tr("Who is playing?"), this);
+    lblWho->setObjectName(u"lblWho"_s);
+    lblWho->setFont(programFont(14, true));
+    lblWho->setAlignment(Qt::AlignCenter);
+    lblWho->setWordWrap(true);
+
+    scrPlayers->setObjectName(u"scrPlayers"_s);
+    // A reader entering the list hears what it is for.
+    scrPlayers->setAccessibleName(lblWho->text());
+    scrPlayers->setWidgetResizable(true);
+    scrPlayers->setFrameShape(QFrame::NoFrame);
+    scrPlayers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrPlayers->setFocusPolicy(Qt::NoFocus);
+    addPlayerButtons();
+
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(lblWho);
+    window->addWidget(scrPlayers, 1);
 }
 
 frmWhoIsPlaying::~frmWhoIsPlaying() = default;
 
+void frmWhoIsPlaying::addPlayerButtons()
+{
+    auto* list = new QWidget;
+    list->setObjectName(u"lstPlayers"_s);
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < m_players.size(); ++i) {
+        auto* button = new CaptionButton(captionOf(m_players[i]), list);
+        button->setObjectName(buttonName(i));
+        button->setFont(programFont(14, true));
+        button->setAutoDefault(true);
+        // A long name on a narrow screen wraps onto a second line rather than widen the list
+        // past it: as narrow as half a long name, and tall enough for two lines.
+        const QFontMetrics metrics = button->fontMetrics();
+        button->setMinimumSize(metrics.averageCharWidth() * 20, metrics.lineSpacing() * 2 + metrics.height() / 2);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, i] { choose(m_players[i]); });
+        column->addWidget(button);
+        m_buttons.push_back(button);
+    }
+    column->addStretch();
+    scrPlayers->setWidget(list);
+    if (!m_buttons.empty())
+        m_buttons.front()->setFocus();
+}
+
 void frmWhoIsPlaying::Form_Load()
 {
+    fitScreen();
     centre();
 }
 
-// The arrows move from name to name, as Tab does, round from the last to the first.
+// As tall as every name needs, and no taller than the screen leaves room for: then the names scroll.
+void frmWhoIsPlaying::fitScreen()
+{
+    const QSize room = roomOnScreen();
+    const QSize names = scrPlayers->widget()->sizeHint();
+    const QSize around = layout()->sizeHint() - scrPlayers->sizeHint();
+    const int scrollBar = scrPlayers->verticalScrollBar()->sizeHint().width();
+    const QSize wanted(std::max(layout()->sizeHint().width(), names.width() + around.width() + scrollBar),
+                       names.height() + around.height());
+    setFixedSize(wanted.boundedTo(room));
+    scrPlayers->verticalScrollBar()->setValue(0); // the first names show
+}
+
+void frmWhoIsPlaying::focusButton(std::size_t index)
+{
+    m_buttons[index]->setFocus(Qt::TabFocusReason);
+    scrPlayers->ensureWidgetVisible(m_buttons[index]);
+}
+
 bool frmWhoIsPlaying::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    const auto at = std::find(m_buttons.begin(), m_buttons.end(), watched);
+    if (event->type() != QEvent::KeyPress || at == m_buttons.end())
         return Form::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto from = static_cast<std::size_t>(at - m_buttons.begin());
+    if (moveByArrow(from, key->key()))
+        return true;
+    const bool typed = !key->text().isEmpty() && key->text().at(0).isLetterOrNumber() &&
+                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed)
+        return jumpToTyped(key->text());
+    return Form::eventFilter(watched, event);
+}
+
+bool frmWhoIsPlaying::moveByArrow(std::size_t from, int key)
+{
     const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
     const bool on = key == Qt::Key_Down || key == Qt::Key_Right;
-    const auto at = std::find(m_buttons.begin(), m_buttons.end(), watched);
-    if ((!back && !on) || at == m_buttons.end())
-        return Form::eventFilter(watched, event);
-    const auto count = static_cast<std::ptrdiff_t>(m_buttons.size());
-    const std::ptrdiff_t next = ((at - m_buttons.begin()) + (on ? 1 : count - 1)) % count;
-    m_buttons[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
+    if (!back && !on)
+        return false;
+    const std::size_t count = m_buttons.size();
+    focusButton((from + (on ? 1 : count - 1)) % count);
     return true;
+}
+
+bool frmWhoIsPlaying::jumpToTyped(const QString& text)
+{
+    if (!m_sinceTyped.isValid() || m_sinceTyped.elapsed() > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_sinceTyped.start();
+    m_typed += text;
+    for (std::size_t i = 0; i < m_players.size(); ++i) {
+        if (QString::fromStdString(m_players[i].name).startsWith(m_typed, Qt::CaseInsensitive)) {
+            focusButton(i);
+            return true;
+        }
+    }
+    return true; // no name begins so: the focus stays where it is
 }
 
 void frmWhoIsPlaying::choose(const Player& player)

@@ -3,14 +3,18 @@
 
 #include "platform/Form.h"
 
+#include <QElapsedTimer>
+
 #include <vector>
 
 struct Player;
 struct ScreenServices;
 class QPushButton;
+class QScrollArea;
 
 // "Who is playing?": one large button a player, names sorted, before the choice of table when
-// the record has several players.
+// the record has several players. Laid out by Qt's layouts: the names scroll when a class of
+// them is taller than the screen, and typing a name's first letters moves to it.
 class frmWhoIsPlaying final : public Form
 {
     Q_OBJECT
@@ -18,7 +22,7 @@ class frmWhoIsPlaying final : public Form
 public:
     frmWhoIsPlaying(FormsRuntime& forms, ScreenServices& services);
     ~frmWhoIsPlaying() override;
-    static FormDesign designFor(const std::vector<Player>& players);
+    static FormDesign design();
 
     void Form_Load() override;
     void Form_Unload() override;
@@ -27,10 +31,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addPlayerButtons();
+    void fitScreen();
+    void focusButton(std::size_t index);
+    // The arrows move from name to name, round from the last to the first.
+    bool moveByArrow(std::size_t from, int key);
+    // Letters typed in quick succession find the first name that begins with them.
+    bool jumpToTyped(const QString& text);
     void choose(const Player& player);
 
     ScreenServices& m_services;
     std::vector<Player> m_players;
     std::vector<QPushButton*> m_buttons;
+    QScrollArea* scrPlayers;
+    QString m_typed;
+    QElapsedTimer m_sinceTyped;
     bool m_chosen = false;
 };

@@ -114,6 +114,22 @@
         <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
         <translation>Numbrio kann keine Antworten in %1 speichern: Der Ordner ist schreibgeschützt, der Datenträger ist voll, oder ein anderes Programm hält die Datei fest. Die Übungen funktionieren wie immer, aber Antworten werden erst nach einem Neustart von Numbrio wieder gespeichert. Was vorher gespeichert wurde, ist sicher.</translation>
     </message>
+    <message>
+        <source>The file %1 is not a Numbrio record of answers: another program may have put it there. Numbrio has not changed it; it has been kept, unchanged, as:
+%2
+and a new record has been started.</source>
+        <translation>Die Datei %1 ist keine Aufzeichnung der Antworten von Numbrio: Vielleicht hat ein anderes Programm sie dort abgelegt. Numbrio hat sie nicht verändert; sie wurde unverändert aufbewahrt als:
+%2
+und eine neue Aufzeichnung wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the record of answers in %1, so Numbrio cannot save answers in it. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Ein anderes Programm hält die Aufzeichnung der Antworten in %1 fest, deshalb kann Numbrio keine Antworten darin speichern. Die Übungen funktionieren wie immer, aber Antworten werden erst nach einem Neustart von Numbrio wieder gespeichert. Was vorher gespeichert wurde, ist sicher.</translation>
+    </message>
+    <message>
+        <source>Numbrio could not read its record of answers in %1. What could not be read is not shown; the file is left as it is.</source>
+        <translation>Numbrio konnte seine Aufzeichnung der Antworten in %1 nicht lesen. Was nicht gelesen werden konnte, wird nicht angezeigt; die Datei bleibt, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

@@ -114,6 +114,22 @@
         <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
         <translation>Numbrio no puede guardar las respuestas en %1: no se puede escribir en la carpeta, el disco está lleno u otro programa tiene el archivo bloqueado. Los ejercicios funcionan como siempre, pero las respuestas no se guardan hasta que Numbrio se vuelva a abrir. Lo que se guardó antes está a salvo.</translation>
     </message>
+    <message>
+        <source>The file %1 is not a Numbrio record of answers: another program may have put it there. Numbrio has not changed it; it has been kept, unchanged, as:
+%2
+and a new record has been started.</source>
+        <translation>El archivo %1 no es un registro de respuestas de Numbrio: puede que otro programa lo haya puesto ahí. Numbrio no lo ha cambiado; se ha guardado, sin cambios, como:
+%2
+y se ha empezado un registro nuevo.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the record of answers in %1, so Numbrio cannot save answers in it. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Otro programa tiene bloqueado el registro de respuestas en %1, así que Numbrio no puede guardar respuestas en él. Los ejercicios funcionan como siempre, pero las respuestas no se guardan hasta que Numbrio se vuelva a abrir. Lo que se guardó antes está a salvo.</translation>
+    </message>
+    <message>
+        <source>Numbrio could not read its record of answers in %1. What could not be read is not shown; the file is left as it is.</source>
+        <translation>Numbrio no ha podido leer su registro de respuestas en %1. Lo que no se ha podido leer no se muestra; el archivo se deja como está.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

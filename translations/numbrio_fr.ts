@@ -114,6 +114,22 @@
         <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
         <translation>Numbrio ne peut pas enregistrer les réponses dans %1 : le dossier est protégé en écriture, le disque est plein, ou un autre programme bloque le fichier. Les exercices fonctionnent comme d&apos;habitude, mais les réponses ne sont pas enregistrées jusqu&apos;au prochain démarrage de Numbrio. Ce qui a été enregistré avant est en sécurité.</translation>
     </message>
+    <message>
+        <source>The file %1 is not a Numbrio record of answers: another program may have put it there. Numbrio has not changed it; it has been kept, unchanged, as:
+%2
+and a new record has been started.</source>
+        <translation>Le fichier %1 n&apos;est pas un relevé des réponses de Numbrio : un autre programme l&apos;a peut-être placé là. Numbrio ne l&apos;a pas modifié ; il a été conservé, sans modification, sous le nom :
+%2
+et un nouveau relevé a été commencé.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the record of answers in %1, so Numbrio cannot save answers in it. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Un autre programme bloque le relevé des réponses dans %1, donc Numbrio ne peut pas y enregistrer les réponses. Les exercices fonctionnent comme d&apos;habitude, mais les réponses ne sont pas enregistrées jusqu&apos;au prochain démarrage de Numbrio. Ce qui a été enregistré avant est en sécurité.</translation>
+    </message>
+    <message>
+        <source>Numbrio could not read its record of answers in %1. What could not be read is not shown; the file is left as it is.</source>
+        <translation>Numbrio n&apos;a pas pu lire son relevé des réponses dans %1. Ce qui n&apos;a pas pu être lu n&apos;est pas affiché ; le fichier est laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

@@ -114,6 +114,22 @@
         <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
         <translation>Numbrio non può salvare le risposte in %1: la cartella non è scrivibile, il disco è pieno oppure un altro programma sta bloccando il file. Gli esercizi funzionano come sempre, ma le risposte non vengono salvate finché Numbrio non viene riavviato. Quello che è stato salvato prima è al sicuro.</translation>
     </message>
+    <message>
+        <source>The file %1 is not a Numbrio record of answers: another program may have put it there. Numbrio has not changed it; it has been kept, unchanged, as:
+%2
+and a new record has been started.</source>
+        <translation>Il file %1 non è un registro delle risposte di Numbrio: forse un altro programma lo ha messo lì. Numbrio non lo ha modificato; è stato conservato, senza modifiche, come:
+%2
+ed è stato iniziato un nuovo registro.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the record of answers in %1, so Numbrio cannot save answers in it. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Un altro programma sta bloccando il registro delle risposte in %1, quindi Numbrio non può salvarvi le risposte. Gli esercizi funzionano come sempre, ma le risposte non vengono salvate finché Numbrio non viene riavviato. Quello che è stato salvato prima è al sicuro.</translation>
+    </message>
+    <message>
+        <source>Numbrio could not read its record of answers in %1. What could not be read is not shown; the file is left as it is.</source>
+        <translation>Numbrio non è riuscito a leggere il suo registro delle risposte in %1. Ciò che non è stato possibile leggere non viene mostrato; il file resta com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

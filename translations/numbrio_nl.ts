@@ -114,6 +114,22 @@
         <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
         <translation>Numbrio kan geen antwoorden bewaren in %1: er kan niet in de map worden geschreven, de schijf is vol, of een ander programma houdt het bestand vast. Het oefenen werkt zoals altijd, maar antwoorden worden pas weer bewaard als Numbrio opnieuw is gestart. Wat eerder is bewaard, is veilig.</translation>
     </message>
+    <message>
+        <source>The file %1 is not a Numbrio record of answers: another program may have put it there. Numbrio has not changed it; it has been kept, unchanged, as:
+%2
+and a new record has been started.</source>
+        <translation>Het bestand %1 is geen overzicht van antwoorden van Numbrio: misschien heeft een ander programma het daar neergezet. Numbrio heeft het niet veranderd; het is ongewijzigd bewaard als:
+%2
+en er is een nieuw overzicht begonnen.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the record of answers in %1, so Numbrio cannot save answers in it. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Een ander programma houdt het overzicht van de antwoorden in %1 vast, dus Numbrio kan er geen antwoorden in bewaren. Het oefenen werkt zoals altijd, maar antwoorden worden pas weer bewaard als Numbrio opnieuw is gestart. Wat eerder is bewaard, is veilig.</translation>
+    </message>
+    <message>
+        <source>Numbrio could not read its record of answers in %1. What could not be read is not shown; the file is left as it is.</source>
+        <translation>Numbrio kon zijn overzicht van de antwoorden in %1 niet lezen. Wat niet gelezen kon worden, wordt niet getoond; het bestand blijft zoals het is.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

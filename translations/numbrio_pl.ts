@@ -114,6 +114,22 @@
         <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
         <translation>Numbrio nie może zapisać odpowiedzi w %1: folder jest tylko do odczytu, dysk jest pełny albo inny program blokuje plik. Ćwiczenia działają jak zwykle, ale odpowiedzi nie są zapisywane aż do ponownego uruchomienia Numbrio. To, co zapisano wcześniej, jest bezpieczne.</translation>
     </message>
+    <message>
+        <source>The file %1 is not a Numbrio record of answers: another program may have put it there. Numbrio has not changed it; it has been kept, unchanged, as:
+%2
+and a new record has been started.</source>
+        <translation>Plik %1 nie jest zapisem odpowiedzi Numbrio: być może umieścił go tam inny program. Numbrio go nie zmienił; został zachowany bez zmian jako:
+%2
+i rozpoczęto nowy zapis.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the record of answers in %1, so Numbrio cannot save answers in it. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Inny program blokuje zapis odpowiedzi w %1, więc Numbrio nie może w nim zapisywać odpowiedzi. Ćwiczenia działają jak zwykle, ale odpowiedzi nie są zapisywane aż do ponownego uruchomienia Numbrio. To, co zapisano wcześniej, jest bezpieczne.</translation>
+    </message>
+    <message>
+        <source>Numbrio could not read its record of answers in %1. What could not be read is not shown; the file is left as it is.</source>
+        <translation>Numbrio nie mógł odczytać zapisu odpowiedzi w %1. To, czego nie udało się odczytać, nie jest pokazywane; plik pozostaje bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

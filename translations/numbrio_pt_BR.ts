@@ -114,6 +114,22 @@
         <source>Numbrio cannot save answers in %1: the folder cannot be written, the disk is full, or another program is holding the file. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
         <translation>O Numbrio não consegue guardar as respostas em %1: a pasta não permite gravação, o disco está cheio ou outro programa está segurando o arquivo. Os exercícios funcionam como sempre, mas as respostas não são guardadas até o Numbrio ser aberto de novo. O que foi guardado antes está seguro.</translation>
     </message>
+    <message>
+        <source>The file %1 is not a Numbrio record of answers: another program may have put it there. Numbrio has not changed it; it has been kept, unchanged, as:
+%2
+and a new record has been started.</source>
+        <translation>O arquivo %1 não é um registro de respostas do Numbrio: talvez outro programa o tenha colocado lá. O Numbrio não o alterou; ele foi guardado, sem alterações, como:
+%2
+e um novo registro foi começado.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the record of answers in %1, so Numbrio cannot save answers in it. The drills work as always, but answers are not kept until Numbrio is started again. What was saved before is safe.</source>
+        <translation>Outro programa está segurando o registro das respostas em %1, então o Numbrio não consegue guardar respostas nele. Os exercícios funcionam como sempre, mas as respostas não são guardadas até o Numbrio ser aberto de novo. O que foi guardado antes está seguro.</translation>
+    </message>
+    <message>
+        <source>Numbrio could not read its record of answers in %1. What could not be read is not shown; the file is left as it is.</source>
+        <translation>O Numbrio não conseguiu ler o registro das respostas em %1. O que não pôde ser lido não é mostrado; o arquivo fica como está.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

@@ -90,6 +90,35 @@ TEST_F(Recording, endsOnce_finishedOnlyWhenEveryQuestionWasAnswered)
     EXPECT_EQ(whole.recorder.answers.size(), asked);
 }
 
+TEST_F(Recording, aQuestionLeftAfterWrongAnswersIsRecordedUnanswered)
+{
+    rig.start("multiply", "InOrder", 5); // 2 X 1 first
+    rig.type("2");
+    rig.type("5"); // 2 X 2 is 4
+    rig.type("6");
+    wait(2s);
+    rig.type("7");
+    wait(1s);
+    const std::int64_t leftAt = rig.wallClock.utcMs;
+    rig.drill->end(9s, rig.state.ExtraTries);
+
+    ASSERT_EQ(rig.recorder.answers.size(), 2u);
+    EXPECT_EQ(rig.recorder.answers[1].first, (Fact{2, "X", 2, 4}));
+    EXPECT_EQ(rig.recorder.answers[1].second, (Attempt{3, notAnsweredRight, leftAt}));
+    EXPECT_EQ(rig.recorder.ended, std::vector<Ended>{(Ended{false, 9s, 3})}) << "the extra tries match the rows";
+}
+
+TEST_F(Recording, aQuestionLeftWithoutAWrongAnswerIsNotRecorded)
+{
+    rig.start("multiply", "InOrder", 5);
+    rig.type("3");
+    rig.type("2"); // right after a wrong one: 2 X 2 shows, untried
+    rig.drill->end(5s, 1);
+    ASSERT_EQ(rig.recorder.answers.size(), 1u);
+    EXPECT_EQ(rig.recorder.answers[0].second.wrongAnswers, 1);
+    EXPECT_TRUE(answeredRight(rig.recorder.answers[0].second));
+}
+
 TEST_F(Recording, aPracticeRoundIsMarkedAndAsksItsOwnFacts)
 {
     rig.state.Misses.add(7, "X", 8, 56);

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FactStatusOf, testing::Values(
     StatusCase{"cleanButSlow",                       {at(0, 4s), at(0, 5s), at(0, 4s)},           3s, FactStatus::Slow},
     StatusCase{"theGentleThresholdForgivesIt",       {at(0, 4s), at(0, 5s), at(0, 4s)},           6s, FactStatus::Fluent},
     StatusCase{"olderThanTheLastThreeDoNotCount",    {at(0, 1s), at(0, 1s), at(0, 9s), at(1, 1s), at(0, 9s)}, 3s, FactStatus::Slow},
-    StatusCase{"aQuickAnswerAfterAWrongOneIsNotClean", {at(1, 1s), at(0, 1s)},                    3s, FactStatus::Slow}
+    StatusCase{"aQuickAnswerAfterAWrongOneIsNotClean", {at(1, 1s), at(0, 1s)},                    3s, FactStatus::Slow},
+    StatusCase{"leftUnansweredAfterTwoClean",        {at(0, 1s), at(0, 1s), at(2, notAnsweredRight)}, 3s, FactStatus::Missed},
+    StatusCase{"neverAnsweredRightIsNeverClean",     {at(0, 1s), at(0, notAnsweredRight)},        3s, FactStatus::Missed}
 ), [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -151,6 +151,17 @@ TEST(CsvExport, writesSecondsWithAPointUnderACommaDecimalLocale)
     EXPECT_EQ(adasCsv(), inC);
 }
 
+TEST(CsvExport, aQuestionLeftUnansweredHasNoSeconds)
+{
+    FakeProgressRecord record;
+    const Player ada = record.add("Ada");
+    const DrillId drill = record.addDrill(ada.id, started("multiply", 12, true), 20s).id;
+    record.addAnswer(drill, {2, "X", 1, 2}, {3, notAnsweredRight, 0});
+
+    const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id));
+    EXPECT_TRUE(csv.ends_with(",2 X 1,2,3,,1970-01-01T00:00:00Z\r\n")) << csv;
+}
+
 class HtmlReportTest : public testing::Test
 {
 protected:

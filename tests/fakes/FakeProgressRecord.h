@@ -18,6 +18,7 @@ public:
     std::vector<DrillSummary> drillRows; // any order
     std::vector<AnswerRow> answerRows;   // oldest first
     int writes = 0;                      // calls that changed something
+    bool readsFail = false;              // every read throws, as from a damaged page
 
     Player& add(const std::string& name)
     {
@@ -36,6 +37,7 @@ public:
 
     std::vector<Player> players() const override
     {
+        failIfAsked();
         std::vector<Player> sorted = people;
         std::sort(sorted.begin(), sorted.end(), [](const Player& a, const Player& b) { return a.name < b.name; });
         return sorted;
@@ -90,6 +92,7 @@ public:
 
     std::vector<DrillSummary> drills(PlayerId player) const override
     {
+        failIfAsked();
         std::vector<DrillSummary> theirs;
         for (const DrillSummary& drill : drillRows) {
             if (drill.start.player == player)
@@ -103,6 +106,7 @@ public:
 
     std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const override
     {
+        failIfAsked();
         std::map<Fact, std::vector<Attempt>> byFact;
         for (const AnswerRow& row : answers(player)) {
             if (row.fact.sign == sign)
@@ -113,6 +117,7 @@ public:
 
     std::vector<AnswerRow> answers(PlayerId player) const override
     {
+        failIfAsked();
         std::vector<AnswerRow> theirs;
         for (const AnswerRow& row : answerRows) {
             if (drillOf(row.drill) == player)
@@ -121,7 +126,15 @@ public:
         return theirs;
     }
 
+    RecordHealth health() const override { return {true, RecordFault::None, {}, "/home/ada/progress.sqlite"}; }
+
 private:
+    void failIfAsked() const
+    {
+        if (readsFail)
+            throw RecordReadError("database disk image is malformed");
+    }
+
     static bool validName(const std::string& name) { return !name.empty() && name.size() <= 40; }
 
     Player* find(PlayerId id)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -33,7 +34,11 @@ inline bool showsWhole(const QWidget& widget)
         return widget.sizeHint().width() <= widget.width() || widget.minimumSizeHint().width() <= widget.width();
     if (auto* label = qobject_cast<const QLabel*>(&widget); label && !label->text().isEmpty()) {
         double widestLine = 0;
-        for (const QString& line : label->text().split(u'\n'))
+        // With a buddy, an & marks the access key and is not shown.
+        const QString shown = label->buddy()
+                                  ? QString(label->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")))
+                                  : label->text();
+        for (const QString& line : shown.split(u'\n'))
             widestLine = std::max(widestLine, QFontMetricsF(label->font()).horizontalAdvance(line));
         const bool ownLines = widestLine <= label->width();
         return ownLines || (label->wordWrap() && label->heightForWidth(label->width()) <= label->height());

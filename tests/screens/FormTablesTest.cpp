@@ -7,29 +7,17 @@
 #include "screens/frmAbout.h"
 #include "screens/frmChoose.h"
 #include "screens/frmMain.h"
-#include "screens/frmProgress.h"
-#include "screens/frmReview.h"
 #include "screens/frmSplash.h"
 #include "screens/frmStartMultiply.h"
 #include "screens/frmTimeEnd.h"
-#include "screens/frmWhoIsPlaying.h"
-
-#include "fakes/FakeProgressRecord.h"
-#include "platform/DrillChartView.h"
-#include "platform/FactGridTable.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -72,28 +60,6 @@ Form* makeResultsWithMisses(FormsRuntime& forms, ScreenServices& services)
     return new frmTimeEnd(forms, services);
 }
 
-// Three players, one of them with a name as long as a name may be.
-FakeProgressRecord& threePlayers()
-{
-    static FakeProgressRecord record;
-    if (record.people.empty()) {
-        for (const char* name : {"Ada", "Bo", "Maximiliane-Charlotte von Hohenzollern"})
-            record.add(name);
-    }
-    return record;
-}
-
-FormDesign whoIsPlayingDesign()
-{
-    return frmWhoIsPlaying::designFor(threePlayers().players());
-}
-
-Form* makeWhoIsPlaying(FormsRuntime& forms, ScreenServices& services)
-{
-    services.record = &threePlayers();
-    return new frmWhoIsPlaying(forms, services);
-}
-
 void PrintTo(const FormCase& form, std::ostream* out)
 {
     *out << form.name;
@@ -115,39 +81,8 @@ bool kindMatches(ControlKind kind, const QWidget* widget)
         return qobject_cast<const QLineEdit*>(widget);
     case ControlKind::Line:
         return qobject_cast<const QFrame*>(widget);
-    case ControlKind::Tabs:
-        return qobject_cast<const QTabWidget*>(widget);
-    case ControlKind::Page:
-        return widget->parentWidget() && qobject_cast<const QStackedWidget*>(widget->parentWidget());
-    case ControlKind::ComboBox:
-        return qobject_cast<const QComboBox*>(widget);
-    case ControlKind::CheckBox:
-        return qobject_cast<const QCheckBox*>(widget);
-    case ControlKind::List:
-        return qobject_cast<const QTreeWidget*>(widget);
-    case ControlKind::FactGrid:
-        return qobject_cast<const FactGridTable*>(widget);
-    case ControlKind::Chart:
-        return qobject_cast<const DrillChartView*>(widget);
     }
     return false;
-}
-
-// A list, a grid or a chart shows no caption: its caption is the name a screen reader reads.
-bool captionIsAccessibleName(ControlKind kind)
-{
-    return kind == ControlKind::ComboBox || kind == ControlKind::List || kind == ControlKind::FactGrid ||
-           kind == ControlKind::Chart;
-}
-
-// A page stands where its tabs put it, under its caption.
-void expectPageOf(const QWidget& form, const QWidget* page, const ControlRow& control)
-{
-    auto* tabs = form.findChild<QTabWidget*>(control.container);
-    ASSERT_NE(tabs, nullptr);
-    const int index = tabs->indexOf(const_cast<QWidget*>(page));
-    ASSERT_GE(index, 0);
-    EXPECT_EQ(tabs->tabText(index), control.caption);
 }
 
 // The table's size where the caption shows whole in it; otherwise a smaller size, and only
@@ -174,7 +109,8 @@ Qt::Alignment horizontal(Align align)
 
 } // namespace
 
-// Each window as it is built, before its Load runs: the design-time values.
+// Each window drawn as a table, as it is built, before its Load runs: the design-time values.
+// (The windows laid out by Qt's layouts: LaidOutWindowsTest.)
 class FormTables : public testing::TestWithParam<FormCase>
 {
 protected:
@@ -208,15 +144,10 @@ TEST_P(FormTables, everyControlStandsWhereItsTableSays)
         auto* widget = form->findChild<QWidget*>(control.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(kindMatches(control.kind, widget));
-        if (control.kind == ControlKind::Page) {
-            expectPageOf(*form, widget, control);
-            continue;
-        }
         EXPECT_EQ(widget->parentWidget()->objectName(), control.container.isEmpty() ? design.name : control.container);
         EXPECT_EQ(widget->geometry(), QRect(pixelsFromTwips(control.left), pixelsFromTwips(control.top),
                                             pixelsFromTwips(control.width), pixelsFromTwips(control.height)));
-        EXPECT_EQ(captionIsAccessibleName(control.kind) ? widget->accessibleName() : shownText(widget),
-                  control.caption);
+        EXPECT_EQ(shownText(widget), control.caption);
         if (control.pointSize > 0) {
             EXPECT_EQ(widget->font().bold(), control.bold);
             EXPECT_EQ(widget->font().families().value(0), QStringLiteral("Jester"));
@@ -262,7 +193,6 @@ TEST_P(FormTables, tabOrderAndFirstFocusFollowTheTable)
     std::vector<QString> chain{expected.front()};
     for (QWidget* next = form->findChild<QWidget*>(expected.front())->nextInFocusChain();
          chain.size() < expected.size() && next != form.get(); next = next->nextInFocusChain()) {
-        // The toolkit's own parts of a control (the bar of tabs, its arrows) follow their control.
         if ((next->focusPolicy() & Qt::TabFocus) &&
             std::any_of(design.controls.begin(), design.controls.end(),
                         [next](const ControlRow& control) { return control.name == next->objectName(); }))
@@ -280,8 +210,5 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"frmTimeEnd", &frmTimeEnd::design, &make<frmTimeEnd>},
                     FormCase{"frmTimeEndWithMisses", &resultsWithMissesDesign, &makeResultsWithMisses},
                     FormCase{"frmSplash", &frmSplash::design, &make<frmSplash>},
-                    FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>},
-                    FormCase{"frmProgress", &frmProgress::design, &make<frmProgress>},
-                    FormCase{"frmWhoIsPlaying", &whoIsPlayingDesign, &makeWhoIsPlaying},
-                    FormCase{"frmReview", &frmReview::design, &make<frmReview>}),
+                    FormCase{"frmAbout", &frmAbout::design, &make<frmAbout>}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });

@@ -237,6 +237,27 @@ TEST_F(ProgressScreen, settingsAreSavedAndAGentleThresholdRejudgesTheFacts)
     EXPECT_EQ(rig.state.CurrentPlayer.fluencyThreshold, 6000ms);
 }
 
+TEST_F(ProgressScreen, aRecordThatCannotBeReadIsToldOnce_andNothingShowsAsNotYetAsked)
+{
+    open();
+    ASSERT_GT(find<FactGridTable>(u"grdMultiply"_s)->rowCount(), 0);
+    record.readsFail = true;
+    for (int change = 0; change < 2; ++change) {
+        find<QCheckBox>(u"chkShowClock"_s)->click(); // saved, then every fact read again
+        rig.click(FormNames::frmProgress, u"btnSaveReport"_s);
+    }
+    ASSERT_EQ(rig.messages.shown.size(), 1u) << "told once";
+    EXPECT_EQ(rig.messages.shown[0].message, RecordNotice::unreadableMessage("/home/ada/progress.sqlite"));
+    for (const char16_t* operation : {u"Add", u"Subtract", u"Multiply", u"Divide"}) {
+        const QString name = QStringView(operation).toString();
+        EXPECT_EQ(find<FactGridTable>(u"grd"_s + name)->rowCount(), 0) << "no cell of a fact it could not read";
+        EXPECT_TRUE(find<QLabel>(u"lblCounts"_s + name)->text().isEmpty());
+    }
+    EXPECT_EQ(find<QTreeWidget>(u"lstDrills"_s)->topLevelItemCount(), 0);
+    EXPECT_FALSE(find<QTabWidget>(u"tabProgress"_s)->isEnabled());
+    EXPECT_TRUE(prompts.asked.empty()) << "no report of what could not be read";
+}
+
 TEST_F(ProgressScreen, saveReportAndExportCsvWriteTheFilesOrSayWhyNot)
 {
     QTemporaryDir dir;
@@ -321,6 +342,23 @@ TEST_F(WhoIsPlaying, comesFirstOnlyWithTwoOrMorePlayers)
     EXPECT_EQ(firstScreen(rig.services), FormNames::frmWhoIsPlaying);
     rig.services.record = nullptr;
     EXPECT_EQ(firstScreen(rig.services), FormNames::frmChoose);
+}
+
+TEST_F(WhoIsPlaying, playersThatCannotBeReadAreToldOnce_andNoGreetingNorChoiceIsMadeOfThem)
+{
+    record.add("Zoe");
+    record.readsFail = true;
+    rig.state.CurrentPlayer = {};
+    rig.show(FormNames::frmChoose);
+    choosePlayerOnOpening(rig.services);
+    showStartScreen(rig.forms, rig.services);
+    EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmChoose}) << "no list and no greeting";
+    EXPECT_EQ(rig.state.CurrentPlayer.id, 0) << "nobody chosen";
+    EXPECT_EQ(drillScreen(rig.services), FormNames::frmMain);
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    EXPECT_TRUE(rig.loaded(FormNames::frmMain));
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].message, RecordNotice::unreadableMessage("/home/ada/progress.sqlite"));
 }
 
 TEST_F(WhoIsPlaying, onePlayerAButtonInNameOrderChosenByArrowsAndEnter)

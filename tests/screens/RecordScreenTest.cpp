@@ -2,6 +2,7 @@
 // The drill screens with a real record in a folder of the test's own.
 #include "ScreenRig.h"
 
+#include "screens/Screens.h"
 #include "store/Database.h"
 #include "store/ProgressStore.h"
 
@@ -81,24 +82,68 @@ TEST_F(RecordedDrill, aWholeDrillIsRecordedAsTheResultsShowIt)
     EXPECT_EQ(rig.messages.texts(), std::vector<QString>{u"Try Again!"_s}) << "nothing about the record to tell";
 }
 
-TEST_F(RecordedDrill, aDrillLeftEarlyIsClosedAsLeftEarly)
+TEST_F(RecordedDrill, aDrillLeftEarlyIsClosedAsLeftEarly_withTheQuestionItWasStuckOn)
 {
     openRecord();
     rig.startDrill(u"optDivide"_s, u"OptYoung"_s);
     rig.answerRight(3);
     rig.click(FormNames::frmMain, u"btnExit"_s);
     rig.click(FormNames::frmTimeEnd, u"BtnStartOver"_s);
-    rig.startDrill(u"optAdd"_s, u"OptYoung"_s, u"OptAllRandom"_s);
-    rig.answerRight(2);
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    rig.answerRight(1);
+    ASSERT_EQ(rig.question(), u"2 X 2"_s);
+    for (int wrong = 0; wrong < 3; ++wrong) {
+        rig.type(FormNames::frmMain, u"5"_s);
+        rig.press(FormNames::frmMain, Qt::Key_Return);
+    }
     rig.loaded(FormNames::frmMain)->close();
 
-    const std::vector<DrillSummary> drills = store->drills(rig.state.CurrentPlayer.id);
+    const PlayerId mia = rig.state.CurrentPlayer.id;
+    const std::vector<DrillSummary> drills = store->drills(mia);
     ASSERT_EQ(drills.size(), 2u);
     for (const DrillSummary& drill : drills) {
         EXPECT_TRUE(drill.closed);
         EXPECT_FALSE(drill.finished);
     }
-    EXPECT_EQ(store->answers(rig.state.CurrentPlayer.id).size(), 5u);
+    const std::vector<AnswerRow> answers = store->answers(mia);
+    ASSERT_EQ(answers.size(), 5u) << "three divisions, one product, and the product left unanswered";
+    EXPECT_EQ(answers.back().fact, (Fact{2, "X", 2, 4}));
+    EXPECT_EQ(answers.back().attempt.wrongAnswers, 3);
+    EXPECT_FALSE(answeredRight(answers.back().attempt));
+    EXPECT_EQ(drills[0].extraTries, 3) << "the newest drill's extra tries are its rows' wrong answers";
+
+    const auto attempts = store->attempts(mia, "X");
+    EXPECT_EQ(factStatuses(attempts, defaultFluencyThreshold).at(Fact{2, "X", 2, 4}), FactStatus::Missed)
+        << "the grid and the review see the miss the results name";
+}
+
+TEST_F(RecordedDrill, severalPlayersAndARecordThatOpensAfterNext_whoIsPlayingIsAskedBeforeTheDrill)
+{
+    const std::string path = (folder / "progress.sqlite").string();
+    ASSERT_TRUE(ProgressStore(path, "Mia", rig.wallClock).addPlayer("Ada")) << "Ada sorts first";
+    rig.show(FormNames::frmChoose);
+    rig.click(FormNames::frmChoose, u"optMultiply"_s);
+    rig.click(FormNames::frmChoose, u"btnNext"_s);
+    ASSERT_TRUE(rig.loaded(FormNames::frmStartMultiply));
+
+    // The record opens now, as the program opens it, over a choice screen already gone.
+    store = std::make_unique<ProgressStore>(path, "Mia", rig.wallClock);
+    rig.recorder.use(*store);
+    rig.services.record = store.get();
+    choosePlayerOnOpening(rig.services);
+    rig.click(FormNames::frmStartMultiply, u"OptYoung"_s);
+    rig.click(FormNames::frmStartMultiply, u"OptInOrder"_s);
+    rig.click(FormNames::frmStartMultiply, u"btnStart"_s);
+    ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmWhoIsPlaying}) << "asked before any drill";
+
+    rig.click(FormNames::frmWhoIsPlaying, u"btnPlayer2"_s); // Ada, Mia
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    rig.answerRight(2);
+    rig.loaded(FormNames::frmMain)->close();
+    const std::vector<Player> players = store->players();
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_TRUE(store->drills(players[0].id).empty()) << "nothing under the player nobody chose";
+    EXPECT_EQ(store->drills(players[1].id).size(), 1u);
 }
 
 TEST_F(RecordedDrill, aRecordThatStopsMidDrillIsToldOnce_andTheDrillGoesOn)
@@ -140,4 +185,28 @@ TEST_F(RecordedDrill, aDamagedFileIsToldOnceNamingTheFileKept)
     rig.answerRight();
     EXPECT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_EQ(store->drills(rig.state.CurrentPlayer.id).size(), 1u) << "the fresh record keeps the drill";
+}
+
+TEST(RecordNoticeWords, eachFaultIsToldInItsOwnWordsOnceARun)
+{
+    RecordingMessageBoxes boxes;
+    RecordNotice notice(boxes);
+    const std::string file = "/home/ada/.local/share/Numbrio/progress.sqlite";
+    const RecordHealth notNumbrio{true, RecordFault::NotNumbrio, file + ".not-numbrio-1", file};
+    const RecordHealth busy{false, RecordFault::Busy, {}, file};
+    for (int time = 0; time < 2; ++time) {
+        notice.tell(nullptr, notNumbrio);
+        notice.tell(nullptr, busy);
+        notice.tellUnreadable(nullptr, file);
+    }
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    const std::vector<QString> texts = boxes.texts();
+    EXPECT_TRUE(texts[0].contains(u"not a Numbrio record"_s) && texts[0].contains(u".not-numbrio-1"_s))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].startsWith(u"Another program is holding"_s)) << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].startsWith(u"Numbrio could not read"_s)) << texts[2].toStdString();
+    const RecordHealth damaged{true, RecordFault::Damaged, file + ".damaged-1", file};
+    const RecordHealth cannotWrite{false, RecordFault::CannotWrite, {}, file};
+    EXPECT_NE(RecordNotice::damagedMessage(damaged).text, texts[0]);
+    EXPECT_NE(RecordNotice::notRecordingMessage(cannotWrite).text, texts[1]);
 }

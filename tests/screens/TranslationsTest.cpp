@@ -234,6 +234,7 @@ public:
         auto* tabs = rig.find<QTabWidget>(FormNames::frmProgress, u"tabProgress"_s);
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents(); // the page shown is laid out
             look(FormNames::frmProgress, " on tab " + std::to_string(tab));
         }
         rig.click(FormNames::frmProgress, u"btnRemove"_s); // the question, answered No
@@ -263,10 +264,10 @@ private:
                 texts[name + " (read)"] = control->accessibleName();
             if (!control->accessibleDescription().isEmpty())
                 texts[name + " (read after)"] = control->accessibleDescription();
-            EXPECT_TRUE(showsWhole(*control)) << name << ": " << shownText(control).toStdString();
             // A tab not shown has no place of its own yet; it is looked at when it shows.
             if (!control->isVisibleTo(form))
                 continue;
+            EXPECT_TRUE(showsWhole(*control)) << name << ": " << shownText(control).toStdString();
             const QRect inWindow(control->mapTo(form, QPoint(0, 0)), control->size());
             EXPECT_TRUE(form->rect().contains(inWindow)) << name << " reaches out of its window";
         }

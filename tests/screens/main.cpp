@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-// The screens run on the offscreen platform: no display is needed, and none is touched.
+// The screens run on the offscreen platform, on a screen of the smallest size the program is
+// made for: no display is needed, and none is touched.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" NUMBRIO_TEST_SCREEN);
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     testing::InitGoogleTest(&argc, argv);

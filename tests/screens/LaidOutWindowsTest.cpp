@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows laid out by Qt's layouts (Progress, "Who is playing?", the greeting of today's
+// review), as they open: on the screen whole, every caption whole, and a class of names that
+// scrolls and answers to its first letters. Run at 100 %, 150 % and 200 %.
+#include "Captions.h"
+#include "ScreenRig.h"
+
+#include "fakes/FakeProgressRecord.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A class of forty, one of them with a name as long as a name may be.
+void addClass(FakeProgressRecord& record)
+{
+    record.add("Maximiliane-Charlotte von Hohenzollern");
+    for (int i = 1; record.people.size() < 40; ++i)
+        record.add("Child " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+}
+
+QRect screenArea(const QWidget& window)
+{
+    return window.screen()->availableGeometry();
+}
+
+} // namespace
+
+class LaidOutWindow : public testing::Test
+{
+protected:
+    LaidOutWindow()
+    {
+        addClass(record);
+        rig.services.record = &record;
+        rig.state.CurrentPlayer = record.people.front();
+        rig.state.ReviewsToday = {{"multiply", {{7, "X", 8, 56}, {6, "X", 7, 42}}, {}}};
+    }
+
+    // Every caption of the window that shows is whole, and inside the window.
+    static void expectWhole(QWidget& window)
+    {
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (!control->isVisible() || shownText(control).isEmpty())
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(showsWhole(*control)) << shownText(control).toStdString();
+        }
+    }
+
+    FakeProgressRecord record;
+    ScreenRig rig;
+};
+
+TEST_F(LaidOutWindow, eachOpensWhollyOnTheScreen_everyCaptionWhole)
+{
+    for (const QString& name : {FormNames::frmWhoIsPlaying, FormNames::frmReview, FormNames::frmProgress}) {
+        SCOPED_TRACE(name.toStdString());
+        Form* window = rig.show(name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(screenArea(*window).contains(window->frameGeometry()))
+            << "window " << window->frameGeometry().width() << " x " << window->frameGeometry().height() << " at "
+            << window->x() << ", " << window->y() << " on a screen of " << screenArea(*window).width() << " x "
+            << screenArea(*window).height();
+        expectWhole(*window);
+        rig.forms.unload(window);
+    }
+}
+
+TEST_F(LaidOutWindow, aClassOfFortyScrolls_andTypedLettersJumpToTheFirstNameThatBeginsSo)
+{
+    Form* window = rig.show(FormNames::frmWhoIsPlaying);
+    auto* scroll = window->findChild<QScrollArea*>(u"scrPlayers"_s);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->accessibleName(), u"Who is playing?"_s);
+    const auto button = [&](int number) {
+        return rig.find<QPushButton>(FormNames::frmWhoIsPlaying, u"btnPlayer%1"_s.arg(number));
+    };
+    const auto inView = [&](QPushButton* shown) {
+        const QRect where(shown->mapTo(scroll->viewport(), QPoint(0, 0)), shown->size());
+        return scroll->viewport()->rect().contains(where);
+    };
+    ASSERT_NE(button(40), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), button(1));
+    EXPECT_TRUE(inView(button(1)));
+    EXPECT_FALSE(inView(button(40))) << "forty names are more than a screen";
+
+    QTest::keyClicks(button(1), u"ch"_s); // Child 01 ... Child 39, then Maximiliane
+    EXPECT_EQ(QApplication::focusWidget(), button(1));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(QApplication::focusWidget(), u"max"_s);
+    EXPECT_EQ(QApplication::focusWidget(), button(40));
+    EXPECT_TRUE(inView(button(40))) << "the name typed is scrolled into view";
+
+    rig.press(FormNames::frmWhoIsPlaying, Qt::Key_Down); // round to the first
+    EXPECT_EQ(QApplication::focusWidget(), button(1));
+    EXPECT_TRUE(inView(button(1)));
+    rig.press(FormNames::frmWhoIsPlaying, Qt::Key_Up);
+    rig.press(FormNames::frmWhoIsPlaying, Qt::Key_Return);
+    EXPECT_EQ(rig.state.CurrentPlayer.name, "Maximiliane-Charlotte von Hohenzollern");
+}
+
+TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
+{
+    Form* window = rig.show(FormNames::frmProgress);
+    auto* tabs = window->findChild<QTabWidget*>(u"tabProgress"_s);
+    const QSize before = tabs->size();
+    window->resize(window->size() + QSize(100, 80));
+    QTest::qWait(10);
+    EXPECT_EQ(tabs->size(), before + QSize(100, 80)) << "the tabs take what the window gains";
+
+    const std::vector<QString> expected{u"cboPlayer"_s,    u"btnAdd"_s,     u"btnRename"_s,    u"btnRemove"_s,
+                                        u"tabProgress"_s,  u"grdAdd"_s,     u"lstDrills"_s,    u"chtDrills"_s,
+                                        u"optFluent3"_s,   u"optFluent6"_s, u"chkShowClock"_s, u"btnSaveReport"_s,
+                                        u"btnExportCsv"_s, u"btnClose"_s};
+    std::vector<QString> chain;
+    QWidget* next = window->findChild<QWidget*>(expected.front());
+    for (int step = 0; step < 1000 && chain.size() < expected.size(); ++step, next = next->nextInFocusChain()) {
+        const bool listed = std::find(expected.begin(), expected.end(), next->objectName()) != expected.end();
+        const bool already = std::find(chain.begin(), chain.end(), next->objectName()) != chain.end();
+        if (listed && !already)
+            chain.push_back(next->objectName());
+    }
+    EXPECT_EQ(chain, expected);
+}
