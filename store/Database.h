@@ -33,7 +33,9 @@ private:
 class Database
 {
 public:
-    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
+    // ReadOnlyUnchanging reads a file that no program is changing (SQLite's "immutable"): no
+    // lock is taken and no shared index or log is made beside it.
+    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly, ReadOnlyUnchanging };
     // Opens (or, ReadWriteCreate, makes) the file at the UTF-8 `path`. Throws DatabaseError.
     Database(const std::string& path, Mode mode);
     ~Database();

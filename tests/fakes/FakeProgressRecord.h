@@ -11,6 +11,7 @@
 
 // A record in memory with the store's rules: players sorted by name, names of 1 to 40
 // characters, the last player kept, a removed player's drills and answers gone with them.
+// With `readFault` set, every read throws it as a RecordReadError, as a damaged file's would.
 class FakeProgressRecord final : public ProgressRecord
 {
 public:
@@ -18,6 +19,7 @@ public:
     std::vector<DrillSummary> drillRows; // any order
     std::vector<AnswerRow> answerRows;   // oldest first
     int writes = 0;                      // calls that changed something
+    std::optional<std::string> readFault;
 
     Player& add(const std::string& name)
     {
@@ -36,6 +38,7 @@ public:
 
     std::vector<Player> players() const override
     {
+        failIfAsked();
         std::vector<Player> sorted = people;
         std::sort(sorted.begin(), sorted.end(), [](const Player& a, const Player& b) { return a.name < b.name; });
         return sorted;
@@ -90,6 +93,7 @@ public:
 
     std::vector<DrillSummary> drills(PlayerId player) const override
     {
+        failIfAsked();
         std::vector<DrillSummary> theirs;
         for (const DrillSummary& drill : drillRows) {
             if (drill.start.player == player)
@@ -113,6 +117,7 @@ public:
 
     std::vector<AnswerRow> answers(PlayerId player) const override
     {
+        failIfAsked();
         std::vector<AnswerRow> theirs;
         for (const AnswerRow& row : answerRows) {
             if (drillOf(row.drill) == player)
@@ -122,6 +127,12 @@ public:
     }
 
 private:
+    void failIfAsked() const
+    {
+        if (readFault)
+            throw RecordReadError(*readFault);
+    }
+
     static bool validName(const std::string& name) { return !name.empty() && name.size() <= 40; }
 
     Player* find(PlayerId id)

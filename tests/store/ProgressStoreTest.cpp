@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
 
+#include "store/Schema.h"
+
 using namespace std::chrono_literals;
 
 class Store : public StoreTest
@@ -22,7 +24,10 @@ TEST_F(Store, newRecord_hasOnePlayerNamedAfterTheDesktopUser_andTheSchemaVersion
     Database db(file(), Database::Mode::ReadWrite);
     Statement version(db, "PRAGMA user_version");
     ASSERT_TRUE(version.step());
-    EXPECT_EQ(version.integer(0), 1);
+    EXPECT_EQ(version.integer(0), schemaVersion());
+    Statement mark(db, "PRAGMA application_id");
+    ASSERT_TRUE(mark.step());
+    EXPECT_EQ(mark.integer(0), static_cast<std::int64_t>(numbrioApplicationId));
     Statement journal(db, "PRAGMA journal_mode");
     ASSERT_TRUE(journal.step());
     EXPECT_EQ(journal.text(0), "wal");
@@ -201,4 +206,56 @@ TEST_F(Store, anEndedDrillIsInTheFileItself_notOnlyInItsLog)
     std::filesystem::copy_file(file(), copy);
     EXPECT_EQ(count(copy, "answers"), 1);
     EXPECT_EQ(count(copy, "drills WHERE closed = 1"), 1);
+}
+
+TEST_F(Store, aRecordWrittenBeforeItWasMarked_isKnownByItsTables_andMarkedOnOpening)
+{
+    {
+        Database old(file(), Database::Mode::ReadWriteCreate);
+        old.execute(schemaSteps()[0]);
+        old.execute("INSERT INTO players (name, created_utc_ms) VALUES ('Mia', 1); PRAGMA user_version = 1;");
+    }
+    ProgressStore store(file(), "Someone Else", wallClock);
+    EXPECT_EQ(store.health(), (RecordHealth{true, RecordFault::None, {}, file()}));
+    ASSERT_EQ(store.players().size(), 1u);
+    EXPECT_EQ(store.players()[0].name, "Mia");
+    Database db(file(), Database::Mode::ReadOnly);
+    Statement mark(db, "PRAGMA application_id");
+    ASSERT_TRUE(mark.step());
+    EXPECT_EQ(mark.integer(0), static_cast<std::int64_t>(numbrioApplicationId));
+}
+
+// A report reads the record and leaves no file beside it that was not there, whether the record
+// is closed or a drill is being recorded into it at that moment.
+TEST_F(Store, aReadOnlyRun_leavesNothingBehind_andSeesEveryCommittedAnswer)
+{
+    StoreOptions reading;
+    reading.readOnly = true;
+    PlayerId mia = 0;
+    {
+        ProgressStore store(file(), "Mia", wallClock);
+        mia = store.players()[0].id;
+        recordDrill(store, mia, 5);
+    }
+    const std::vector<std::filesystem::path> closed = filesStartingWith("progress");
+    ASSERT_EQ(closed.size(), 1u);
+    {
+        const ProgressStore report(file(), {}, wallClock, reading);
+        EXPECT_EQ(report.answers(mia).size(), 5u);
+    }
+    EXPECT_EQ(filesStartingWith("progress"), closed);
+
+    ProgressStore live(file(), "Mia", wallClock);
+    live.drillBegan({mia, 2'000'000, "add", 10, false, DrillKind::Tables});
+    live.answered(factOf(1), {0, 900ms, 2'000'100});
+    const std::vector<std::filesystem::path> running = filesStartingWith("progress");
+    {
+        const ProgressStore report(file(), {}, wallClock, reading);
+        EXPECT_EQ(report.health(), (RecordHealth{false, RecordFault::None, {}, file()}));
+        EXPECT_EQ(report.answers(mia).size(), 6u) << "the answer in the log is read too";
+    }
+    EXPECT_EQ(filesStartingWith("progress"), running);
+    live.answered(factOf(2), {0, 900ms, 2'000'200});
+    EXPECT_TRUE(live.health().recording);
+    EXPECT_EQ(live.answers(mia).size(), 7u);
 }

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
+#include <vector>
 
 inline void PrintTo(const RecordHealth& health, std::ostream* out)
 {
@@ -32,6 +35,26 @@ protected:
     ~StoreTest() override { std::filesystem::remove_all(folder); }
 
     std::string file() const { return (folder / "progress.sqlite").string(); }
+
+    // Files beside the record whose names begin with `prefix`.
+    std::vector<std::filesystem::path> filesStartingWith(const std::string& prefix) const
+    {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(prefix))
+                found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    // Every file in the folder by name, with its bytes.
+    std::map<std::string, std::string> folderContents() const
+    {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            contents[entry.path().filename().string()] = bytesOf(entry.path());
+        return contents;
+    }
 
     static std::string bytesOf(const std::filesystem::path& path)
     {
