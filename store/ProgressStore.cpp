@@ -269,13 +269,17 @@ void ProgressStore::moveAside(RecordFault why)
 void ProgressStore::prepare(const std::string& firstPlayer)
 {
     Database& db = *m_db;
-    // WAL: a commit appends to the log, so a crash at any moment leaves every earlier answer
-    // whole; NORMAL syncs at checkpoints rather than at each answer, which keeps Enter quick.
-    db.execute("PRAGMA journal_mode = WAL");
-    db.execute("PRAGMA synchronous = NORMAL");
-    // No checkpoint between two answers, where its syncs would hold up the next question: the
-    // end of each drill checkpoints instead.
-    db.execute("PRAGMA wal_autocheckpoint = 0");
+    if (m_options.journal == Journal::WriteAheadLog) {
+        // WAL: a commit appends to the log, so a crash at any moment leaves every earlier answer
+        // whole; NORMAL syncs at checkpoints rather than at each answer, which keeps Enter quick.
+        db.execute("PRAGMA journal_mode = WAL");
+        db.execute("PRAGMA synchronous = NORMAL");
+        // No checkpoint between two answers, where its syncs would hold up the next question: the
+        // end of each drill checkpoints instead.
+        db.execute("PRAGMA wal_autocheckpoint = 0");
+    } else {
+        db.execute("PRAGMA journal_mode = DELETE");
+    }
     if (m_options.maxPageCount > 0)
         db.execute("PRAGMA max_page_count = " + std::to_string(m_options.maxPageCount));
     bool newer = false;
@@ -409,7 +413,7 @@ void ProgressStore::drillEnded(bool finished, std::chrono::milliseconds time, in
     // Each answer's commit is synced to disk only at a checkpoint; one here, while the results
     // show, leaves a power cut only the drill under way to lose. Another program reading the
     // file may hold the checkpoint back; it then happens at a later drill's end.
-    if (m_health.recording && m_db) {
+    if (m_health.recording && m_db && m_options.journal == Journal::WriteAheadLog) {
         try {
             m_db->execute("PRAGMA wal_checkpoint(PASSIVE)");
         } catch (const DatabaseError&) {

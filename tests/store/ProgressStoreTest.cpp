@@ -259,3 +259,23 @@ TEST_F(Store, aReadOnlyRun_leavesNothingBehind_andSeesEveryCommittedAnswer)
     EXPECT_TRUE(live.health().recording);
     EXPECT_EQ(live.answers(mia).size(), 7u);
 }
+
+// On a network folder the caller asks for the rollback journal: a record in write-ahead mode
+// (made on a local disk, then moved) is switched to it, and no log is kept beside it.
+TEST_F(Store, theRollbackJournal_leavesOnlyTheFile_andKeepsEveryAnswer)
+{
+    ProgressStore{file(), "Mia", wallClock}; // made in write-ahead mode
+    StoreOptions shared;
+    shared.journal = Journal::Rollback;
+    ProgressStore store(file(), "Mia", wallClock, shared);
+    const PlayerId mia = store.players()[0].id;
+    store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
+    store.answered(factOf(1), {0, 900ms, 2});
+
+    EXPECT_EQ(filesStartingWith("progress"), std::vector<std::filesystem::path>{file()});
+    EXPECT_EQ(count(file(), "answers"), 1);
+    Database db(file(), Database::Mode::ReadOnly);
+    Statement journal(db, "PRAGMA journal_mode");
+    ASSERT_TRUE(journal.step());
+    EXPECT_EQ(journal.text(0), "delete");
+}
