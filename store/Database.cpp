@@ -216,3 +216,15 @@ void Transaction::commit()
     m_db.execute("COMMIT");
     m_open = false;
 }
+
+Snapshot::Snapshot(Database& db)
+    : m_db(db)
+{
+    m_db.execute("BEGIN");
+}
+
+Snapshot::~Snapshot()
+{
+    // Nothing was written under it: ending it one way or the other is the same.
+    sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}

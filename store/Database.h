@@ -106,3 +106,17 @@ private:
     Database& m_db;
     bool m_open = true;
 };
+
+// BEGIN (deferred): the reads until it goes see the file as one moment left it, however another
+// program commits meanwhile. Ended when it goes.
+class Snapshot
+{
+public:
+    explicit Snapshot(Database& db);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+private:
+    Database& m_db;
+};

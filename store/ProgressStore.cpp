@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ProgressStore.h"
 
+#include "store/Checkpointer.h"
 #include "store/Database.h"
 #include "store/FileHeader.h"
 #include "store/Schema.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -88,6 +90,8 @@ enum class Verdict { Ours, Newer, Damaged, NotNumbrio };
 Verdict examine(Database& db)
 {
     try {
+        // Another Numbrio may be making the record at this moment: every answer from one moment.
+        const Snapshot moment(db);
         const int version = userVersion(db);
         if (version > schemaVersion())
             return Verdict::Newer;
@@ -98,6 +102,24 @@ Verdict examine(Database& db)
         if (!error.isDamage())
             throw;
         return Verdict::Damaged;
+    }
+}
+
+// A change of journal takes the file for a moment, and SQLite does not wait for another program
+// that is reading it (a second Numbrio making the same record, say): it is tried again for as
+// long as a write would wait.
+void executeWaiting(Database& db, const std::string& sql, std::chrono::milliseconds patience)
+{
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (true) {
+        try {
+            db.execute(sql);
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.isBusy() || std::chrono::steady_clock::now() >= until)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
@@ -156,6 +178,7 @@ void ProgressStore::open(const std::string& firstPlayer)
             prepare(firstPlayer);
     } catch (const DatabaseError& error) {
         m_insertAnswer.reset();
+        m_checkpointer.reset();
         m_db.reset();
         stopRecording(error.isDamage() ? RecordFault::Damaged : faultOf(error));
     } catch (const fs::filesystem_error&) {
@@ -187,14 +210,17 @@ void ProgressStore::openForReading()
                                                                                    : Database::Mode::ReadOnly);
         db->setCheckpointOnClose(false);
         db->setBusyTimeout(static_cast<int>(m_options.busyTimeout.count()));
-        const int version = userVersion(*db);
-        if (version > schemaVersion())
-            m_health.fault = RecordFault::Newer;
-        else if (version == 0 && holdsTablesOfVersion(*db, 0))
-            m_health.fault = RecordFault::Missing; // a file with nothing in it yet
-        else if (!isOurs(*db, version))
-            m_health.fault = RecordFault::NotNumbrio;
-        else
+        {
+            const Snapshot moment(*db);
+            const int version = userVersion(*db);
+            if (version > schemaVersion())
+                m_health.fault = RecordFault::Newer;
+            else if (version == 0 && holdsTablesOfVersion(*db, 0))
+                m_health.fault = RecordFault::Missing; // a file with nothing in it yet
+            else if (!isOurs(*db, version))
+                m_health.fault = RecordFault::NotNumbrio;
+        }
+        if (m_health.fault == RecordFault::None)
             m_db = std::move(db);
     } catch (const DatabaseError& error) {
         // Nothing is written here: whatever else stops the reading, the file could not be read.
@@ -271,14 +297,17 @@ void ProgressStore::prepare(const std::string& firstPlayer)
     Database& db = *m_db;
     if (m_options.journal == Journal::WriteAheadLog) {
         // WAL: a commit appends to the log, so a crash at any moment leaves every earlier answer
-        // whole; NORMAL syncs at checkpoints rather than at each answer, which keeps Enter quick.
-        db.execute("PRAGMA journal_mode = WAL");
+        // whole. The syncs that take the answer to the disk itself are the checkpointer's, on a
+        // thread of its own, soon after each commit: NORMAL, and no checkpoint on this
+        // connection, so that Enter never waits for the disk.
+        executeWaiting(db, "PRAGMA journal_mode = WAL", m_options.busyTimeout);
         db.execute("PRAGMA synchronous = NORMAL");
-        // No checkpoint between two answers, where its syncs would hold up the next question: the
-        // end of each drill checkpoints instead.
         db.execute("PRAGMA wal_autocheckpoint = 0");
     } else {
-        db.execute("PRAGMA journal_mode = DELETE");
+        // Each commit is synced before Enter brings the next question: slower, but a network
+        // file system shares no log.
+        executeWaiting(db, "PRAGMA journal_mode = DELETE", m_options.busyTimeout);
+        db.execute("PRAGMA synchronous = FULL");
     }
     if (m_options.maxPageCount > 0)
         db.execute("PRAGMA max_page_count = " + std::to_string(m_options.maxPageCount));
@@ -302,6 +331,8 @@ void ProgressStore::prepare(const std::string& firstPlayer)
         m_db.reset();
         return;
     }
+    if (m_options.journal == Journal::WriteAheadLog)
+        m_checkpointer = std::make_unique<Checkpointer>(m_path);
     m_insertAnswer = std::make_unique<Statement>(
         db, "INSERT INTO answers (drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms)"
             " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
@@ -334,6 +365,8 @@ template <typename Write> bool ProgressStore::write(Write&& write)
         if (!write(*m_db))
             return false;
         transaction.commit();
+        if (m_checkpointer)
+            m_checkpointer->committed();
         return true;
     } catch (const DatabaseError& error) {
         // Full disk, a folder made read-only, a lock held past the wait, a file gone bad:
@@ -410,15 +443,6 @@ void ProgressStore::drillEnded(bool finished, std::chrono::milliseconds time, in
         return true;
     });
     m_drill = 0;
-    // Each answer's commit is synced to disk only at a checkpoint; one here, while the results
-    // show, leaves a power cut only the drill under way to lose. Another program reading the
-    // file may hold the checkpoint back; it then happens at a later drill's end.
-    if (m_health.recording && m_db && m_options.journal == Journal::WriteAheadLog) {
-        try {
-            m_db->execute("PRAGMA wal_checkpoint(PASSIVE)");
-        } catch (const DatabaseError&) {
-        }
-    }
 }
 
 std::vector<Player> ProgressStore::players() const

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class Checkpointer;
 class Database;
 class Statement;
 
@@ -90,7 +91,8 @@ private:
     StoreOptions m_options;
     RecordHealth m_health;
     std::unique_ptr<Database> m_db;
-    std::unique_ptr<Statement> m_insertAnswer; // goes before the connection it was prepared on
-    DrillId m_drill = 0;                       // the drill under way; 0 when none is
+    std::unique_ptr<Statement> m_insertAnswer;    // goes before the connection it was prepared on
+    std::unique_ptr<Checkpointer> m_checkpointer; // closes its connection before this one closes
+    DrillId m_drill = 0;                          // the drill under way; 0 when none is
     PlayerId m_drillPlayer = 0;
 };

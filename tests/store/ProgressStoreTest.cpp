@@ -3,6 +3,8 @@
 
 #include "store/Schema.h"
 
+#include <thread>
+
 using namespace std::chrono_literals;
 
 class Store : public StoreTest
@@ -193,19 +195,30 @@ TEST_F(Store, quotesAndSqlInTextAreKeptAsText)
     EXPECT_EQ(count(file(), "answers"), 1);
 }
 
-TEST_F(Store, anEndedDrillIsInTheFileItself_notOnlyInItsLog)
+// What a power cut leaves is the file and the log as the disk last had them: an answer is synced
+// into the file itself within moments, in the middle of a drill, not only at its end.
+TEST_F(Store, anAnswerReachesTheFileItselfSoon_notOnlyItsLog)
 {
     ProgressStore store(file(), "Mia", wallClock);
     const PlayerId mia = store.players()[0].id;
     store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
     store.answered(factOf(1), {0, 900ms, 2});
-    store.drillEnded(true, 1s, 0);
 
     // The file alone, without the log beside it, as a copy taken while the program runs would be.
     const std::string copy = (folder / "copy.sqlite").string();
-    std::filesystem::copy_file(file(), copy);
-    EXPECT_EQ(count(copy, "answers"), 1);
-    EXPECT_EQ(count(copy, "drills WHERE closed = 1"), 1);
+    const auto answersInCopy = [&] {
+        std::filesystem::copy_file(file(), copy, std::filesystem::copy_options::overwrite_existing);
+        try {
+            return count(copy, "answers");
+        } catch (const DatabaseError&) {
+            return std::int64_t{-1}; // copied halfway through a fold
+        }
+    };
+    const auto patience = std::chrono::steady_clock::now() + 10s;
+    while (answersInCopy() != 1 && std::chrono::steady_clock::now() < patience)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(answersInCopy(), 1);
+    EXPECT_EQ(count(copy, "drills WHERE closed = 0"), 1) << "the drill is still under way";
 }
 
 TEST_F(Store, aRecordWrittenBeforeItWasMarked_isKnownByItsTables_andMarkedOnOpening)
