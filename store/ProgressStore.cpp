@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ProgressStore.h"
 
-#include "store/Checkpointer.h"
 #include "store/Database.h"
 #include "store/FileHeader.h"
 #include "store/Schema.h"
+#include "store/WriteQueue.h"
 
 #include "core/PlayerName.h"
 
@@ -155,6 +155,7 @@ ProgressStore::ProgressStore(const std::string& path, const std::string& firstPl
     : m_path(path)
     , m_wallClock(wallClock)
     , m_options(options)
+    , m_queue(std::make_unique<WriteQueue>())
 {
     m_health.file = path;
     if (m_options.readOnly)
@@ -178,7 +179,6 @@ void ProgressStore::open(const std::string& firstPlayer)
             prepare(firstPlayer);
     } catch (const DatabaseError& error) {
         m_insertAnswer.reset();
-        m_checkpointer.reset();
         m_db.reset();
         stopRecording(error.isDamage() ? RecordFault::Damaged : faultOf(error));
     } catch (const fs::filesystem_error&) {
@@ -295,20 +295,17 @@ void ProgressStore::moveAside(RecordFault why)
 void ProgressStore::prepare(const std::string& firstPlayer)
 {
     Database& db = *m_db;
+    // Every answer is synced to the disk as it is committed (FULL), so a power cut loses none
+    // that was written; the writes are made on the queue's thread, so Enter never waits for it.
     if (m_options.journal == Journal::WriteAheadLog) {
-        // WAL: a commit appends to the log, so a crash at any moment leaves every earlier answer
-        // whole. The syncs that take the answer to the disk itself are the checkpointer's, on a
-        // thread of its own, soon after each commit: NORMAL, and no checkpoint on this
-        // connection, so that Enter never waits for the disk.
+        // WAL: a commit appends to the log, so a crash at any moment leaves every earlier
+        // answer whole, and a report can read while a drill writes.
         executeWaiting(db, "PRAGMA journal_mode = WAL", m_options.busyTimeout);
-        db.execute("PRAGMA synchronous = NORMAL");
-        db.execute("PRAGMA wal_autocheckpoint = 0");
     } else {
-        // Each commit is synced before Enter brings the next question: slower, but a network
-        // file system shares no log.
+        // A network file system shares no log: the rollback journal instead.
         executeWaiting(db, "PRAGMA journal_mode = DELETE", m_options.busyTimeout);
-        db.execute("PRAGMA synchronous = FULL");
     }
+    db.execute("PRAGMA synchronous = FULL");
     if (m_options.maxPageCount > 0)
         db.execute("PRAGMA max_page_count = " + std::to_string(m_options.maxPageCount));
     bool newer = false;
@@ -331,8 +328,6 @@ void ProgressStore::prepare(const std::string& firstPlayer)
         m_db.reset();
         return;
     }
-    if (m_options.journal == Journal::WriteAheadLog)
-        m_checkpointer = std::make_unique<Checkpointer>(m_path);
     m_insertAnswer = std::make_unique<Statement>(
         db, "INSERT INTO answers (drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms)"
             " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
@@ -365,8 +360,6 @@ template <typename Write> bool ProgressStore::write(Write&& write)
         if (!write(*m_db))
             return false;
         transaction.commit();
-        if (m_checkpointer)
-            m_checkpointer->committed();
         return true;
     } catch (const DatabaseError& error) {
         // Full disk, a folder made read-only, a lock held past the wait, a file gone bad:
@@ -380,6 +373,7 @@ template <typename Write> bool ProgressStore::write(Write&& write)
 template <typename Read> auto ProgressStore::read(Read&& read) const
 {
     using Found = decltype(read(*m_db));
+    m_queue->flush(); // an answer just given is read too
     if (!m_db)
         return Found{};
     try {
@@ -389,60 +383,85 @@ template <typename Read> auto ProgressStore::read(Read&& read) const
     }
 }
 
+// The drill's three calls are written on the queue's thread, in order; the drill does not wait.
 void ProgressStore::drillBegan(const DrillStart& start)
 {
-    m_drill = 0;
-    write([&](Database& db) {
-        Statement insert(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind)"
-                             " SELECT id, ?2, ?3, ?4, ?5, ?6 FROM players WHERE id = ?1");
-        insert.bind(1, start.player)
-            .bind(2, start.startedUtcMs)
-            .bind(3, start.operation)
-            .bind(4, start.topNumber)
-            .bind(5, start.inOrder)
-            .bind(6, drillKindToken(start.kind))
-            .run();
-        if (db.changes() == 0)
-            return false; // no such player: a drill that began before the record was open
-        m_drill = db.lastInsertId();
-        m_drillPlayer = start.player;
-        return true;
+    m_queue->post([this, start] {
+        m_drill = 0;
+        write([&](Database& db) {
+            Statement insert(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind)"
+                                 " SELECT id, ?2, ?3, ?4, ?5, ?6 FROM players WHERE id = ?1");
+            insert.bind(1, start.player)
+                .bind(2, start.startedUtcMs)
+                .bind(3, start.operation)
+                .bind(4, start.topNumber)
+                .bind(5, start.inOrder)
+                .bind(6, drillKindToken(start.kind))
+                .run();
+            if (db.changes() == 0)
+                return false; // no such player: a drill that began before the record was open
+            m_drill = db.lastInsertId();
+            m_drillPlayer = start.player;
+            return true;
+        });
     });
 }
 
 void ProgressStore::answered(const Fact& fact, const Attempt& attempt)
 {
-    if (m_drill == 0)
-        return;
-    write([&](Database&) {
-        Statement& insert = *m_insertAnswer;
-        insert.reset();
-        insert.bind(1, m_drill)
-            .bind(2, m_drillPlayer)
-            .bind(3, fact.a)
-            .bind(4, fact.sign)
-            .bind(5, fact.b)
-            .bind(6, fact.answer)
-            .bind(7, attempt.wrongAnswers)
-            .bind(8, static_cast<std::int64_t>(attempt.time.count()))
-            .bind(9, attempt.answeredAtUtcMs)
-            .run();
-        return true;
+    m_queue->post([this, fact, attempt] {
+        if (m_drill == 0)
+            return;
+        write([&](Database&) {
+            Statement& insert = *m_insertAnswer;
+            insert.reset();
+            insert.bind(1, m_drill)
+                .bind(2, m_drillPlayer)
+                .bind(3, fact.a)
+                .bind(4, fact.sign)
+                .bind(5, fact.b)
+                .bind(6, fact.answer)
+                .bind(7, attempt.wrongAnswers)
+                .bind(8, static_cast<std::int64_t>(attempt.time.count()))
+                .bind(9, attempt.answeredAtUtcMs)
+                .run();
+            return true;
+        });
     });
 }
 
 void ProgressStore::drillEnded(bool finished, std::chrono::milliseconds time, int extraTries)
 {
-    if (m_drill == 0)
-        return;
-    write([&](Database& db) {
-        Statement update(db,
-                         "UPDATE drills SET closed = 1, finished = ?2, time_ms = ?3, extra_tries = ?4 WHERE id = ?1");
-        update.bind(1, m_drill).bind(2, finished).bind(3, static_cast<std::int64_t>(time.count())).bind(4, extraTries);
-        update.run();
-        return true;
+    m_queue->post([this, finished, time, extraTries] {
+        if (m_drill == 0)
+            return;
+        write([&](Database& db) {
+            Statement update(
+                db, "UPDATE drills SET closed = 1, finished = ?2, time_ms = ?3, extra_tries = ?4 WHERE id = ?1");
+            update.bind(1, m_drill)
+                .bind(2, finished)
+                .bind(3, static_cast<std::int64_t>(time.count()))
+                .bind(4, extraTries)
+                .run();
+            return true;
+        });
+        m_drill = 0;
+        // The log is folded into the file while the results show, so the file alone (a copy
+        // taken while Numbrio runs) holds every ended drill. Another program reading the file
+        // may hold the fold back; it then happens at a later drill's end.
+        if (m_health.recording && m_db && m_options.journal == Journal::WriteAheadLog) {
+            try {
+                m_db->execute("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const DatabaseError&) {
+            }
+        }
     });
-    m_drill = 0;
+}
+
+RecordHealth ProgressStore::health() const
+{
+    m_queue->flush();
+    return m_health;
 }
 
 std::vector<Player> ProgressStore::players() const
@@ -458,6 +477,7 @@ std::vector<Player> ProgressStore::players() const
 
 std::optional<Player> ProgressStore::addPlayer(const std::string& name)
 {
+    m_queue->flush();
     const std::optional<std::string> kept = playerName(name);
     if (!kept)
         return std::nullopt;
@@ -475,6 +495,7 @@ std::optional<Player> ProgressStore::addPlayer(const std::string& name)
 
 bool ProgressStore::renamePlayer(PlayerId player, const std::string& name)
 {
+    m_queue->flush();
     const std::optional<std::string> kept = playerName(name);
     return kept && write([&](Database& db) {
                Statement update(db, "UPDATE OR IGNORE players SET name = ?2 WHERE id = ?1");
@@ -485,6 +506,7 @@ bool ProgressStore::renamePlayer(PlayerId player, const std::string& name)
 
 bool ProgressStore::removePlayer(PlayerId player)
 {
+    m_queue->flush();
     return write([&](Database& db) {
         Statement others(db, "SELECT count(*) FROM players WHERE id <> ?1");
         others.bind(1, player);
@@ -501,6 +523,7 @@ bool ProgressStore::removePlayer(PlayerId player)
 
 bool ProgressStore::saveSettings(const Player& player)
 {
+    m_queue->flush();
     if (player.fluencyThreshold <= std::chrono::milliseconds::zero())
         return false;
     return write([&](Database& db) {

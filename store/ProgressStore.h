@@ -2,7 +2,8 @@
 #pragma once
 
 // The record kept on disk: one SQLite file per user that holds the players, every drill and
-// every answer. The drill writes through DrillRecorder, each answer committed as it is given;
+// every answer. The drill writes through DrillRecorder, each answer committed and synced to the
+// disk as it is given, on a thread of the store's own so that the drill never waits for the disk;
 // the windows read and care for players through ProgressRecord. Nothing here throws to the
 // caller or stops a drill: a file that cannot be written ends recording for the run and says
 // why through health(). A read that fails throws RecordReadError, naming the file. The file's
@@ -15,9 +16,9 @@
 #include <memory>
 #include <string>
 
-class Checkpointer;
 class Database;
 class Statement;
+class WriteQueue;
 
 // How a commit reaches the file. The write-ahead log lets a report read while a drill writes,
 // but it needs memory shared by the programs on one computer, which a network folder does not
@@ -69,7 +70,8 @@ public:
     std::vector<AnswerRow> answers(PlayerId player) const override;
     std::map<Fact, std::vector<Attempt>> latestAttempts(PlayerId player, const std::string& sign,
                                                         std::size_t perFact) const override;
-    RecordHealth health() const override { return m_health; }
+    // Waits for the answers given so far to be written, so it says how their writing went.
+    RecordHealth health() const override;
 
 private:
     void open(const std::string& firstPlayer);
@@ -91,8 +93,11 @@ private:
     StoreOptions m_options;
     RecordHealth m_health;
     std::unique_ptr<Database> m_db;
-    std::unique_ptr<Statement> m_insertAnswer;    // goes before the connection it was prepared on
-    std::unique_ptr<Checkpointer> m_checkpointer; // closes its connection before this one closes
-    DrillId m_drill = 0;                          // the drill under way; 0 when none is
+    std::unique_ptr<Statement> m_insertAnswer; // goes before the connection it was prepared on
+    DrillId m_drill = 0;                       // the drill under way; 0 when none is
     PlayerId m_drillPlayer = 0;
+    // Last, so it is the first to go: what is still queued is written with everything above
+    // still there. Until a job has run, only its thread touches what the job does; everything
+    // else waits for the queue to be empty first.
+    std::unique_ptr<WriteQueue> m_queue;
 };

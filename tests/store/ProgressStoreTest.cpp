@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
+#include "SyncCounter.h"
 
 #include "store/Schema.h"
-
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -195,30 +194,20 @@ TEST_F(Store, quotesAndSqlInTextAreKeptAsText)
     EXPECT_EQ(count(file(), "answers"), 1);
 }
 
-// What a power cut leaves is the file and the log as the disk last had them: an answer is synced
-// into the file itself within moments, in the middle of a drill, not only at its end.
-TEST_F(Store, anAnswerReachesTheFileItselfSoon_notOnlyItsLog)
+TEST_F(Store, anEndedDrillIsInTheFileItself_notOnlyInItsLog)
 {
     ProgressStore store(file(), "Mia", wallClock);
     const PlayerId mia = store.players()[0].id;
     store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
     store.answered(factOf(1), {0, 900ms, 2});
+    store.drillEnded(true, 1s, 0);
+    ASSERT_TRUE(store.health().recording); // and written: health waits for the store's writes
 
     // The file alone, without the log beside it, as a copy taken while the program runs would be.
     const std::string copy = (folder / "copy.sqlite").string();
-    const auto answersInCopy = [&] {
-        std::filesystem::copy_file(file(), copy, std::filesystem::copy_options::overwrite_existing);
-        try {
-            return count(copy, "answers");
-        } catch (const DatabaseError&) {
-            return std::int64_t{-1}; // copied halfway through a fold
-        }
-    };
-    const auto patience = std::chrono::steady_clock::now() + 10s;
-    while (answersInCopy() != 1 && std::chrono::steady_clock::now() < patience)
-        std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(answersInCopy(), 1);
-    EXPECT_EQ(count(copy, "drills WHERE closed = 0"), 1) << "the drill is still under way";
+    std::filesystem::copy_file(file(), copy);
+    EXPECT_EQ(count(copy, "answers"), 1);
+    EXPECT_EQ(count(copy, "drills WHERE closed = 1"), 1);
 }
 
 TEST_F(Store, aRecordWrittenBeforeItWasMarked_isKnownByItsTables_andMarkedOnOpening)
@@ -261,6 +250,7 @@ TEST_F(Store, aReadOnlyRun_leavesNothingBehind_andSeesEveryCommittedAnswer)
     ProgressStore live(file(), "Mia", wallClock);
     live.drillBegan({mia, 2'000'000, "add", 10, false, DrillKind::Tables});
     live.answered(factOf(1), {0, 900ms, 2'000'100});
+    ASSERT_TRUE(live.health().recording); // and written
     const std::vector<std::filesystem::path> running = filesStartingWith("progress");
     {
         const ProgressStore report(file(), {}, wallClock, reading);
@@ -284,6 +274,7 @@ TEST_F(Store, theRollbackJournal_leavesOnlyTheFile_andKeepsEveryAnswer)
     const PlayerId mia = store.players()[0].id;
     store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
     store.answered(factOf(1), {0, 900ms, 2});
+    ASSERT_TRUE(store.health().recording); // and written
 
     EXPECT_EQ(filesStartingWith("progress"), std::vector<std::filesystem::path>{file()});
     EXPECT_EQ(count(file(), "answers"), 1);
@@ -291,4 +282,52 @@ TEST_F(Store, theRollbackJournal_leavesOnlyTheFile_andKeepsEveryAnswer)
     Statement journal(db, "PRAGMA journal_mode");
     ASSERT_TRUE(journal.step());
     EXPECT_EQ(journal.text(0), "delete");
+}
+
+// The promise of the record: an answer given is on the disk, not only in the system's cache, so
+// a power cut keeps it. Each answer's commit syncs its log (or journal), as it is written.
+TEST_F(Store, everyAnswerIsSyncedToTheDisk_asItIsCommitted)
+{
+    for (const Journal journal : {Journal::WriteAheadLog, Journal::Rollback}) {
+        SCOPED_TRACE(journal == Journal::WriteAheadLog ? "write-ahead log" : "rollback journal");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const SyncCounter counter;
+        StoreOptions options;
+        options.journal = journal;
+        ProgressStore store(file(), "Mia", wallClock, options);
+        store.drillBegan({store.players()[0].id, 1, "add", 10, true, DrillKind::Tables});
+        for (int n = 1; n <= 3; ++n) {
+            const int before = SyncCounter::logSyncs();
+            store.answered(factOf(n), {0, 900ms, n});
+            ASSERT_TRUE(store.health().recording); // and written
+            EXPECT_GT(SyncCounter::logSyncs(), before) << "answer " << n;
+        }
+    }
+}
+
+// The drill hands its answer over and goes on: the writing, and any wait for the file, happen on
+// the store's own thread, in the order given.
+TEST_F(Store, anAnswerDoesNotWaitForTheFile_andIsWrittenOnceTheFileIsFree)
+{
+    StoreOptions patient;
+    patient.busyTimeout = 3s;
+    ProgressStore store(file(), "Mia", wallClock, patient);
+    const PlayerId mia = store.players()[0].id;
+    store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
+    ASSERT_TRUE(store.health().recording);
+    {
+        Database other(file(), Database::Mode::ReadWrite);
+        other.execute("BEGIN EXCLUSIVE");
+        const auto pressed = std::chrono::steady_clock::now();
+        store.answered(factOf(1), {0, 900ms, 2});
+        store.answered(factOf(2), {0, 900ms, 3});
+        EXPECT_LT(std::chrono::steady_clock::now() - pressed, 1s) << "the drill waited for the file";
+        other.execute("ROLLBACK");
+    }
+    EXPECT_EQ(store.health(), (RecordHealth{true, RecordFault::None, {}, file()}));
+    const std::vector<AnswerRow> answers = store.answers(mia);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].fact, factOf(1));
+    EXPECT_EQ(answers[1].fact, factOf(2));
 }

@@ -67,6 +67,10 @@ TEST_F(StoreCrashes, aKillInTheMiddleOfADrill_losesNoAnswerGivenBeforeIt)
         store.drillBegan({store.players()[0].id, 1, "multiply", 12, true, DrillKind::Tables});
         for (int n = 1;; ++n) {
             store.answered(factOf(n), {0, 1000ms, n});
+            // Told once it is written: the store writes on a thread of its own, and health()
+            // waits for it.
+            if (!store.health().recording)
+                ::_exit(3);
             const char told = 'a';
             if (::write(pipe[1], &told, 1) != 1)
                 ::_exit(2);

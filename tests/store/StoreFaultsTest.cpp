@@ -105,6 +105,7 @@ TEST_F(StoreFaults, aFileLockedPastTheWait_stopsRecording_andWhatWasThereStays)
     const PlayerId mia = store.players()[0].id;
     store.drillBegan({mia, 1, "add", 20, false, DrillKind::Tables});
     store.answered(factOf(1), {0, 900ms, 1});
+    ASSERT_TRUE(store.health().recording) << "written before the file is locked";
     {
         Database other(file(), Database::Mode::ReadWrite);
         other.execute("BEGIN EXCLUSIVE");

@@ -84,13 +84,14 @@ protected:
         return select.step() ? select.integer(0) : -1;
     }
 
-    // A drill of `answers` questions of the seven times table, each a second long.
+    // A drill of `answers` questions of the seven times table, each a second long, written.
     static void recordDrill(ProgressStore& store, PlayerId player, int answers, std::int64_t startMs = 1'000'000)
     {
         store.drillBegan({player, startMs, "multiply", 12, true, DrillKind::Tables});
         for (int n = 1; n <= answers; ++n)
             store.answered(factOf(n), {n % 3, std::chrono::milliseconds(1000 + n), startMs + n * 1000});
         store.drillEnded(true, std::chrono::milliseconds(answers * 1000), answers);
+        store.health(); // waits for the store's own thread to have written it all
     }
     static Fact factOf(int n) { return {7, "X", (n - 1) % 12 + 1, 7 * ((n - 1) % 12 + 1)}; }
 
