@@ -331,3 +331,20 @@ TEST_F(Store, anAnswerDoesNotWaitForTheFile_andIsWrittenOnceTheFileIsFree)
     EXPECT_EQ(answers[0].fact, factOf(1));
     EXPECT_EQ(answers[1].fact, factOf(2));
 }
+
+// A report opens the file by a URI, where some letters of a folder's name mean something else.
+TEST_F(Store, aReadOnlyRun_findsTheRecordInAFolderWithAnyName)
+{
+    const std::u8string named = (folder / u8"Zoë #1 100% & more").u8string();
+    const std::string record = recordPathIn(std::string(named.begin(), named.end()));
+    {
+        ProgressStore store(record, "Zoë", wallClock);
+        recordDrill(store, store.players()[0].id, 2);
+    }
+    StoreOptions reading;
+    reading.readOnly = true;
+    const ProgressStore report(record, {}, wallClock, reading);
+    EXPECT_EQ(report.health().fault, RecordFault::None);
+    ASSERT_EQ(report.players().size(), 1u);
+    EXPECT_EQ(report.answers(report.players()[0].id).size(), 2u);
+}
