@@ -119,6 +119,21 @@ TEST_F(StoreFaults, aFileLockedPastTheWait_stopsRecording_andWhatWasThereStays)
     EXPECT_EQ(store.answers(mia).size(), 5u) << "what was recorded can still be read";
 }
 
+TEST_F(StoreFaults, aFileLockedPastTheWaitAsItOpens_isBusy_notUnwritable)
+{
+    recordSome(2);
+    Database other(file(), Database::Mode::ReadWrite);
+    other.execute("BEGIN EXCLUSIVE");
+    StoreOptions impatient;
+    impatient.busyTimeout = 200ms;
+    {
+        ProgressStore store(file(), "Mia", wallClock, impatient);
+        EXPECT_EQ(store.health(), (RecordHealth{false, RecordFault::Busy, {}, file()}));
+    }
+    other.execute("ROLLBACK");
+    EXPECT_EQ(count(file(), "answers"), 2);
+}
+
 namespace {
 
 // A file as another program (or a later Numbrio) leaves it, made with SQLite's own hands.
