@@ -95,18 +95,24 @@ int main(int argc, char* argv[])
     std::printf("every attempt (%zu), all four operations: median %.1f ms, worst %.1f ms (target 200 ms)\n", attempts,
                 percentile(everything, 0.5), *std::max_element(everything.begin(), everything.end()));
 
-    // A drill's worth of answers, each committed on its own as the drill commits it.
+    // A drill's worth of answers, each committed on its own as the drill commits it: the time the
+    // drill waits to hand it over, and the time until it is written and synced on the store's thread.
     ProgressStore store(argv[1], "Mia", wall);
     const PlayerId player = store.players().at(0).id;
     store.drillBegan({player, wall.nowUtcMs(), "multiply", 12, true, DrillKind::Tables});
-    std::vector<double> writes;
+    std::vector<double> handed;
+    std::vector<double> written;
     for (int n = 0; n < 1000; ++n) {
         const auto start = Clock::now();
         store.answered({7, "X", n % 12 + 1, 7 * (n % 12 + 1)}, {0, std::chrono::milliseconds(1500), wall.nowUtcMs()});
-        writes.push_back(millisecondsSince(start));
+        handed.push_back(millisecondsSince(start));
+        store.health(); // waits for the write
+        written.push_back(millisecondsSince(start));
     }
     store.drillEnded(true, std::chrono::seconds(1500), 0);
-    std::printf("one answer written: median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n", percentile(writes, 0.5),
-                percentile(writes, 0.99), *std::max_element(writes.begin(), writes.end()));
+    std::printf("one answer handed over: median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n",
+                percentile(handed, 0.5), percentile(handed, 0.99), *std::max_element(handed.begin(), handed.end()));
+    std::printf("one answer written and synced: median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n",
+                percentile(written, 0.5), percentile(written, 0.99), *std::max_element(written.begin(), written.end()));
     return store.health().recording ? 0 : 1;
 }

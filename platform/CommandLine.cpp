@@ -26,10 +26,10 @@ void addOptions(QCommandLineParser& parser)
         CommandLine::tr("Drills a child in the arithmetic tables and keeps a record of the answers."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(
-        {dataDirName(),
-         CommandLine::tr("Keep the record of answers in <folder>, for example a shared folder or a USB stick."),
-         CommandLine::tr("folder")});
+    parser.addOption({dataDirName(),
+                      CommandLine::tr("Keep the record of answers in <folder>, on this computer or a USB stick (not in "
+                                      "a shared network folder)."),
+                      CommandLine::tr("folder")});
     addReportOptions(parser);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/os/Calculator.h"
 #include "platform/os/DesktopUser.h"
+#include "platform/os/NetworkFolder.h"
 #include "store/ProgressStore.h"
 
 #include <QPointer>
@@ -29,12 +30,13 @@ void SystemServices::openRecord(const std::string& folder, QWidget* window, std:
         return; // one record a run
     m_opened = std::move(opened);
     QPointer<QWidget> over(window);
-    m_opening = std::thread([this, over, path = recordPathIn(folder), name = desktopUserName()] {
+    m_opening = std::thread([this, over, folder, name = desktopUserName()] {
         // The connection is made here and used only by the event loop's thread once handed over.
         StoreOptions options;
         options.unicode = &m_unicode;
+        options.journal = isNetworkFolder(folder) ? Journal::Rollback : Journal::WriteAheadLog;
         auto store = std::make_shared<std::unique_ptr<ProgressStore>>(
-            std::make_unique<ProgressStore>(path, name, m_wallClock, options));
+            std::make_unique<ProgressStore>(recordPathIn(folder), name, m_wallClock, options));
         QMetaObject::invokeMethod(
             &m_context, [this, over, store] { useRecord(std::move(*store), over); }, Qt::QueuedConnection);
     });

@@ -3,6 +3,10 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <filesystem>
+#include <string>
+
 namespace {
 
 [[noreturn]] void fail(sqlite3* db, int code)
@@ -14,6 +18,46 @@ void check(sqlite3* db, int code)
 {
     if (code != SQLITE_OK)
         fail(db, code);
+}
+
+// A path as a file: URI (RFC 3986), the only way to hand SQLite its query parameters.
+std::string uriOf(const std::string& path, std::string_view query)
+{
+    // A backslash separates folders on Windows only; elsewhere it is a letter of a name.
+    constexpr bool backslashSeparates = std::filesystem::path::preferred_separator == '\\';
+    const auto separator = [](char c) { return c == '/' || (backslashSeparates && c == '\\'); };
+    std::string uri = "file:";
+    if (backslashSeparates && path.size() > 1 && path[1] == ':')
+        uri += '/'; // C:\... becomes file:/C:/...
+    else if (path.size() > 1 && separator(path[0]) && separator(path[1]))
+        uri += "//"; // an empty authority before a network path's own two slashes
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::string_view("-._~:").find(c) != std::string_view::npos)
+            uri += c;
+        else if (separator(c))
+            uri += '/';
+        else {
+            constexpr char hex[] = "0123456789ABCDEF";
+            uri += {'%', hex[byte >> 4], hex[byte & 0xF]};
+        }
+    }
+    return uri + '?' + std::string(query);
+}
+
+int flagsFor(Database::Mode mode)
+{
+    switch (mode) {
+    case Database::Mode::ReadWriteCreate:
+        return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    case Database::Mode::ReadWrite:
+        return SQLITE_OPEN_READWRITE;
+    case Database::Mode::ReadOnly:
+        return SQLITE_OPEN_READONLY;
+    case Database::Mode::ReadOnlyUnchanging:
+        return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    return SQLITE_OPEN_READONLY;
 }
 
 } // namespace
@@ -35,11 +79,9 @@ bool DatabaseError::isBusy() const
 
 Database::Database(const std::string& path, Mode mode)
 {
-    const int access = mode == Mode::ReadOnly          ? SQLITE_OPEN_READONLY
-                       : mode == Mode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                                       : SQLITE_OPEN_READWRITE;
-    const int flags = access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    const int flags = flagsFor(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    const std::string name = mode == Mode::ReadOnlyUnchanging ? uriOf(path, "immutable=1") : path;
+    const int code = sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr);
     if (code != SQLITE_OK) {
         const DatabaseError error(m_db ? sqlite3_extended_errcode(m_db) : code,
                                   m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code));
@@ -173,4 +215,16 @@ void Transaction::commit()
 {
     m_db.execute("COMMIT");
     m_open = false;
+}
+
+Snapshot::Snapshot(Database& db)
+    : m_db(db)
+{
+    m_db.execute("BEGIN");
+}
+
+Snapshot::~Snapshot()
+{
+    // Nothing was written under it: ending it one way or the other is the same.
+    sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }

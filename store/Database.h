@@ -33,7 +33,9 @@ private:
 class Database
 {
 public:
-    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
+    // ReadOnlyUnchanging reads a file that no program is changing (SQLite's "immutable"): no
+    // lock is taken and no shared index or log is made beside it.
+    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly, ReadOnlyUnchanging };
     // Opens (or, ReadWriteCreate, makes) the file at the UTF-8 `path`. Throws DatabaseError.
     Database(const std::string& path, Mode mode);
     ~Database();
@@ -103,4 +105,18 @@ public:
 private:
     Database& m_db;
     bool m_open = true;
+};
+
+// BEGIN (deferred): the reads until it goes see the file as one moment left it, however another
+// program commits meanwhile. Ended when it goes.
+class Snapshot
+{
+public:
+    explicit Snapshot(Database& db);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+private:
+    Database& m_db;
 };

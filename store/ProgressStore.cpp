@@ -2,7 +2,9 @@
 #include "store/ProgressStore.h"
 
 #include "store/Database.h"
+#include "store/FileHeader.h"
 #include "store/Schema.h"
+#include "store/WriteQueue.h"
 
 #include "core/PlayerName.h"
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -40,10 +43,15 @@ std::string utcStamp(std::int64_t utcMs)
     return text;
 }
 
+int pragmaNumber(Database& db, const std::string& name)
+{
+    Statement pragma(db, "PRAGMA " + name);
+    return pragma.step() ? static_cast<int>(pragma.integer(0)) : 0;
+}
+
 int userVersion(Database& db)
 {
-    Statement version(db, "PRAGMA user_version");
-    return version.step() ? static_cast<int>(version.integer(0)) : 0;
+    return pragmaNumber(db, "user_version");
 }
 
 bool quickCheckPasses(Database& db)
@@ -52,9 +60,84 @@ bool quickCheckPasses(Database& db)
     return check.step() && check.text(0) == "ok" && !check.step();
 }
 
+// Numbrio's own file, not another program's: marked as ours, or (written before the mark)
+// holding exactly the tables of its version.
+bool isOurs(Database& db, int version)
+{
+    return static_cast<std::uint32_t>(pragmaNumber(db, "application_id")) == numbrioApplicationId ||
+           holdsTablesOfVersion(db, version);
+}
+
+// A later Numbrio's file: its version is above ours, and it is marked as ours or (an early
+// later version) not marked at all. Decided from the header alone, since this SQLite may not
+// parse the schema such a file holds.
+bool isNewer(const FileHeader& header)
+{
+    return header.sqlite && header.userVersion > static_cast<std::uint32_t>(schemaVersion()) &&
+           (header.applicationId == numbrioApplicationId || header.applicationId == 0);
+}
+
+bool isForeign(const FileHeader& header)
+{
+    return header.sqlite && header.applicationId != 0 && header.applicationId != numbrioApplicationId;
+}
+
+enum class Verdict { Ours, Newer, Damaged, NotNumbrio };
+
+// What an opened file is, read without changing it. The version comes first: a later Numbrio's
+// schema may fail the check, and its file must not be taken for a damaged one. (The header said
+// so already unless the later version is still in the write-ahead log.)
+Verdict examine(Database& db)
+{
+    try {
+        // Another Numbrio may be making the record at this moment: every answer from one moment.
+        const Snapshot moment(db);
+        const int version = userVersion(db);
+        if (version > schemaVersion())
+            return Verdict::Newer;
+        if (!quickCheckPasses(db))
+            return Verdict::Damaged;
+        return isOurs(db, version) ? Verdict::Ours : Verdict::NotNumbrio;
+    } catch (const DatabaseError& error) {
+        if (!error.isDamage())
+            throw;
+        return Verdict::Damaged;
+    }
+}
+
+// A change of journal takes the file for a moment, and SQLite does not wait for another program
+// that is reading it (a second Numbrio making the same record, say): it is tried again for as
+// long as a write would wait.
+void executeWaiting(Database& db, const std::string& sql, std::chrono::milliseconds patience)
+{
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (true) {
+        try {
+            db.execute(sql);
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.isBusy() || std::chrono::steady_clock::now() >= until)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+RecordFault faultOf(const DatabaseError& error)
+{
+    return error.isBusy() ? RecordFault::Busy : RecordFault::CannotWrite;
+}
+
 Player playerFrom(const Statement& row)
 {
     return {row.integer(0), row.text(1), std::chrono::milliseconds(row.integer(2)), row.integer(3) != 0};
+}
+
+// The columns wrong_answers, time_ms, answered_utc_ms from `first` on.
+Attempt attemptFrom(const Statement& row, int first)
+{
+    return {static_cast<int>(row.integer(first)), std::chrono::milliseconds(row.integer(first + 1)),
+            row.integer(first + 2)};
 }
 
 constexpr std::string_view selectPlayers = "SELECT id, name, fluency_threshold_ms, show_clock FROM players";
@@ -72,6 +155,7 @@ ProgressStore::ProgressStore(const std::string& path, const std::string& firstPl
     : m_path(path)
     , m_wallClock(wallClock)
     , m_options(options)
+    , m_queue(std::make_unique<WriteQueue>())
 {
     m_health.file = path;
     if (m_options.readOnly)
@@ -87,15 +171,16 @@ void ProgressStore::open(const std::string& firstPlayer)
     try {
         std::error_code ignored; // a folder that cannot be made shows as a file that cannot be opened
         fs::create_directories(pathOf(m_path).parent_path(), ignored);
-        m_db = openChecked();
-        if (!m_db && m_health.fault == RecordFault::Damaged)
-            m_db = openChecked();
+        keepStrayLogAside();
+        m_db = openChecked(false);
+        if (!m_db && !m_health.keptAside.empty())
+            m_db = openChecked(true);
         if (m_db)
             prepare(firstPlayer);
     } catch (const DatabaseError& error) {
         m_insertAnswer.reset();
         m_db.reset();
-        stopRecording(error.isDamage() ? RecordFault::Damaged : RecordFault::CannotWrite);
+        stopRecording(error.isDamage() ? RecordFault::Damaged : faultOf(error));
     } catch (const fs::filesystem_error&) {
         m_db.reset();
         stopRecording(RecordFault::CannotWrite);
@@ -106,83 +191,121 @@ void ProgressStore::openForReading()
 {
     m_health.recording = false;
     try {
-        if (!fs::exists(pathOf(m_path))) {
+        const FileHeader header = readFileHeader(pathOf(m_path));
+        if (!header.exists) {
             m_health.fault = RecordFault::Missing;
             return;
         }
-        auto db = std::make_unique<Database>(m_path, Database::Mode::ReadOnly);
-        db->setCheckpointOnClose(false);
-        db->setBusyTimeout(static_cast<int>(m_options.busyTimeout.count()));
-        if (userVersion(*db) > schemaVersion()) {
-            m_health.fault = RecordFault::Newer;
+        if (isNewer(header) || isForeign(header)) {
+            m_health.fault = isNewer(header) ? RecordFault::Newer : RecordFault::NotNumbrio;
             return;
         }
-        db->execute("SELECT count(*) FROM players"); // a file that is no record fails here
-        m_db = std::move(db);
+        // SQLite makes a log and a shared index beside a write-ahead file even to read it. With
+        // neither there, no program has the file open and the file holds the whole record: it is
+        // read as it stands, and nothing is left behind. (A Numbrio that starts meanwhile writes
+        // to its own log; the file itself changes only when a drill has ended.)
+        std::error_code none;
+        const bool alone = !fs::exists(pathOf(m_path + "-wal"), none) && !fs::exists(pathOf(m_path + "-shm"), none);
+        auto db = std::make_unique<Database>(m_path, header.writeAheadLog && alone ? Database::Mode::ReadOnlyUnchanging
+                                                                                   : Database::Mode::ReadOnly);
+        db->setCheckpointOnClose(false);
+        db->setBusyTimeout(static_cast<int>(m_options.busyTimeout.count()));
+        {
+            const Snapshot moment(*db);
+            const int version = userVersion(*db);
+            if (version > schemaVersion())
+                m_health.fault = RecordFault::Newer;
+            else if (version == 0 && holdsTablesOfVersion(*db, 0))
+                m_health.fault = RecordFault::Missing; // a file with nothing in it yet
+            else if (!isOurs(*db, version))
+                m_health.fault = RecordFault::NotNumbrio;
+        }
+        if (m_health.fault == RecordFault::None)
+            m_db = std::move(db);
     } catch (const DatabaseError& error) {
-        m_health.fault = error.isDamage() ? RecordFault::Damaged : RecordFault::CannotWrite;
-    } catch (const fs::filesystem_error&) {
-        m_health.fault = RecordFault::CannotWrite;
+        // Nothing is written here: whatever else stops the reading, the file could not be read.
+        m_health.fault = error.isBusy() ? RecordFault::Busy : RecordFault::Damaged;
     }
 }
 
-std::unique_ptr<Database> ProgressStore::openChecked()
+std::unique_ptr<Database> ProgressStore::openChecked(bool fresh)
 {
-    auto db = std::make_unique<Database>(m_path, Database::Mode::ReadWriteCreate);
-    // Until the file is known to be ours to write, closing it must not change it.
-    db->setCheckpointOnClose(false);
-    db->setBusyTimeout(static_cast<int>(m_options.busyTimeout.count()));
-    bool readable = false;
-    int version = 0;
-    try {
-        readable = quickCheckPasses(*db);
-        version = userVersion(*db);
-    } catch (const DatabaseError& error) {
-        if (!error.isDamage())
-            throw;
-    }
-    if (!readable) {
-        if (m_health.fault == RecordFault::Damaged)
-            throw DatabaseError(SQLITE_NOTADB, "a fresh record cannot be read either");
-        db.reset(); // never move a file we hold open
-        moveAside();
-        return nullptr;
-    }
-    if (version > schemaVersion()) {
+    const FileHeader header = readFileHeader(pathOf(m_path));
+    if (isNewer(header)) {
         stopRecording(RecordFault::Newer);
         return nullptr;
     }
-    db->setCheckpointOnClose(true);
-    return db;
+    Verdict verdict = isForeign(header) ? Verdict::NotNumbrio : Verdict::Ours;
+    auto db = verdict == Verdict::Ours ? std::make_unique<Database>(m_path, Database::Mode::ReadWriteCreate) : nullptr;
+    if (db) {
+        // Until the file is known to be ours to write, closing it must not change it.
+        db->setCheckpointOnClose(false);
+        db->setBusyTimeout(static_cast<int>(m_options.busyTimeout.count()));
+        verdict = examine(*db);
+    }
+    if (verdict == Verdict::Ours) {
+        db->setCheckpointOnClose(true);
+        return db;
+    }
+    if (verdict == Verdict::Newer) {
+        stopRecording(RecordFault::Newer);
+        return nullptr;
+    }
+    if (fresh)
+        throw DatabaseError(SQLITE_NOTADB, "a fresh record cannot be read either");
+    db.reset(); // never move a file we hold open
+    moveAside(verdict == Verdict::NotNumbrio ? RecordFault::NotNumbrio : RecordFault::Damaged);
+    return nullptr;
 }
 
-void ProgressStore::moveAside()
+// A log with no file beside it may hold a record's last answers (its file deleted or moved
+// without it). SQLite would take it up into a new record, or overwrite it: it is kept aside.
+void ProgressStore::keepStrayLogAside()
+{
+    std::error_code none;
+    if (!fs::exists(pathOf(m_path), none) && fs::exists(pathOf(m_path + "-wal"), none))
+        moveAside(RecordFault::Damaged);
+}
+
+void ProgressStore::moveAside(RecordFault why)
 {
     const std::string stamp = utcStamp(m_wallClock.nowUtcMs());
-    std::string aside = m_path + ".damaged-" + stamp;
-    for (int n = 2; fs::exists(pathOf(aside)); ++n)
-        aside = m_path + ".damaged-" + stamp + "-" + std::to_string(n);
+    const std::string kind = why == RecordFault::NotNumbrio ? ".not-numbrio-" : ".damaged-";
+    std::string aside = m_path + kind + stamp;
+    const auto taken = [](const std::string& name) {
+        std::error_code none;
+        return fs::exists(pathOf(name), none) || fs::exists(pathOf(name + "-wal"), none);
+    };
+    for (int n = 2; taken(aside); ++n)
+        aside = m_path + kind + stamp + "-" + std::to_string(n);
     // The log and the shared index go with the file, under the names SQLite looks for beside it.
-    fs::rename(pathOf(m_path), pathOf(aside));
-    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    // The adult is shown the file, or the log where there was no file.
+    m_health.keptAside.clear();
+    for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
         std::error_code none; // most files have none of them
-        if (fs::exists(pathOf(m_path + companion), none))
-            fs::rename(pathOf(m_path + companion), pathOf(aside + companion));
+        if (!fs::exists(pathOf(m_path + companion), none))
+            continue;
+        fs::rename(pathOf(m_path + companion), pathOf(aside + companion));
+        if (m_health.keptAside.empty())
+            m_health.keptAside = aside + companion;
     }
-    m_health.fault = RecordFault::Damaged;
-    m_health.keptAside = aside;
+    m_health.fault = why;
 }
 
 void ProgressStore::prepare(const std::string& firstPlayer)
 {
     Database& db = *m_db;
-    // WAL: a commit appends to the log, so a crash at any moment leaves every earlier answer
-    // whole; NORMAL syncs at checkpoints rather than at each answer, which keeps Enter quick.
-    db.execute("PRAGMA journal_mode = WAL");
-    db.execute("PRAGMA synchronous = NORMAL");
-    // No checkpoint between two answers, where its syncs would hold up the next question: the
-    // end of each drill checkpoints instead.
-    db.execute("PRAGMA wal_autocheckpoint = 0");
+    // Every answer is synced to the disk as it is committed (FULL), so a power cut loses none
+    // that was written; the writes are made on the queue's thread, so Enter never waits for it.
+    if (m_options.journal == Journal::WriteAheadLog) {
+        // WAL: a commit appends to the log, so a crash at any moment leaves every earlier
+        // answer whole, and a report can read while a drill writes.
+        executeWaiting(db, "PRAGMA journal_mode = WAL", m_options.busyTimeout);
+    } else {
+        // A network file system shares no log: the rollback journal instead.
+        executeWaiting(db, "PRAGMA journal_mode = DELETE", m_options.busyTimeout);
+    }
+    db.execute("PRAGMA synchronous = FULL");
     if (m_options.maxPageCount > 0)
         db.execute("PRAGMA max_page_count = " + std::to_string(m_options.maxPageCount));
     bool newer = false;
@@ -239,91 +362,118 @@ template <typename Write> bool ProgressStore::write(Write&& write)
             return false;
         transaction.commit();
         return true;
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
         // Full disk, a folder made read-only, a lock held past the wait, a file gone bad:
         // whatever was committed before stays; nothing more is tried this run.
-        stopRecording(RecordFault::CannotWrite);
+        stopRecording(faultOf(error));
         return false;
     }
 }
 
+// With no file open (health says why) there is nothing to read; a read that fails says so.
+template <typename Read> auto ProgressStore::read(Read&& read) const
+{
+    using Found = decltype(read(*m_db));
+    m_queue->flush(); // an answer just given is read too
+    if (!m_db)
+        return Found{};
+    try {
+        return read(*m_db);
+    } catch (const DatabaseError& error) {
+        throw RecordReadError(m_path + ": " + error.what());
+    }
+}
+
+// The drill's three calls are written on the queue's thread, in order; the drill does not wait.
 void ProgressStore::drillBegan(const DrillStart& start)
 {
-    m_drill = 0;
-    write([&](Database& db) {
-        Statement insert(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind)"
-                             " SELECT id, ?2, ?3, ?4, ?5, ?6 FROM players WHERE id = ?1");
-        insert.bind(1, start.player)
-            .bind(2, start.startedUtcMs)
-            .bind(3, start.operation)
-            .bind(4, start.topNumber)
-            .bind(5, start.inOrder)
-            .bind(6, drillKindToken(start.kind))
-            .run();
-        if (db.changes() == 0)
-            return false; // no such player: a drill that began before the record was open
-        m_drill = db.lastInsertId();
-        m_drillPlayer = start.player;
-        return true;
+    m_queue->post([this, start] {
+        m_drill = 0;
+        write([&](Database& db) {
+            Statement insert(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind)"
+                                 " SELECT id, ?2, ?3, ?4, ?5, ?6 FROM players WHERE id = ?1");
+            insert.bind(1, start.player)
+                .bind(2, start.startedUtcMs)
+                .bind(3, start.operation)
+                .bind(4, start.topNumber)
+                .bind(5, start.inOrder)
+                .bind(6, drillKindToken(start.kind))
+                .run();
+            if (db.changes() == 0)
+                return false; // no such player: a drill that began before the record was open
+            m_drill = db.lastInsertId();
+            m_drillPlayer = start.player;
+            return true;
+        });
     });
 }
 
 void ProgressStore::answered(const Fact& fact, const Attempt& attempt)
 {
-    if (m_drill == 0)
-        return;
-    write([&](Database&) {
-        Statement& insert = *m_insertAnswer;
-        insert.reset();
-        insert.bind(1, m_drill)
-            .bind(2, m_drillPlayer)
-            .bind(3, fact.a)
-            .bind(4, fact.sign)
-            .bind(5, fact.b)
-            .bind(6, fact.answer)
-            .bind(7, attempt.wrongAnswers)
-            .bind(8, static_cast<std::int64_t>(attempt.time.count()))
-            .bind(9, attempt.answeredAtUtcMs)
-            .run();
-        return true;
+    m_queue->post([this, fact, attempt] {
+        if (m_drill == 0)
+            return;
+        write([&](Database&) {
+            Statement& insert = *m_insertAnswer;
+            insert.reset();
+            insert.bind(1, m_drill)
+                .bind(2, m_drillPlayer)
+                .bind(3, fact.a)
+                .bind(4, fact.sign)
+                .bind(5, fact.b)
+                .bind(6, fact.answer)
+                .bind(7, attempt.wrongAnswers)
+                .bind(8, static_cast<std::int64_t>(attempt.time.count()))
+                .bind(9, attempt.answeredAtUtcMs)
+                .run();
+            return true;
+        });
     });
 }
 
 void ProgressStore::drillEnded(bool finished, std::chrono::milliseconds time, int extraTries)
 {
-    if (m_drill == 0)
-        return;
-    write([&](Database& db) {
-        Statement update(db,
-                         "UPDATE drills SET closed = 1, finished = ?2, time_ms = ?3, extra_tries = ?4 WHERE id = ?1");
-        update.bind(1, m_drill).bind(2, finished).bind(3, static_cast<std::int64_t>(time.count())).bind(4, extraTries);
-        update.run();
-        return true;
-    });
-    m_drill = 0;
-    // Each answer's commit is synced to disk only at a checkpoint; one here, while the results
-    // show, leaves a power cut only the drill under way to lose. Another program reading the
-    // file may hold the checkpoint back; it then happens at a later drill's end.
-    if (m_health.recording && m_db) {
-        try {
-            m_db->execute("PRAGMA wal_checkpoint(PASSIVE)");
-        } catch (const DatabaseError&) {
+    m_queue->post([this, finished, time, extraTries] {
+        if (m_drill == 0)
+            return;
+        write([&](Database& db) {
+            Statement update(
+                db, "UPDATE drills SET closed = 1, finished = ?2, time_ms = ?3, extra_tries = ?4 WHERE id = ?1");
+            update.bind(1, m_drill)
+                .bind(2, finished)
+                .bind(3, static_cast<std::int64_t>(time.count()))
+                .bind(4, extraTries)
+                .run();
+            return true;
+        });
+        m_drill = 0;
+        // The log is folded into the file while the results show, so the file alone (a copy
+        // taken while Numbrio runs) holds every ended drill. Another program reading the file
+        // may hold the fold back; it then happens at a later drill's end.
+        if (m_health.recording && m_db && m_options.journal == Journal::WriteAheadLog) {
+            try {
+                m_db->execute("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const DatabaseError&) {
+            }
         }
-    }
+    });
+}
+
+RecordHealth ProgressStore::health() const
+{
+    m_queue->flush();
+    return m_health;
 }
 
 std::vector<Player> ProgressStore::players() const
 {
-    std::vector<Player> found;
-    if (!m_db)
-        return found;
-    try {
-        Statement select(*m_db, std::string(selectPlayers) + " ORDER BY name, id");
+    return read([](Database& db) {
+        std::vector<Player> found;
+        Statement select(db, std::string(selectPlayers) + " ORDER BY name, id");
         while (select.step())
             found.push_back(playerFrom(select));
-    } catch (const DatabaseError&) {
-    }
-    return found;
+        return found;
+    });
 }
 
 std::optional<PlayerName> ProgressStore::keptName(const std::string& typed) const
@@ -350,6 +500,7 @@ bool ProgressStore::nameTaken(Database& db, const std::string& key, PlayerId exc
 
 std::optional<Player> ProgressStore::addPlayer(const std::string& name)
 {
+    m_queue->flush();
     const std::optional<PlayerName> kept = keptName(name);
     if (!kept)
         return std::nullopt;
@@ -369,6 +520,7 @@ std::optional<Player> ProgressStore::addPlayer(const std::string& name)
 
 bool ProgressStore::renamePlayer(PlayerId player, const std::string& name)
 {
+    m_queue->flush();
     const std::optional<PlayerName> kept = keptName(name);
     return kept && write([&](Database& db) {
                if (nameTaken(db, kept->key, player))
@@ -381,6 +533,7 @@ bool ProgressStore::renamePlayer(PlayerId player, const std::string& name)
 
 bool ProgressStore::removePlayer(PlayerId player)
 {
+    m_queue->flush();
     return write([&](Database& db) {
         Statement others(db, "SELECT count(*) FROM players WHERE id <> ?1");
         others.bind(1, player);
@@ -397,6 +550,7 @@ bool ProgressStore::removePlayer(PlayerId player)
 
 bool ProgressStore::saveSettings(const Player& player)
 {
+    m_queue->flush();
     if (player.fluencyThreshold <= std::chrono::milliseconds::zero())
         return false;
     return write([&](Database& db) {
@@ -411,13 +565,11 @@ bool ProgressStore::saveSettings(const Player& player)
 
 std::vector<DrillSummary> ProgressStore::drills(PlayerId player) const
 {
-    std::vector<DrillSummary> found;
-    if (!m_db)
-        return found;
-    try {
-        Statement select(*m_db, "SELECT id, player_id, started_utc_ms, operation, top_number, in_order, kind, closed,"
-                                " finished, time_ms, extra_tries FROM drills WHERE player_id = ?1"
-                                " ORDER BY started_utc_ms DESC, id DESC");
+    return read([player](Database& db) {
+        std::vector<DrillSummary> found;
+        Statement select(db, "SELECT id, player_id, started_utc_ms, operation, top_number, in_order, kind, closed,"
+                             " finished, time_ms, extra_tries FROM drills WHERE player_id = ?1"
+                             " ORDER BY started_utc_ms DESC, id DESC");
         select.bind(1, player);
         while (select.step()) {
             DrillSummary drill;
@@ -431,20 +583,17 @@ std::vector<DrillSummary> ProgressStore::drills(PlayerId player) const
             drill.extraTries = static_cast<int>(select.integer(10));
             found.push_back(std::move(drill));
         }
-    } catch (const DatabaseError&) {
-    }
-    return found;
+        return found;
+    });
 }
 
 std::map<Fact, std::vector<Attempt>> ProgressStore::attempts(PlayerId player, const std::string& sign) const
 {
-    std::map<Fact, std::vector<Attempt>> found;
-    if (!m_db)
-        return found;
-    try {
+    return read([player, &sign](Database& db) {
+        std::map<Fact, std::vector<Attempt>> found;
         // The index answers_by_fact holds every column read here, in this order: one pass over it.
-        Statement select(*m_db, "SELECT a, b, answer, wrong_answers, time_ms, answered_utc_ms FROM answers"
-                                " WHERE player_id = ?1 AND sign = ?2 ORDER BY a, b, answered_utc_ms");
+        Statement select(db, "SELECT a, b, answer, wrong_answers, time_ms, answered_utc_ms FROM answers"
+                             " WHERE player_id = ?1 AND sign = ?2 ORDER BY a, b, answered_utc_ms");
         select.bind(1, player).bind(2, sign);
         std::vector<Attempt>* list = nullptr;
         Fact last{0, sign, 0, 0};
@@ -456,30 +605,27 @@ std::map<Fact, std::vector<Attempt>> ProgressStore::attempts(PlayerId player, co
                 last = Fact{a, sign, b, answer};
                 list = &found.try_emplace(found.end(), last)->second;
             }
-            list->push_back(
-                {static_cast<int>(select.integer(3)), std::chrono::milliseconds(select.integer(4)), select.integer(5)});
+            list->push_back(attemptFrom(select, 3));
         }
-    } catch (const DatabaseError&) {
-        found.clear();
-    }
-    return found;
+        return found;
+    });
 }
 
 std::map<Fact, std::vector<Attempt>> ProgressStore::latestAttempts(PlayerId player, const std::string& sign,
                                                                    std::size_t perFact) const
 {
-    std::map<Fact, std::vector<Attempt>> found;
-    if (!m_db || perFact == 0)
-        return found;
-    try {
+    if (perFact == 0)
+        return {};
+    return read([player, &sign, perFact](Database& db) {
+        std::map<Fact, std::vector<Attempt>> found;
         // Fact by fact down the index, newest attempts first: the first rows below the last fact
         // read are the newest of the fact before it. A seek or two per fact, however many years
         // of answers lie behind each. (A row-value bound (a, b) < (?, ?) would not seek as deep.)
         const std::string columns = "SELECT a, b, answer, wrong_answers, time_ms, answered_utc_ms FROM answers"
                                     " WHERE player_id = ?1 AND sign = ?2 AND ";
         const std::string order = " ORDER BY a DESC, b DESC, answered_utc_ms DESC LIMIT ?5";
-        Statement sameFirst(*m_db, columns + "a = ?3 AND b < ?4" + order);
-        Statement lowerFirst(*m_db, columns + "a < ?3" + order);
+        Statement sameFirst(db, columns + "a = ?3 AND b < ?4" + order);
+        Statement lowerFirst(db, columns + "a < ?3" + order);
         std::int64_t a = std::numeric_limits<std::int64_t>::max();
         std::int64_t b = std::numeric_limits<std::int64_t>::max();
         const auto limit = static_cast<std::int64_t>(perFact);
@@ -501,35 +647,27 @@ std::map<Fact, std::vector<Attempt>> ProgressStore::latestAttempts(PlayerId play
             do {
                 if (rows->integer(0) != a || rows->integer(1) != b)
                     break; // the fact before has fewer attempts than asked for
-                newestFirst.push_back({static_cast<int>(rows->integer(3)), std::chrono::milliseconds(rows->integer(4)),
-                                       rows->integer(5)});
+                newestFirst.push_back(attemptFrom(*rows, 3));
             } while (rows->step());
             found.emplace_hint(found.begin(), fact, std::vector<Attempt>(newestFirst.rbegin(), newestFirst.rend()));
         }
-    } catch (const DatabaseError&) {
-        found.clear();
-    }
-    return found;
+        return found;
+    });
 }
 
 std::vector<AnswerRow> ProgressStore::answers(PlayerId player) const
 {
-    std::vector<AnswerRow> found;
-    if (!m_db)
-        return found;
-    try {
-        Statement select(*m_db, "SELECT drill_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms"
-                                " FROM answers WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
+    return read([player](Database& db) {
+        std::vector<AnswerRow> found;
+        Statement select(db, "SELECT drill_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms"
+                             " FROM answers WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
         select.bind(1, player);
         while (select.step()) {
             found.push_back({select.integer(0),
                              {static_cast<int>(select.integer(1)), select.text(2), static_cast<int>(select.integer(3)),
                               static_cast<int>(select.integer(4))},
-                             {static_cast<int>(select.integer(5)), std::chrono::milliseconds(select.integer(6)),
-                              select.integer(7)}});
+                             attemptFrom(select, 5)});
         }
-    } catch (const DatabaseError&) {
-        found.clear();
-    }
-    return found;
+        return found;
+    });
 }

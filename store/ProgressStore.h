@@ -2,10 +2,12 @@
 #pragma once
 
 // The record kept on disk: one SQLite file per user that holds the players, every drill and
-// every answer. The drill writes through DrillRecorder, each answer committed as it is given;
+// every answer. The drill writes through DrillRecorder, each answer committed and synced to the
+// disk as it is given, on a thread of the store's own so that the drill never waits for the disk;
 // the windows read and care for players through ProgressRecord. Nothing here throws to the
 // caller or stops a drill: a file that cannot be written ends recording for the run and says
-// why through health(). The file's path comes from the caller; nothing here knows of Qt.
+// why through health(). A read that fails throws RecordReadError, naming the file. The file's
+// path comes from the caller; nothing here knows of Qt.
 
 #include "core/PlayerName.h"
 #include "core/ProgressRecord.h"
@@ -17,6 +19,12 @@
 
 class Database;
 class Statement;
+class WriteQueue;
+
+// How a commit reaches the file. The write-ahead log lets a report read while a drill writes,
+// but it needs memory shared by the programs on one computer, which a network folder does not
+// give: there the rollback journal keeps the record whole instead.
+enum class Journal { WriteAheadLog, Rollback };
 
 struct StoreOptions
 {
@@ -25,11 +33,13 @@ struct StoreOptions
     // Above 0, the file may grow to this many pages and no further, as on a full disk.
     std::int64_t maxPageCount = 0;
     // Only read the record, as a report does: no file is made, moved or changed, and a missing,
-    // unreadable or newer file is no record (health says which).
+    // unreadable, newer or foreign file is no record (health says which).
     bool readOnly = false;
     // Unicode's tables, for the rule that no two names look alike (core/PlayerName.h). With
     // none, names are checked by their form alone and compared as they are spelt.
     const UnicodeText* unicode = nullptr;
+    // Rollback where the record's folder is on a network (the caller knows how to tell).
+    Journal journal = Journal::WriteAheadLog;
 };
 
 // The record's file in `folder` (both UTF-8).
@@ -39,8 +49,9 @@ class ProgressStore final : public DrillRecorder, public ProgressRecord
 {
 public:
     // Opens the record at `path` (UTF-8), making it and its folder when there is none, with one
-    // player called `firstPlayer` in a new record. A file that is not a readable record is moved
-    // aside and a fresh one started.
+    // player called `firstPlayer` in a new record. A file that cannot be read, or is another
+    // program's, is moved aside unchanged and a fresh one started; a newer Numbrio's file is left
+    // as it is and nothing is recorded.
     ProgressStore(const std::string& path, const std::string& firstPlayer, const WallClock& wallClock,
                   StoreOptions options = {});
     ~ProgressStore() override;
@@ -63,14 +74,18 @@ public:
     std::vector<AnswerRow> answers(PlayerId player) const override;
     std::map<Fact, std::vector<Attempt>> latestAttempts(PlayerId player, const std::string& sign,
                                                         std::size_t perFact) const override;
-    RecordHealth health() const override { return m_health; }
+    // Waits for the answers given so far to be written, so it says how their writing went.
+    RecordHealth health() const override;
 
 private:
     void open(const std::string& firstPlayer);
     void openForReading();
-    // The file as it is, checked; null when it is damaged or from a newer Numbrio (health says).
-    std::unique_ptr<Database> openChecked();
-    void moveAside();
+    // The file as it is, checked; null when it was kept aside or is a newer Numbrio's (health
+    // says which). `fresh`: the first file was kept aside, so this one must do.
+    std::unique_ptr<Database> openChecked(bool fresh);
+    void keepStrayLogAside();
+    // Moves the file and the companions SQLite keeps beside it, unchanged, to a name of their own.
+    void moveAside(RecordFault why);
     void prepare(const std::string& firstPlayer);
     void addFirstPlayer(Database& db, const std::string& name);
     void stopRecording(RecordFault fault);
@@ -78,6 +93,7 @@ private:
     // Whether a player other than `except` has a name with this key.
     bool nameTaken(Database& db, const std::string& key, PlayerId except) const;
     template <typename Write> bool write(Write&& write);
+    template <typename Read> auto read(Read&& read) const;
 
     std::string m_path;
     const WallClock& m_wallClock;
@@ -87,4 +103,8 @@ private:
     std::unique_ptr<Statement> m_insertAnswer; // goes before the connection it was prepared on
     DrillId m_drill = 0;                       // the drill under way; 0 when none is
     PlayerId m_drillPlayer = 0;
+    // Last, so it is the first to go: what is still queued is written with everything above
+    // still there. Until a job has run, only its thread touches what the job does; everything
+    // else waits for the queue to be empty first.
+    std::unique_ptr<WriteQueue> m_queue;
 };

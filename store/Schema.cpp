@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Schema.h"
 
+#include "store/Database.h"
+
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,7 +47,21 @@ CREATE TABLE answers (
 CREATE INDEX answers_by_fact ON answers (player_id, sign, a, b, answered_utc_ms, answer, wrong_answers, time_ms);
 )sql";
 
-constexpr std::array steps{version1};
+// Marks the file as Numbrio's (numbrioApplicationId), so that it is never taken for another
+// program's file nor another program's file for it.
+constexpr std::string_view version2 = "PRAGMA application_id = 1315074671;";
+
+constexpr std::array steps{version1, version2};
+
+std::vector<std::string> schemaRows(Database& db)
+{
+    std::vector<std::string> rows;
+    Statement select(db, "SELECT type || ' ' || name || ' ' || tbl_name || ' ' || coalesce(sql, '')"
+                         " FROM sqlite_schema ORDER BY type, name");
+    while (select.step())
+        rows.push_back(select.text(0));
+    return rows;
+}
 
 } // namespace
 
@@ -55,4 +73,12 @@ std::span<const std::string_view> schemaSteps()
 int schemaVersion()
 {
     return static_cast<int>(steps.size());
+}
+
+bool holdsTablesOfVersion(Database& db, int version)
+{
+    Database made(":memory:", Database::Mode::ReadWriteCreate);
+    for (int step = 0; step < version && step < schemaVersion(); ++step)
+        made.execute(steps[static_cast<std::size_t>(step)]);
+    return schemaRows(db) == schemaRows(made);
 }

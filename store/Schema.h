@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
+
+class Database;
 
 // The record's tables, as a list of steps: step N takes a file from schema version N to N + 1
 // (PRAGMA user_version), so a file of any older Numbrio is brought up to date in order.
 std::span<const std::string_view> schemaSteps();
 // The version this Numbrio writes: the number of steps.
 int schemaVersion();
+
+// PRAGMA application_id of every record from version 2 on: "Nbro" in ASCII. It tells a record
+// from another program's SQLite file without opening it.
+inline constexpr std::uint32_t numbrioApplicationId = 0x4E62726F;
+
+// Whether the tables, indexes and views in `db` are exactly those the first `version` steps make:
+// how a record written before it carried the application id is told from another program's file.
+bool holdsTablesOfVersion(Database& db, int version);

@@ -30,8 +30,8 @@
         <translation>Übt mit einem Kind die Rechenreihen und zeichnet die Antworten auf.</translation>
     </message>
     <message>
-        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
-        <translation>Die Aufzeichnung der Antworten in &lt;Ordner&gt; speichern, zum Beispiel in einem gemeinsamen Ordner oder auf einem USB-Stick.</translation>
+        <source>Keep the record of answers in &lt;folder&gt;, on this computer or a USB stick (not in a shared network folder).</source>
+        <translation>Die Aufzeichnung der Antworten in &lt;Ordner&gt; speichern, auf diesem Computer oder einem USB-Stick (nicht in einem freigegebenen Netzwerkordner).</translation>
     </message>
     <message>
         <source>folder</source>

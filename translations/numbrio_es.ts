@@ -30,8 +30,8 @@
         <translation>Practica con un niño las tablas de aritmética y guarda un registro de las respuestas.</translation>
     </message>
     <message>
-        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
-        <translation>Guardar el registro de respuestas en &lt;carpeta&gt;, por ejemplo una carpeta compartida o una memoria USB.</translation>
+        <source>Keep the record of answers in &lt;folder&gt;, on this computer or a USB stick (not in a shared network folder).</source>
+        <translation>Guardar el registro de respuestas en &lt;carpeta&gt;, en este ordenador o en una memoria USB (no en una carpeta compartida de la red).</translation>
     </message>
     <message>
         <source>folder</source>

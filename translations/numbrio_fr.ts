@@ -30,8 +30,8 @@
         <translation>Fait réviser les tables de calcul à un enfant et garde un relevé des réponses.</translation>
     </message>
     <message>
-        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
-        <translation>Garder le relevé des réponses dans &lt;dossier&gt;, par exemple un dossier partagé ou une clé USB.</translation>
+        <source>Keep the record of answers in &lt;folder&gt;, on this computer or a USB stick (not in a shared network folder).</source>
+        <translation>Garder le relevé des réponses dans &lt;dossier&gt;, sur cet ordinateur ou une clé USB (pas dans un dossier partagé sur le réseau).</translation>
     </message>
     <message>
         <source>folder</source>

@@ -30,8 +30,8 @@
         <translation>Fa esercitare un bambino sulle tabelline e tiene un registro delle risposte.</translation>
     </message>
     <message>
-        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
-        <translation>Tiene il registro delle risposte in &lt;cartella&gt;, per esempio una cartella condivisa o una chiavetta USB.</translation>
+        <source>Keep the record of answers in &lt;folder&gt;, on this computer or a USB stick (not in a shared network folder).</source>
+        <translation>Tiene il registro delle risposte in &lt;cartella&gt;, su questo computer o su una chiavetta USB (non in una cartella condivisa in rete).</translation>
     </message>
     <message>
         <source>folder</source>

@@ -30,8 +30,8 @@
         <translation>Oefent met een kind de tafels en sommen en houdt de antwoorden bij.</translation>
     </message>
     <message>
-        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
-        <translation>Het overzicht van de antwoorden in &lt;map&gt; bewaren, bijvoorbeeld een gedeelde map of een USB-stick.</translation>
+        <source>Keep the record of answers in &lt;folder&gt;, on this computer or a USB stick (not in a shared network folder).</source>
+        <translation>Het overzicht van de antwoorden in &lt;map&gt; bewaren, op deze computer of een USB-stick (niet in een gedeelde netwerkmap).</translation>
     </message>
     <message>
         <source>folder</source>

@@ -30,8 +30,8 @@
         <translation>Ćwiczy z dzieckiem tabliczki działań i zapisuje odpowiedzi.</translation>
     </message>
     <message>
-        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
-        <translation>Przechowuj zapis odpowiedzi w &lt;folder&gt;, na przykład w folderze współdzielonym lub na pendrivie.</translation>
+        <source>Keep the record of answers in &lt;folder&gt;, on this computer or a USB stick (not in a shared network folder).</source>
+        <translation>Przechowuj zapis odpowiedzi w &lt;folder&gt;, na tym komputerze lub na pendrivie (nie w folderze udostępnionym w sieci).</translation>
     </message>
     <message>
         <source>folder</source>

@@ -30,8 +30,8 @@
         <translation>Pratica a tabuada com a criança e guarda um registro das respostas.</translation>
     </message>
     <message>
-        <source>Keep the record of answers in &lt;folder&gt;, for example a shared folder or a USB stick.</source>
-        <translation>Guardar o registro das respostas em &lt;pasta&gt;, por exemplo uma pasta compartilhada ou um pendrive.</translation>
+        <source>Keep the record of answers in &lt;folder&gt;, on this computer or a USB stick (not in a shared network folder).</source>
+        <translation>Guardar o registro das respostas em &lt;pasta&gt;, neste computador ou em um pendrive (não em uma pasta compartilhada na rede).</translation>
     </message>
     <message>
         <source>folder</source>

@@ -11,6 +11,7 @@
 
 // A record in memory with the store's rules: players sorted by name, names of 1 to 40
 // characters, the last player kept, a removed player's drills and answers gone with them.
+// With `readFault` set, every read throws it as a RecordReadError, as a damaged file's would.
 class FakeProgressRecord final : public ProgressRecord
 {
 public:
@@ -18,7 +19,7 @@ public:
     std::vector<DrillSummary> drillRows; // any order
     std::vector<AnswerRow> answerRows;   // oldest first
     int writes = 0;                      // calls that changed something
-    bool readsFail = false;              // every read throws, as from a damaged page
+    std::optional<std::string> readFault;
 
     Player& add(const std::string& name)
     {
@@ -131,8 +132,8 @@ public:
 private:
     void failIfAsked() const
     {
-        if (readsFail)
-            throw RecordReadError("database disk image is malformed");
+        if (readFault)
+            throw RecordReadError(*readFault);
     }
 
     static bool validName(const std::string& name) { return !name.empty() && name.size() <= 40; }

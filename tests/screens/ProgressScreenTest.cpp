@@ -241,7 +241,7 @@ TEST_F(ProgressScreen, aRecordThatCannotBeReadIsToldOnce_andNothingShowsAsNotYet
 {
     open();
     ASSERT_GT(find<FactGridTable>(u"grdMultiply"_s)->rowCount(), 0);
-    record.readsFail = true;
+    record.readFault = "database disk image is malformed";
     for (int change = 0; change < 2; ++change) {
         find<QCheckBox>(u"chkShowClock"_s)->click(); // saved, then every fact read again
         rig.click(FormNames::frmProgress, u"btnSaveReport"_s);
@@ -347,7 +347,7 @@ TEST_F(WhoIsPlaying, comesFirstOnlyWithTwoOrMorePlayers)
 TEST_F(WhoIsPlaying, playersThatCannotBeReadAreToldOnce_andNoGreetingNorChoiceIsMadeOfThem)
 {
     record.add("Zoe");
-    record.readsFail = true;
+    record.readFault = "database disk image is malformed";
     rig.state.CurrentPlayer = {};
     rig.show(FormNames::frmChoose);
     choosePlayerOnOpening(rig.services);

@@ -153,10 +153,12 @@ TEST_F(RecordedDrill, aRecordThatStopsMidDrillIsToldOnce_andTheDrillGoesOn)
     openRecord(impatient);
     rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
     rig.answerRight(2);
+    store->health(); // the store writes on a thread of its own: the two answers are written first
     {
         Database other((folder / "progress.sqlite").string(), Database::Mode::ReadWrite);
         other.execute("BEGIN EXCLUSIVE");
         rig.answerRight(1);
+        store->health(); // and has tried to write this one while the file is held
         other.execute("ROLLBACK");
     }
     EXPECT_TRUE(rig.messages.shown.empty()) << "not while the child is answering";

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
+#include "SyncCounter.h"
+
+#include "store/Schema.h"
 
 using namespace std::chrono_literals;
 
@@ -22,7 +25,10 @@ TEST_F(Store, newRecord_hasOnePlayerNamedAfterTheDesktopUser_andTheSchemaVersion
     Database db(file(), Database::Mode::ReadWrite);
     Statement version(db, "PRAGMA user_version");
     ASSERT_TRUE(version.step());
-    EXPECT_EQ(version.integer(0), 1);
+    EXPECT_EQ(version.integer(0), schemaVersion());
+    Statement mark(db, "PRAGMA application_id");
+    ASSERT_TRUE(mark.step());
+    EXPECT_EQ(mark.integer(0), static_cast<std::int64_t>(numbrioApplicationId));
     Statement journal(db, "PRAGMA journal_mode");
     ASSERT_TRUE(journal.step());
     EXPECT_EQ(journal.text(0), "wal");
@@ -195,10 +201,150 @@ TEST_F(Store, anEndedDrillIsInTheFileItself_notOnlyInItsLog)
     store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
     store.answered(factOf(1), {0, 900ms, 2});
     store.drillEnded(true, 1s, 0);
+    ASSERT_TRUE(store.health().recording); // and written: health waits for the store's writes
 
     // The file alone, without the log beside it, as a copy taken while the program runs would be.
     const std::string copy = (folder / "copy.sqlite").string();
     std::filesystem::copy_file(file(), copy);
     EXPECT_EQ(count(copy, "answers"), 1);
     EXPECT_EQ(count(copy, "drills WHERE closed = 1"), 1);
+}
+
+TEST_F(Store, aRecordWrittenBeforeItWasMarked_isKnownByItsTables_andMarkedOnOpening)
+{
+    {
+        Database old(file(), Database::Mode::ReadWriteCreate);
+        old.execute(schemaSteps()[0]);
+        old.execute("INSERT INTO players (name, created_utc_ms) VALUES ('Mia', 1); PRAGMA user_version = 1;");
+    }
+    ProgressStore store(file(), "Someone Else", wallClock);
+    EXPECT_EQ(store.health(), (RecordHealth{true, RecordFault::None, {}, file()}));
+    ASSERT_EQ(store.players().size(), 1u);
+    EXPECT_EQ(store.players()[0].name, "Mia");
+    Database db(file(), Database::Mode::ReadOnly);
+    Statement mark(db, "PRAGMA application_id");
+    ASSERT_TRUE(mark.step());
+    EXPECT_EQ(mark.integer(0), static_cast<std::int64_t>(numbrioApplicationId));
+}
+
+// A report reads the record and leaves no file beside it that was not there, whether the record
+// is closed or a drill is being recorded into it at that moment.
+TEST_F(Store, aReadOnlyRun_leavesNothingBehind_andSeesEveryCommittedAnswer)
+{
+    StoreOptions reading;
+    reading.readOnly = true;
+    PlayerId mia = 0;
+    {
+        ProgressStore store(file(), "Mia", wallClock);
+        mia = store.players()[0].id;
+        recordDrill(store, mia, 5);
+    }
+    const std::vector<std::filesystem::path> closed = filesStartingWith("progress");
+    ASSERT_EQ(closed.size(), 1u);
+    {
+        const ProgressStore report(file(), {}, wallClock, reading);
+        EXPECT_EQ(report.answers(mia).size(), 5u);
+    }
+    EXPECT_EQ(filesStartingWith("progress"), closed);
+
+    ProgressStore live(file(), "Mia", wallClock);
+    live.drillBegan({mia, 2'000'000, "add", 10, false, DrillKind::Tables});
+    live.answered(factOf(1), {0, 900ms, 2'000'100});
+    ASSERT_TRUE(live.health().recording); // and written
+    const std::vector<std::filesystem::path> running = filesStartingWith("progress");
+    {
+        const ProgressStore report(file(), {}, wallClock, reading);
+        EXPECT_EQ(report.health(), (RecordHealth{false, RecordFault::None, {}, file()}));
+        EXPECT_EQ(report.answers(mia).size(), 6u) << "the answer in the log is read too";
+    }
+    EXPECT_EQ(filesStartingWith("progress"), running);
+    live.answered(factOf(2), {0, 900ms, 2'000'200});
+    EXPECT_TRUE(live.health().recording);
+    EXPECT_EQ(live.answers(mia).size(), 7u);
+}
+
+// On a network folder the caller asks for the rollback journal: a record in write-ahead mode
+// (made on a local disk, then moved) is switched to it, and no log is kept beside it.
+TEST_F(Store, theRollbackJournal_leavesOnlyTheFile_andKeepsEveryAnswer)
+{
+    ProgressStore{file(), "Mia", wallClock}; // made in write-ahead mode
+    StoreOptions shared;
+    shared.journal = Journal::Rollback;
+    ProgressStore store(file(), "Mia", wallClock, shared);
+    const PlayerId mia = store.players()[0].id;
+    store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
+    store.answered(factOf(1), {0, 900ms, 2});
+    ASSERT_TRUE(store.health().recording); // and written
+
+    EXPECT_EQ(filesStartingWith("progress"), std::vector<std::filesystem::path>{file()});
+    EXPECT_EQ(count(file(), "answers"), 1);
+    Database db(file(), Database::Mode::ReadOnly);
+    Statement journal(db, "PRAGMA journal_mode");
+    ASSERT_TRUE(journal.step());
+    EXPECT_EQ(journal.text(0), "delete");
+}
+
+// The promise of the record: an answer given is on the disk, not only in the system's cache, so
+// a power cut keeps it. Each answer's commit syncs its log (or journal), as it is written.
+TEST_F(Store, everyAnswerIsSyncedToTheDisk_asItIsCommitted)
+{
+    for (const Journal journal : {Journal::WriteAheadLog, Journal::Rollback}) {
+        SCOPED_TRACE(journal == Journal::WriteAheadLog ? "write-ahead log" : "rollback journal");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const SyncCounter counter;
+        StoreOptions options;
+        options.journal = journal;
+        ProgressStore store(file(), "Mia", wallClock, options);
+        store.drillBegan({store.players()[0].id, 1, "add", 10, true, DrillKind::Tables});
+        for (int n = 1; n <= 3; ++n) {
+            const int before = SyncCounter::logSyncs();
+            store.answered(factOf(n), {0, 900ms, n});
+            ASSERT_TRUE(store.health().recording); // and written
+            EXPECT_GT(SyncCounter::logSyncs(), before) << "answer " << n;
+        }
+    }
+}
+
+// The drill hands its answer over and goes on: the writing, and any wait for the file, happen on
+// the store's own thread, in the order given.
+TEST_F(Store, anAnswerDoesNotWaitForTheFile_andIsWrittenOnceTheFileIsFree)
+{
+    StoreOptions patient;
+    patient.busyTimeout = 3s;
+    ProgressStore store(file(), "Mia", wallClock, patient);
+    const PlayerId mia = store.players()[0].id;
+    store.drillBegan({mia, 1, "add", 10, true, DrillKind::Tables});
+    ASSERT_TRUE(store.health().recording);
+    {
+        Database other(file(), Database::Mode::ReadWrite);
+        other.execute("BEGIN EXCLUSIVE");
+        const auto pressed = std::chrono::steady_clock::now();
+        store.answered(factOf(1), {0, 900ms, 2});
+        store.answered(factOf(2), {0, 900ms, 3});
+        EXPECT_LT(std::chrono::steady_clock::now() - pressed, 1s) << "the drill waited for the file";
+        other.execute("ROLLBACK");
+    }
+    EXPECT_EQ(store.health(), (RecordHealth{true, RecordFault::None, {}, file()}));
+    const std::vector<AnswerRow> answers = store.answers(mia);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].fact, factOf(1));
+    EXPECT_EQ(answers[1].fact, factOf(2));
+}
+
+// A report opens the file by a URI, where some letters of a folder's name mean something else.
+TEST_F(Store, aReadOnlyRun_findsTheRecordInAFolderWithAnyName)
+{
+    const std::u8string named = (folder / u8"Zoë #1 100% & more").u8string();
+    const std::string record = recordPathIn(std::string(named.begin(), named.end()));
+    {
+        ProgressStore store(record, "Zoë", wallClock);
+        recordDrill(store, store.players()[0].id, 2);
+    }
+    StoreOptions reading;
+    reading.readOnly = true;
+    const ProgressStore report(record, {}, wallClock, reading);
+    EXPECT_EQ(report.health().fault, RecordFault::None);
+    ASSERT_EQ(report.players().size(), 1u);
+    EXPECT_EQ(report.answers(report.players()[0].id).size(), 2u);
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each fault on a real file in a folder of the test's own: SQLite itself does the failing.
+// Portable: these run on Windows too.
 #include "StoreFixture.h"
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "store/Schema.h"
+
+#include <functional>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -12,18 +13,6 @@ namespace fs = std::filesystem;
 class StoreFaults : public StoreTest
 {
 protected:
-    // Files beside the record whose names begin with `prefix`.
-    std::vector<fs::path> filesStartingWith(const std::string& prefix) const
-    {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename().string().starts_with(prefix))
-                found.push_back(entry.path());
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-
     PlayerId recordSome(int answers)
     {
         ProgressStore store(file(), "Mia", wallClock);
@@ -116,12 +105,13 @@ TEST_F(StoreFaults, aFileLockedPastTheWait_stopsRecording_andWhatWasThereStays)
     const PlayerId mia = store.players()[0].id;
     store.drillBegan({mia, 1, "add", 20, false, DrillKind::Tables});
     store.answered(factOf(1), {0, 900ms, 1});
+    ASSERT_TRUE(store.health().recording) << "written before the file is locked";
     {
         Database other(file(), Database::Mode::ReadWrite);
         other.execute("BEGIN EXCLUSIVE");
         store.answered(factOf(2), {0, 900ms, 2});
         EXPECT_FALSE(store.health().recording);
-        EXPECT_EQ(store.health().fault, RecordFault::CannotWrite);
+        EXPECT_EQ(store.health().fault, RecordFault::Busy);
         other.execute("ROLLBACK");
     }
     store.answered(factOf(3), {0, 900ms, 3}); // stopped for the run, even once the lock is gone
@@ -129,104 +119,177 @@ TEST_F(StoreFaults, aFileLockedPastTheWait_stopsRecording_andWhatWasThereStays)
     EXPECT_EQ(store.answers(mia).size(), 5u) << "what was recorded can still be read";
 }
 
-TEST_F(StoreFaults, aFileOfANewerNumbrio_isNeverChanged)
+TEST_F(StoreFaults, aFileLockedPastTheWaitAsItOpens_isBusy_notUnwritable)
 {
+    recordSome(2);
+    Database other(file(), Database::Mode::ReadWrite);
+    other.execute("BEGIN EXCLUSIVE");
+    StoreOptions impatient;
+    impatient.busyTimeout = 200ms;
     {
-        Database newer(file(), Database::Mode::ReadWriteCreate);
-        newer.execute("CREATE TABLE pupils (id INTEGER PRIMARY KEY, nickname TEXT);"
-                      "INSERT INTO pupils (nickname) VALUES ('Mia');"
-                      "PRAGMA user_version = 7;");
+        ProgressStore store(file(), "Mia", wallClock, impatient);
+        EXPECT_EQ(store.health(), (RecordHealth{false, RecordFault::Busy, {}, file()}));
     }
-    const std::string before = bytesOf(file());
-    {
-        ProgressStore store(file(), "Mia", wallClock);
-        EXPECT_EQ(store.health(), (RecordHealth{false, RecordFault::Newer, {}, file()}));
-        recordDrill(store, 1, 3);
-        EXPECT_FALSE(store.addPlayer("Leo"));
-        EXPECT_TRUE(store.players().empty());
-    }
-    EXPECT_EQ(bytesOf(file()), before);
-    EXPECT_EQ(filesStartingWith("progress.sqlite").size(), 1u) << "no log or index made beside it";
+    other.execute("ROLLBACK");
+    EXPECT_EQ(count(file(), "answers"), 2);
 }
 
 namespace {
 
-// Runs `child` in a process of its own; returns its id.
-template <typename Child> pid_t forkRunning(Child child)
+// A file as another program (or a later Numbrio) leaves it, made with SQLite's own hands.
+struct MadeFile
 {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        child();
-        ::_exit(0);
-    }
-    return pid;
+    std::string what;
+    std::string sql;
+    bool keepLog = false; // closed without folding its log into the file, as after a crash
+};
+
+void make(const std::string& path, const MadeFile& made)
+{
+    Database db(path, Database::Mode::ReadWriteCreate);
+    db.setCheckpointOnClose(!made.keepLog);
+    db.execute(made.sql);
 }
 
-bool exitedCleanly(pid_t pid)
+std::string later(const std::string& sql)
 {
-    int status = 0;
-    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return sql + "PRAGMA user_version = " + std::to_string(schemaVersion() + 1) + ";";
+}
+
+std::string withoutLog(std::map<std::string, std::string> contents)
+{
+    // The shared index is memory kept in a file, rebuilt by whoever opens the log: not the record.
+    std::erase_if(contents, [](const auto& entry) { return entry.first.ends_with("-shm"); });
+    return testing::PrintToString(contents);
 }
 
 } // namespace
 
-TEST_F(StoreFaults, twoProgramsRecordingAtOnce_keepEveryAnswerOfBoth)
+// A later Numbrio's file, however little of it this SQLite understands, is left exactly as it is,
+// by the program and by a report alike.
+TEST_F(StoreFaults, aFileOfANewerNumbrio_isNeverMovedChangedOrChecked)
 {
-    // Both start on a record that does not exist yet, so they also race to make it.
-    constexpr int answersEach = 300;
-    std::vector<pid_t> children;
-    for (const char* name : {"Mia", "Leo"}) {
-        children.push_back(forkRunning([&] {
-            FakeWallClock clock;
-            ProgressStore store(file(), name, clock);
-            recordDrill(store, store.players()[0].id, answersEach);
-            if (!store.health().recording)
-                ::_exit(1);
-        }));
+    const std::string mark = "PRAGMA application_id = " + std::to_string(numbrioApplicationId) + ";";
+    const std::string tables = "CREATE TABLE pupils (id INTEGER PRIMARY KEY, nickname TEXT);"
+                               "INSERT INTO pupils (nickname) VALUES ('Mia');";
+    // The view's text is put in place by hand, as a later SQLite would have written it.
+    const std::string unreadableView = tables + "CREATE VIEW fluent AS SELECT nickname FROM pupils;" + mark +
+                                       later("") +
+                                       "PRAGMA writable_schema = ON;"
+                                       "UPDATE sqlite_schema SET sql = 'CREATE VIEW fluent AS SELECT nickname FROM"
+                                       " pupils QUALIFY LATER SYNTAX' WHERE name = 'fluent';";
+    const std::string inLogOnly = "PRAGMA journal_mode = WAL;" + later(tables + mark);
+    const std::vector<MadeFile> files{
+        {"a later schema this SQLite can read, not yet marked", later(tables), false},
+        {"a view this SQLite cannot parse", unreadableView, false},
+        {"its version still in the write-ahead log", inLogOnly, true},
+    };
+    for (const MadeFile& made : files) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(made.what + (readOnly ? ", read only" : ", recording"));
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            make(file(), made);
+            const std::string before = withoutLog(folderContents());
+            {
+                StoreOptions options;
+                options.readOnly = readOnly;
+                ProgressStore store(file(), "Mia", wallClock, options);
+                EXPECT_EQ(store.health(), (RecordHealth{false, RecordFault::Newer, {}, file()}));
+                recordDrill(store, 1, 3);
+                EXPECT_FALSE(store.addPlayer("Leo"));
+                EXPECT_TRUE(store.players().empty());
+            }
+            EXPECT_EQ(withoutLog(folderContents()), before);
+        }
     }
-    for (pid_t child : children)
-        EXPECT_TRUE(exitedCleanly(child));
-
-    EXPECT_EQ(count(file(), "players"), 1);
-    EXPECT_EQ(count(file(), "drills"), 2);
-    EXPECT_EQ(count(file(), "answers"), 2 * answersEach);
-    EXPECT_EQ(integrity(file()), "ok");
 }
 
-TEST_F(StoreFaults, aKillInTheMiddleOfADrill_losesNoAnswerGivenBeforeIt)
+// Another program's SQLite file where the record should be is kept aside byte for byte, and a
+// fresh record started beside it; a report only says what it is.
+TEST_F(StoreFaults, anotherProgramsDatabase_isKeptAsideUnchanged_andAFreshRecordStarts)
 {
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    const pid_t child = forkRunning([&] {
-        ::close(pipe[0]);
-        FakeWallClock clock;
-        ProgressStore store(file(), "Mia", clock);
-        store.drillBegan({store.players()[0].id, 1, "multiply", 12, true, DrillKind::Tables});
-        for (int n = 1;; ++n) {
-            store.answered(factOf(n), {0, 1000ms, n});
-            const char told = 'a';
-            if (::write(pipe[1], &told, 1) != 1)
-                ::_exit(2);
+    const std::vector<MadeFile> files{
+        {"marked as another program's", "PRAGMA application_id = 305419896; CREATE TABLE visits (url TEXT);", false},
+        {"a players table of its own",
+         "CREATE TABLE players (id INTEGER PRIMARY KEY, nickname TEXT, score REAL);"
+         "INSERT INTO players (nickname, score) VALUES ('Mia', 1.5);",
+         false},
+        {"version 1 with tables of another shape",
+         "CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT); CREATE TABLE drills (id INTEGER PRIMARY KEY);"
+         "CREATE TABLE answers (id INTEGER PRIMARY KEY); PRAGMA user_version = 1;",
+         false},
+        {"in write-ahead mode", "PRAGMA journal_mode = WAL; CREATE TABLE players (id INTEGER PRIMARY KEY, pet TEXT);",
+         false},
+    };
+    wallClock.utcMs = 1'797'200'707'000; // 2026-12-13 22:25:07 UTC
+    for (const MadeFile& made : files) {
+        SCOPED_TRACE(made.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        make(file(), made);
+        const std::map<std::string, std::string> before = folderContents();
+        {
+            StoreOptions reading;
+            reading.readOnly = true;
+            const ProgressStore report(file(), {}, wallClock, reading);
+            EXPECT_EQ(report.health(), (RecordHealth{false, RecordFault::NotNumbrio, {}, file()}));
+            EXPECT_TRUE(report.players().empty());
         }
-    });
-    ::close(pipe[1]);
-    int given = 0;
-    char told = 0;
-    while (given < 150 && ::read(pipe[0], &told, 1) == 1)
-        ++given;
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(pipe[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(given, 150);
+        EXPECT_EQ(folderContents(), before) << "a report changes nothing";
+
+        ProgressStore store(file(), "Mia", wallClock);
+        const std::string aside = file() + ".not-numbrio-20261213T222507Z";
+        EXPECT_EQ(store.health(), (RecordHealth{true, RecordFault::NotNumbrio, aside, file()}));
+        EXPECT_EQ(bytesOf(aside), before.at("progress.sqlite"));
+        ASSERT_EQ(store.players().size(), 1u);
+        EXPECT_EQ(store.players()[0].name, "Mia");
+        recordDrill(store, store.players()[0].id, 3);
+        EXPECT_EQ(count(file(), "answers"), 3);
+    }
+}
+
+TEST_F(StoreFaults, aLogWithNoFileBesideIt_isKeptAside_notTakenUpOrOverwritten)
+{
+    const std::string log = "the last answers of a record whose file has gone";
+    writeBytes(file() + "-wal", log);
+    wallClock.utcMs = 1'797'200'707'000; // 2026-12-13 22:25:07 UTC
 
     ProgressStore store(file(), "Mia", wallClock);
-    EXPECT_TRUE(store.health().recording);
-    EXPECT_EQ(store.health().fault, RecordFault::None);
-    const std::vector<DrillSummary> drills = store.drills(store.players()[0].id);
-    ASSERT_EQ(drills.size(), 1u);
-    EXPECT_FALSE(drills[0].closed) << "cut off, not ended";
-    EXPECT_GE(store.answers(store.players()[0].id).size(), 150u);
-    EXPECT_EQ(integrity(file()), "ok");
+
+    const std::string aside = file() + ".damaged-20261213T222507Z-wal";
+    EXPECT_EQ(store.health(), (RecordHealth{true, RecordFault::Damaged, aside, file()}));
+    EXPECT_EQ(bytesOf(aside), log);
+    recordDrill(store, store.players()[0].id, 3);
+    EXPECT_EQ(count(file(), "answers"), 3);
+}
+
+// A report of a record whose pages went bad after it was written: every read says so, naming the
+// file, instead of answering as if nothing had been recorded.
+TEST_F(StoreFaults, everyReadOfADamagedPage_throwsNamingTheFile)
+{
+    const PlayerId mia = recordSome(40);
+    const auto size = static_cast<std::streamoff>(fs::file_size(file()));
+    ASSERT_GE(size, 4 * 4096);
+    writeBytes(file(), std::string(static_cast<std::size_t>(size - 4096), '\x5A'), 4096); // all but the first page
+
+    StoreOptions reading;
+    reading.readOnly = true;
+    const ProgressStore report(file(), {}, wallClock, reading);
+    ASSERT_EQ(report.health().fault, RecordFault::None) << "the first page, all the opening reads, is whole";
+    const std::vector<std::pair<const char*, std::function<void()>>> reads{
+        {"players", [&] { report.players(); }},
+        {"drills", [&] { report.drills(mia); }},
+        {"attempts", [&] { report.attempts(mia, "X"); }},
+        {"answers", [&] { report.answers(mia); }},
+        {"latest attempts", [&] { report.latestAttempts(mia, "X", attemptsForStatus); }},
+    };
+    for (const auto& [what, read] : reads) {
+        try {
+            read();
+            ADD_FAILURE() << what << " read nothing and said nothing";
+        } catch (const RecordReadError& error) {
+            EXPECT_NE(std::string(error.what()).find(file()), std::string::npos) << what << ": " << error.what();
+        }
+    }
 }

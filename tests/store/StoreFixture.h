@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
+#include <vector>
 
 inline void PrintTo(const RecordHealth& health, std::ostream* out)
 {
@@ -32,6 +35,26 @@ protected:
     ~StoreTest() override { std::filesystem::remove_all(folder); }
 
     std::string file() const { return (folder / "progress.sqlite").string(); }
+
+    // Files beside the record whose names begin with `prefix`.
+    std::vector<std::filesystem::path> filesStartingWith(const std::string& prefix) const
+    {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(prefix))
+                found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    // Every file in the folder by name, with its bytes.
+    std::map<std::string, std::string> folderContents() const
+    {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            contents[entry.path().filename().string()] = bytesOf(entry.path());
+        return contents;
+    }
 
     static std::string bytesOf(const std::filesystem::path& path)
     {
@@ -61,13 +84,14 @@ protected:
         return select.step() ? select.integer(0) : -1;
     }
 
-    // A drill of `answers` questions of the seven times table, each a second long.
+    // A drill of `answers` questions of the seven times table, each a second long, written.
     static void recordDrill(ProgressStore& store, PlayerId player, int answers, std::int64_t startMs = 1'000'000)
     {
         store.drillBegan({player, startMs, "multiply", 12, true, DrillKind::Tables});
         for (int n = 1; n <= answers; ++n)
             store.answered(factOf(n), {n % 3, std::chrono::milliseconds(1000 + n), startMs + n * 1000});
         store.drillEnded(true, std::chrono::milliseconds(answers * 1000), answers);
+        store.health(); // waits for the store's own thread to have written it all
     }
     static Fact factOf(int n) { return {7, "X", (n - 1) % 12 + 1, 7 * ((n - 1) % 12 + 1)}; }
 
