@@ -488,21 +488,26 @@ std::map<Fact, std::vector<Attempt>> ProgressStore::latestAttempts(PlayerId play
 std::vector<AnswerRow> ProgressStore::answers(PlayerId player) const
 {
     std::vector<AnswerRow> found;
+    forEachAnswer(player, [&found](const AnswerRow& answer) { found.push_back(answer); });
+    return found;
+}
+
+void ProgressStore::forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const
+{
     if (!m_db)
-        return found;
+        return;
     try {
         Statement select(*m_db, "SELECT drill_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms"
                                 " FROM answers WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
         select.bind(1, player);
         while (select.step()) {
-            found.push_back({select.integer(0),
-                             {static_cast<int>(select.integer(1)), select.text(2), static_cast<int>(select.integer(3)),
-                              static_cast<int>(select.integer(4))},
-                             {static_cast<int>(select.integer(5)), std::chrono::milliseconds(select.integer(6)),
-                              select.integer(7)}});
+            take({select.integer(0),
+                  {static_cast<int>(select.integer(1)), select.text(2), static_cast<int>(select.integer(3)),
+                   static_cast<int>(select.integer(4))},
+                  {static_cast<int>(select.integer(5)), std::chrono::milliseconds(select.integer(6)),
+                   select.integer(7)}});
         }
-    } catch (const DatabaseError&) {
-        found.clear();
+    } catch (const DatabaseError& error) {
+        throw RecordReadError(error.what());
     }
-    return found;
 }

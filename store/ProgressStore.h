@@ -57,6 +57,7 @@ public:
     std::vector<DrillSummary> drills(PlayerId player) const override;
     std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const override;
     std::vector<AnswerRow> answers(PlayerId player) const override;
+    void forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const override;
     std::map<Fact, std::vector<Attempt>> latestAttempts(PlayerId player, const std::string& sign,
                                                         std::size_t perFact) const override;
     RecordHealth health() const override { return m_health; }
