@@ -18,6 +18,10 @@ public:
     std::vector<DrillSummary> drillRows; // any order
     std::vector<AnswerRow> answerRows;   // oldest first
     int writes = 0;                      // calls that changed something
+    RecordHealth shownHealth;            // what health() answers
+    // Reads that succeed before each later one throws RecordReadError, as a damaged page does;
+    // below 0, none fails.
+    mutable int readsLeft = -1;
 
     Player& add(const std::string& name)
     {
@@ -36,6 +40,7 @@ public:
 
     std::vector<Player> players() const override
     {
+        read();
         std::vector<Player> sorted = people;
         std::sort(sorted.begin(), sorted.end(), [](const Player& a, const Player& b) { return a.name < b.name; });
         return sorted;
@@ -90,6 +95,7 @@ public:
 
     std::vector<DrillSummary> drills(PlayerId player) const override
     {
+        read();
         std::vector<DrillSummary> theirs;
         for (const DrillSummary& drill : drillRows) {
             if (drill.start.player == player)
@@ -113,6 +119,7 @@ public:
 
     std::vector<AnswerRow> answers(PlayerId player) const override
     {
+        read();
         std::vector<AnswerRow> theirs;
         for (const AnswerRow& row : answerRows) {
             if (drillOf(row.drill) == player)
@@ -121,7 +128,17 @@ public:
         return theirs;
     }
 
+    RecordHealth health() const override { return shownHealth; }
+
 private:
+    void read() const
+    {
+        if (readsLeft == 0)
+            throw RecordReadError("disk I/O error");
+        if (readsLeft > 0)
+            --readsLeft;
+    }
+
     static bool validName(const std::string& name) { return !name.empty() && name.size() <= 40; }
 
     Player* find(PlayerId id)
