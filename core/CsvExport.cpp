@@ -16,16 +16,18 @@ std::string seconds(std::chrono::milliseconds time)
     return text;
 }
 
-void appendRow(std::string& line, std::initializer_list<std::string> fields)
+// `fields` as RFC 4180 writes them, each followed by a comma.
+void appendFields(std::string& line, std::initializer_list<std::string> fields)
 {
-    bool first = true;
-    for (const std::string& field : fields) {
-        if (!first)
-            line += ',';
-        line += csvField(field);
-        first = false;
-    }
-    line += "\r\n";
+    for (const std::string& field : fields)
+        line.append(csvField(field)).append(1, ',');
+}
+
+// The end of a line: its last field and the line break.
+void endRow(std::string& line)
+{
+    line.back() = '\r';
+    line += '\n';
 }
 
 } // namespace
@@ -44,31 +46,32 @@ std::string csvField(std::string_view text)
 }
 
 CsvWriter::CsvWriter(const Player& player, const std::vector<DrillSummary>& drills, Sink sink)
-    : m_player(player)
-    , m_sink(std::move(sink))
+    : m_sink(std::move(sink))
 {
-    for (const DrillSummary& drill : drills)
-        m_drills.emplace(drill.id, drill);
-    appendRow(m_line, {"player", "drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished",
-                       "question", "answer", "wrong_answers", "seconds", "answered_utc"});
+    // What a line says of its player and drill is the same for every answer of the drill, so it
+    // is written once here rather than a million times over.
+    appendFields(m_noDrill, {player.name, "", "", "", "", "", ""});
+    for (const DrillSummary& drill : drills) {
+        std::string& fields = m_drillFields[drill.id];
+        appendFields(fields, {player.name, isoUtc(drill.start.startedUtcMs), drill.start.operation,
+                              std::to_string(drill.start.topNumber), drill.start.inOrder ? "in order" : "random",
+                              drillKindToken(drill.start.kind), drill.finished ? "yes" : "no"});
+    }
+    appendFields(m_line, {"player", "drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished",
+                          "question", "answer", "wrong_answers", "seconds", "answered_utc"});
+    endRow(m_line);
     m_sink(m_line);
 }
 
 void CsvWriter::row(const AnswerRow& answer)
 {
-    const auto found = m_drills.find(answer.drill);
-    const DrillSummary* drill = found == m_drills.end() ? nullptr : &found->second;
+    const auto found = m_drillFields.find(answer.drill);
+    m_line = found == m_drillFields.end() ? m_noDrill : found->second;
     const Fact& fact = answer.fact;
-    m_line.clear();
-    appendRow(m_line, {m_player.name, drill ? isoUtc(drill->start.startedUtcMs) : std::string(),
-                       drill ? drill->start.operation : std::string(),
-                       drill ? std::to_string(drill->start.topNumber) : std::string(),
-                       drill ? (drill->start.inOrder ? "in order" : "random") : std::string(),
-                       drill ? drillKindToken(drill->start.kind) : std::string(),
-                       drill ? (drill->finished ? "yes" : "no") : std::string(),
-                       std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
-                       std::to_string(fact.answer), std::to_string(answer.attempt.wrongAnswers),
-                       seconds(answer.attempt.time), isoUtc(answer.attempt.answeredAtUtcMs)});
+    appendFields(m_line, {std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
+                          std::to_string(fact.answer), std::to_string(answer.attempt.wrongAnswers),
+                          seconds(answer.attempt.time), isoUtc(answer.attempt.answeredAtUtcMs)});
+    endRow(m_line);
     m_sink(m_line);
 }
 

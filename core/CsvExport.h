@@ -25,8 +25,8 @@ public:
     void row(const AnswerRow& answer);
 
 private:
-    Player m_player;
-    std::map<DrillId, DrillSummary> m_drills;
+    std::map<DrillId, std::string> m_drillFields; // a line's first fields, for an answer of the drill
+    std::string m_noDrill;                        // the same for an answer whose drill is not known
     Sink m_sink;
     std::string m_line;
 };

@@ -497,8 +497,10 @@ void ProgressStore::forEachAnswer(PlayerId player, const std::function<void(cons
     if (!m_db)
         return;
     try {
+        // Read straight through the table and sorted: the index on facts would find the player's
+        // rows, but then fetch each one from the table, a million reads scattered over the file.
         Statement select(*m_db, "SELECT drill_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms"
-                                " FROM answers WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
+                                " FROM answers NOT INDEXED WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
         select.bind(1, player);
         while (select.step()) {
             take({select.integer(0),

@@ -65,6 +65,7 @@ protected:
             ::chdir(home.path().c_str());
             ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
             ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            ::alarm(30); // kept across exec: a run that opens a window, or hangs, ends as a failure
             if (fileSizeLimit > 0) {
                 std::signal(SIGXFSZ, SIG_IGN);
                 const rlimit limit{fileSizeLimit, fileSizeLimit};
@@ -233,7 +234,7 @@ TEST_F(CommandLineRun, anOutputOverTheRecordIsRefusedAndTheRecordKept)
         EXPECT_EQ(result.exitCode, 2) << option;
         EXPECT_NE(result.err.find("is the record of answers"), std::string::npos) << result.err;
     }
-    EXPECT_EQ(contents(record), before);
+    EXPECT_TRUE(contents(record) == before) << "the record is unchanged";
 }
 
 // A full disk, for the run alone: a file-size limit makes every write past it fail as one does.
