@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -56,11 +59,31 @@ TEST(OutputFile, aPipeIsWrittenAsAStreamAndStaysAPipe)
     const TempDir dir;
     const fs::path fifo = dir.path() / "report-for-a-script";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::string read;
-    std::thread reader([&] { read = contents(fifo); });
+    // The script's end, open before the report is written, so that a writer that replaced the
+    // pipe instead of writing into it ends the test rather than leaving it waiting.
+    const int script = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(script, 0);
     const std::string text(200'000, 'x'); // more than a pipe holds at once
-    EXPECT_EQ(writeWholeFile(qt(fifo), text), std::nullopt);
-    reader.join();
+    std::optional<QString> error;
+    std::atomic<bool> written = false;
+    std::thread writer([&] {
+        error = writeWholeFile(qt(fifo), text);
+        written = true;
+    });
+    std::string read;
+    for (;;) {
+        pollfd ready{script, POLLIN, 0};
+        ::poll(&ready, 1, 100);
+        char buffer[65536];
+        const ssize_t size = ::read(script, buffer, sizeof buffer);
+        if (size > 0)
+            read.append(buffer, static_cast<std::size_t>(size));
+        else if (written)
+            break;
+    }
+    writer.join();
+    ::close(script);
+    EXPECT_EQ(error, std::nullopt);
     EXPECT_EQ(read.size(), text.size());
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(filesIn(dir.path()), QStringList{u"report-for-a-script"_s});
