@@ -146,14 +146,13 @@ int runReportCommand(const ReportCommand& command, const ProgressRecord& record,
         if (!command.reportFile.isEmpty()) {
             // Made whole before the file is opened: a report cut off by a failed read is never begun.
             const std::string report = progressReport(record, *player, wording);
-            written = writeOutput(
-                command.reportFile, [&report](OutputFile& file) { file.write(report); }, errors);
+            const auto whole = [&report](OutputFile& file) { file.write(report); };
+            written = writeOutput(command.reportFile, whole, errors);
         }
         if (!command.csvFile.isEmpty()) {
-            written =
-                writeOutput(
-                    command.csvFile, [&](OutputFile& file) { writeProgressCsv(record, *player, file); }, errors) &&
-                written;
+            // Written as it is read: years of answers never stand in memory at once.
+            const auto streamed = [&](OutputFile& file) { writeProgressCsv(record, *player, file); };
+            written = writeOutput(command.csvFile, streamed, errors) && written;
         }
         return written ? 0 : 1;
     } catch (const RecordReadError& error) {
