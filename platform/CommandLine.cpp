@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
 #include <array>
 
@@ -128,8 +129,13 @@ CommandLine::Request CommandLine::read(const QStringList& arguments, const QStri
         parser.isSet(dataDir) ? QDir::cleanPath(QDir(parser.value(dataDir)).absolutePath()) : defaultFolder;
     if (folder.isEmpty())
         return error(tr("Numbrio knows no folder for the record here; name one with --data-dir."));
-    if (const std::optional<ReportCommand> files = reportCommand(parser))
+    if (const std::optional<ReportCommand> files = reportCommand(parser)) {
+        // One would replace the other; standard output takes both, one after the other.
+        if (!files->reportFile.isEmpty() && files->reportFile != u"-"_s &&
+            QFileInfo(files->reportFile).absoluteFilePath() == QFileInfo(files->csvFile).absoluteFilePath())
+            return error(tr("--report and --export-csv name the same file."));
         return {Asks::Files, folder, *files, {}};
+    }
     if (parser.isSet(u"player"_s))
         return error(tr("--player goes with --report or --export-csv."));
     return {Asks::Window, folder, {}, {}};

@@ -65,6 +65,10 @@
         <source>--player goes with --report or --export-csv.</source>
         <translation>--player gehört zu --report oder --export-csv.</translation>
     </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report und --export-csv nennen dieselbe Datei.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>

@@ -65,6 +65,10 @@
         <source>--player goes with --report or --export-csv.</source>
         <translation>--player va avec --report ou --export-csv.</translation>
     </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report et --export-csv désignent le même fichier.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>

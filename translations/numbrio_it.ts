@@ -65,6 +65,10 @@
         <source>--player goes with --report or --export-csv.</source>
         <translation>--player va con --report o --export-csv.</translation>
     </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report e --export-csv indicano lo stesso file.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>

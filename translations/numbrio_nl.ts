@@ -65,6 +65,10 @@
         <source>--player goes with --report or --export-csv.</source>
         <translation>--player hoort bij --report of --export-csv.</translation>
     </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report en --export-csv noemen hetzelfde bestand.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>

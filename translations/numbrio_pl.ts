@@ -65,6 +65,10 @@
         <source>--player goes with --report or --export-csv.</source>
         <translation>--player działa tylko z --report lub --export-csv.</translation>
     </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report i --export-csv wskazują ten sam plik.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>

@@ -65,6 +65,10 @@
         <source>--player goes with --report or --export-csv.</source>
         <translation>--player vai com --report ou --export-csv.</translation>
     </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report e --export-csv indicam o mesmo arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>

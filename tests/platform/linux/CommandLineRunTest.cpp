@@ -147,6 +147,7 @@ TEST_F(CommandLineRun, everyMistakeIsAnErrorWithNoDisplayAndNoWindow)
         {{"--report", "r.html", "r.csv"}, "Unexpected argument: r.csv"},
         {{"stray"}, "Unexpected argument: stray"},
         {{"--player", "Ada"}, "--player goes with --report or --export-csv."},
+        {{"--report", "out", "--export-csv", "./out"}, "--report and --export-csv name the same file."},
         {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'"},
     };
     for (const auto& c : cases) {
