@@ -13,6 +13,7 @@
 #include "platform/TranslatedWording.h"
 #include "platform/Translation.h"
 #include "platform/os/DesktopUser.h"
+#include "platform/os/ProgramArguments.h"
 #include "platform/os/SteadyClock.h"
 #include "platform/os/SystemWallClock.h"
 #include "screens/FormNames.h"
@@ -25,24 +26,57 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace {
 
-// The files the command line asks for, written with no window (so with no display either),
-// from the record opened only for reading.
-int writeFiles(int argc, char* argv[], const CommandLine::Report& asked)
+QStringList unicode(const std::vector<std::string>& arguments)
 {
-    QCoreApplication application(argc, argv);
-    const Translation translation(QLocale().uiLanguages());
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    return list;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    if (!text.endsWith(u'\n'))
+        std::fputc('\n', stream);
+}
+
+// The files the command line asks for, written from the record opened only for reading.
+int writeFiles(const CommandLine::Request& asked)
+{
     QTextStream errors(stderr);
     const SystemWallClock wallClock;
     StoreOptions reading;
     reading.readOnly = true;
     const ProgressStore record(recordPathIn(asked.folder.toStdString()), {}, wallClock, reading);
-    if (record.health().fault != RecordFault::None) {
-        errors << QCoreApplication::translate("ReportCommand", "Numbrio has no record of any player here.") << Qt::endl;
-        return 2;
+    return runReportCommand(asked.files, record, TranslatedWording(), errors);
+}
+
+// Everything the command line asks for but the window: the files, the help, the version and
+// every mistake, done with no display, so a script on a machine without one can ask too.
+int withoutWindow(int argc, char* argv[], const QStringList& arguments, const QString& defaultFolder)
+{
+    const QCoreApplication application(argc, argv);
+    const Translation translation(QLocale().uiLanguages());
+    const CommandLine::Request asked = CommandLine::read(arguments, defaultFolder); // now in the user's language
+    switch (asked.asks) {
+    case CommandLine::Asks::Files:
+        return writeFiles(asked);
+    case CommandLine::Asks::Text:
+        print(stdout, asked.text);
+        return 0;
+    case CommandLine::Asks::Window:
+    case CommandLine::Asks::Error:
+        break;
     }
-    return runReportCommand(asked.command, record, TranslatedWording(), errors);
+    print(stderr, asked.text);
+    return 2;
 }
 
 } // namespace
@@ -52,29 +86,24 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Numbrio"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NUMBRIO_VERSION));
     const QString defaultFolder = QString::fromStdString(defaultDataFolder());
-    if (const std::optional<CommandLine::Report> asked = CommandLine::report(argc, argv, defaultFolder))
-        return writeFiles(argc, argv, *asked);
-    if (CommandLine::asksForText(argc, argv)) {
-        // Printed with no window, so a script on a machine without a display can ask too.
-        const QCoreApplication application(argc, argv);
-        const Translation translation(QLocale().uiLanguages());
-        return CommandLine::dataFolder(application, defaultFolder) ? 0 : 2; // prints and ends the program
-    }
+    const QStringList arguments = CommandLine::withoutQtOptions(unicode(programArguments(argc, argv)));
+    // Read here only to know whether the window is asked for, before anything needs a display;
+    // the modes without one read it again once the user's language is loaded.
+    const CommandLine::Request asked = CommandLine::read(arguments, defaultFolder);
+    if (asked.asks != CommandLine::Asks::Window)
+        return withoutWindow(argc, argv, arguments, defaultFolder);
 
     QApplication application(argc, argv);
     // The runtime decides when the program ends: a hidden window is not a closed one.
     application.setQuitOnLastWindowClosed(false);
     const Translation translation(QLocale().uiLanguages());
-    const std::optional<QString> folder = CommandLine::dataFolder(application, defaultFolder);
-    if (!folder)
-        return 2;
 
     SteadyClock clock;
     SystemServices system(clock);
     FormsRuntime forms([] { QCoreApplication::exit(0); });
     registerScreens(forms, system.screens());
     QWidget* first = forms.show(FormNames::frmChoose);
-    afterFirstPaint(first, [&application, &system, &forms, folder = folder->toStdString()] {
+    afterFirstPaint(first, [&application, &system, &forms, folder = asked.folder.toStdString()] {
         // Drawn from its vector source in six sizes: the first sight of the window need not wait
         // for it, and every window takes it up when it is set.
         application.setWindowIcon(appIcon());

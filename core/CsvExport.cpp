@@ -5,7 +5,7 @@
 #include "core/NumberText.h"
 
 #include <initializer_list>
-#include <map>
+#include <utility>
 
 namespace {
 
@@ -14,16 +14,18 @@ std::string seconds(std::chrono::milliseconds time)
     return decimalText(static_cast<double>(time.count()) / 1000.0, 3);
 }
 
-void appendRow(std::string& csv, std::initializer_list<std::string> fields)
+// `fields` as RFC 4180 writes them, each followed by a comma.
+void appendFields(std::string& line, std::initializer_list<std::string> fields)
 {
-    bool first = true;
-    for (const std::string& field : fields) {
-        if (!first)
-            csv += ',';
-        csv += csvField(field);
-        first = false;
-    }
-    csv += "\r\n";
+    for (const std::string& field : fields)
+        line.append(csvField(field)).append(1, ',');
+}
+
+// The end of a line: its last field and the line break.
+void endRow(std::string& line)
+{
+    line.back() = '\r';
+    line += '\n';
 }
 
 } // namespace
@@ -47,30 +49,43 @@ std::string csvField(std::string_view text)
     return quoted + '"';
 }
 
+CsvWriter::CsvWriter(const Player& player, const std::vector<DrillSummary>& drills, Sink sink)
+    : m_sink(std::move(sink))
+{
+    // What a line says of its player and drill is the same for every answer of the drill, so it
+    // is written once here rather than a million times over.
+    appendFields(m_noDrill, {player.name, "", "", "", "", "", ""});
+    for (const DrillSummary& drill : drills) {
+        std::string& fields = m_drillFields[drill.id];
+        appendFields(fields, {player.name, isoUtc(drill.start.startedUtcMs), drill.start.operation,
+                              std::to_string(drill.start.topNumber), wentInOrder(drill.start) ? "in order" : "random",
+                              drillKindToken(drill.start.kind), drill.finished ? "yes" : "no"});
+    }
+    appendFields(m_line, {"player", "drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished",
+                          "question", "answer", "wrong_answers", "seconds", "answered_utc"});
+    endRow(m_line);
+    m_sink(m_line);
+}
+
+void CsvWriter::row(const AnswerRow& answer)
+{
+    const auto found = m_drillFields.find(answer.drill);
+    m_line = found == m_drillFields.end() ? m_noDrill : found->second;
+    const Fact& fact = answer.fact;
+    appendFields(m_line, {std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
+                          std::to_string(fact.answer), std::to_string(answer.attempt.wrongAnswers),
+                          answeredRight(answer.attempt) ? seconds(answer.attempt.time) : std::string(),
+                          isoUtc(answer.attempt.answeredAtUtcMs)});
+    endRow(m_line);
+    m_sink(m_line);
+}
+
 std::string csvExport(const Player& player, const std::vector<DrillSummary>& drills,
                       const std::vector<AnswerRow>& answers)
 {
-    std::map<DrillId, const DrillSummary*> drillById;
-    for (const DrillSummary& drill : drills)
-        drillById[drill.id] = &drill;
-
     std::string csv;
-    appendRow(csv, {"player", "drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished",
-                    "question", "answer", "wrong_answers", "seconds", "answered_utc"});
-    for (const AnswerRow& row : answers) {
-        const auto found = drillById.find(row.drill);
-        const DrillSummary* drill = found == drillById.end() ? nullptr : found->second;
-        const Fact& fact = row.fact;
-        appendRow(csv, {player.name, drill ? isoUtc(drill->start.startedUtcMs) : std::string(),
-                        drill ? drill->start.operation : std::string(),
-                        drill ? std::to_string(drill->start.topNumber) : std::string(),
-                        drill ? (wentInOrder(drill->start) ? "in order" : "random") : std::string(),
-                        drill ? drillKindToken(drill->start.kind) : std::string(),
-                        drill ? (drill->finished ? "yes" : "no") : std::string(),
-                        std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
-                        std::to_string(fact.answer), std::to_string(row.attempt.wrongAnswers),
-                        answeredRight(row.attempt) ? seconds(row.attempt.time) : std::string(),
-                        isoUtc(row.attempt.answeredAtUtcMs)});
-    }
+    CsvWriter writer(player, drills, [&csv](std::string_view line) { csv += line; });
+    for (const AnswerRow& answer : answers)
+        writer.row(answer);
     return csv;
 }

@@ -131,12 +131,16 @@ std::vector<FluencyGrid> playerGrids(const ProgressRecord& record, const Player&
 
 std::string htmlReport(const ReportInput& input, const Wording& wording)
 {
-    const std::string title = fill(wording.text(Words::ReportTitle), {input.player.name});
+    // The name's direction kept to itself, so that a right-to-left name cannot reorder the words
+    // around it: <bdi> in the page, the Unicode isolates in the title, which holds text only.
+    const std::string titleText = wording.text(Words::ReportTitle);
+    const std::string title = fill(titleText, {"\u2068" + input.player.name + "\u2069"});
+    const std::string heading = fill(escapeMarkup(titleText), {"<bdi>" + escapeMarkup(input.player.name) + "</bdi>"});
     const std::string written =
         input.dateTime ? input.dateTime(input.writtenUtcMs) : localDateTime(*input.zone, input.writtenUtcMs);
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + escapeMarkup(input.language) +
                        "\"><head><meta charset=\"utf-8\">" + element("title", title) + "<style>" + std::string(style) +
-                       "</style></head><body>\n" + element("h1", title) +
+                       "</style></head><body>\n<h1>" + heading + "</h1>" +
                        element("p", fill(wording.text(Words::ReportWritten), {written})) + legend(wording) + "\n";
     for (const FluencyGrid& grid : input.grids)
         html += gridSection(grid, wording) + "\n";

@@ -64,3 +64,9 @@ std::map<Fact, FactStatus> factStatuses(const std::map<Fact, std::vector<Attempt
         statuses.emplace_hint(statuses.end(), fact, factStatus(list, threshold));
     return statuses;
 }
+
+void ProgressRecord::forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const
+{
+    for (const AnswerRow& answer : answers(player))
+        take(answer);
+}

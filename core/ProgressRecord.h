@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -154,6 +155,9 @@ public:
     // Every attempt of the player at each fact shown with `sign`, oldest first.
     virtual std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const = 0;
     virtual std::vector<AnswerRow> answers(PlayerId player) const = 0; // oldest first
+    // The same answers one at a time, for a reader that need not hold years of them at once. A
+    // record that can read them without building the list overrides this.
+    virtual void forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const;
 
     // Each fact's last `perFact` attempts (oldest first): all a status needs. A record that can
     // read them faster than all of them overrides this.

@@ -3,22 +3,15 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
-#include <cstdio>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void complain(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-}
-
-QString dataDirName()
-{
-    return u"data-dir"_s;
-}
+const QString dataDir = u"data-dir"_s;
 
 void addOptions(QCommandLineParser& parser)
 {
@@ -26,66 +19,124 @@ void addOptions(QCommandLineParser& parser)
         CommandLine::tr("Drills a child in the arithmetic tables and keeps a record of the answers."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({dataDirName(),
+    parser.addOption({dataDir,
                       CommandLine::tr("Keep the record of answers in <folder>, on this computer or a USB stick (not in "
                                       "a shared network folder)."),
                       CommandLine::tr("folder")});
     addReportOptions(parser);
 }
 
-QStringList argumentsOf(int argc, char* argv[])
+CommandLine::Request error(const QString& text)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
+    return {CommandLine::Asks::Error, {}, {}, text};
+}
+
+// What an option given with no value lacks.
+QString emptyValue(const QString& option)
+{
+    if (option == dataDir)
+        return CommandLine::tr("--data-dir needs a folder.");
+    if (option == u"player"_s)
+        return CommandLine::tr("--player needs a name.");
+    return CommandLine::tr("--%1 needs a file name.").arg(option);
+}
+
+// Each option is given once, with a value that is not blank: a second --player or an empty
+// --report='' is a mistake in a script, and guessing which was meant would hide it.
+std::optional<QString> misusedOption(const QCommandLineParser& parser)
+{
+    for (const QString& option : {dataDir, u"report"_s, u"export-csv"_s, u"player"_s}) {
+        const QStringList values = parser.values(option);
+        if (values.size() > 1)
+            return CommandLine::tr("--%1 is given more than once.").arg(option);
+        if (values.size() == 1 && values.constFirst().trimmed().isEmpty())
+            return emptyValue(option);
+    }
+    return std::nullopt;
+}
+
+// The options of QGuiApplication and QApplication, with the ones that take a value; Qt reads
+// each with one dash or two.
+struct QtOption
+{
+    QLatin1StringView name;
+    bool takesValue;
+};
+
+constexpr std::array qtOptions{
+    QtOption{"platform"_L1, true},        QtOption{"platformpluginpath"_L1, true},
+    QtOption{"platformtheme"_L1, true},   QtOption{"plugin"_L1, true},
+    QtOption{"qwindowgeometry"_L1, true}, QtOption{"geometry"_L1, true},
+    QtOption{"qwindowtitle"_L1, true},    QtOption{"title"_L1, true},
+    QtOption{"qwindowicon"_L1, true},     QtOption{"icon"_L1, true},
+    QtOption{"session"_L1, true},         QtOption{"display"_L1, true},
+    QtOption{"style"_L1, true},           QtOption{"stylesheet"_L1, true},
+    QtOption{"qmljsdebugger"_L1, false},  QtOption{"reverse"_L1, false},
+    QtOption{"widgetcount"_L1, false},    QtOption{"testability"_L1, false},
+    QtOption{"nograb"_L1, false},         QtOption{"dograb"_L1, false},
+};
+
+// The Qt option `argument` is, if it is one.
+const QtOption* qtOption(const QString& argument)
+{
+    if (!argument.startsWith(u'-'))
+        return nullptr;
+    QStringView name = QStringView(argument).sliced(argument.startsWith(u"--"_s) ? 2 : 1);
+    name = name.left(name.indexOf(u'=')); // all of it when there is no '='
+    for (const QtOption& option : qtOptions) {
+        if (name == option.name)
+            return &option;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-bool CommandLine::asksForText(int argc, char* argv[])
+QStringList CommandLine::withoutQtOptions(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    addOptions(parser);
-    return parser.parse(argumentsOf(argc, argv)) && (parser.isSet(u"help"_s) || parser.isSet(u"version"_s));
-}
-
-std::optional<CommandLine::Report> CommandLine::report(int argc, char* argv[], const QString& defaultFolder)
-{
-    QCommandLineParser parser;
-    addOptions(parser);
-    if (!parser.parse(argumentsOf(argc, argv)))
-        return std::nullopt; // the program's own parse says what is wrong
-    const std::optional<ReportCommand> command = reportCommand(parser);
-    if (!command)
-        return std::nullopt;
-    const QString folder = parser.value(dataDirName());
-    return Report{folder.trimmed().isEmpty() ? defaultFolder : QDir::cleanPath(QDir(folder).absolutePath()), *command};
-}
-
-std::optional<QString> CommandLine::dataFolder(const QCoreApplication& application, const QString& defaultFolder)
-{
-    QCommandLineParser parser;
-    addOptions(parser);
-    const QString dataDir = dataDirName();
-    if (!parser.parse(application.arguments())) {
-        complain(parser.errorText());
-        return std::nullopt;
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QtOption* option = i == 0 ? nullptr : qtOption(arguments.at(i));
+        if (!option) {
+            kept << arguments.at(i);
+            continue;
+        }
+        const bool valueJoined = arguments.at(i).contains(u'=');
+        if (option->takesValue && !valueJoined)
+            ++i; // its value, the next argument
     }
+    return kept;
+}
+
+CommandLine::Request CommandLine::read(const QStringList& arguments, const QString& defaultFolder)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments))
+        return error(parser.errorText());
     if (parser.isSet(u"help"_s))
-        parser.showHelp(0); // ends the program
+        return {Asks::Text, {}, {}, parser.helpText()};
     if (parser.isSet(u"version"_s))
-        parser.showVersion();
-    if (!parser.positionalArguments().isEmpty()) {
-        complain(tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
-        return std::nullopt;
+        return {Asks::Text,
+                {},
+                {},
+                QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n'};
+    if (!parser.positionalArguments().isEmpty())
+        return error(tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
+    if (const std::optional<QString> misused = misusedOption(parser))
+        return error(*misused);
+    const QString folder =
+        parser.isSet(dataDir) ? QDir::cleanPath(QDir(parser.value(dataDir)).absolutePath()) : defaultFolder;
+    if (folder.isEmpty())
+        return error(tr("Numbrio knows no folder for the record here; name one with --data-dir."));
+    if (const std::optional<ReportCommand> files = reportCommand(parser)) {
+        // One would replace the other; standard output takes both, one after the other.
+        if (!files->reportFile.isEmpty() && files->reportFile != u"-"_s &&
+            QFileInfo(files->reportFile).absoluteFilePath() == QFileInfo(files->csvFile).absoluteFilePath())
+            return error(tr("--report and --export-csv name the same file."));
+        return {Asks::Files, folder, *files, {}};
     }
-    if (!parser.isSet(dataDir))
-        return defaultFolder;
-    const QString folder = parser.value(dataDir);
-    if (folder.trimmed().isEmpty()) {
-        complain(tr("--data-dir needs a folder."));
-        return std::nullopt;
-    }
-    return QDir::cleanPath(QDir(folder).absolutePath());
+    if (parser.isSet(u"player"_s))
+        return error(tr("--player goes with --report or --export-csv."));
+    return {Asks::Window, folder, {}, {}};
 }

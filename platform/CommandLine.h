@@ -5,28 +5,31 @@
 #include <QCoreApplication>
 
 #include <QString>
+#include <QStringList>
 
-#include <optional>
-
-// The program's command line: --data-dir, --help and --version.
+// The program's command line: --data-dir, --report, --export-csv, --player, --help and --version.
+// It is read before any application object exists, so that everything but the window (the files,
+// the help, the version and every error) is done with no display.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    struct Report
+    enum class Asks { Window, Files, Text, Error };
+
+    struct Request
     {
-        QString folder; // the record's
-        ReportCommand command;
+        Asks asks = Asks::Error;
+        QString folder;      // Window, Files: the record's
+        ReportCommand files; // Files
+        QString text;        // Text: the help or the version, for standard output; Error: what is wrong
     };
 
-    // What --report or --export-csv ask for, read before any application object exists, so
-    // that they can be written with no display; nothing when neither is asked.
-    static std::optional<Report> report(int argc, char* argv[], const QString& defaultFolder);
-    // Whether the command line asks only for --help or --version, which need no display either.
-    static bool asksForText(int argc, char* argv[]);
-    // The folder the record of answers goes in: --data-dir's, else `defaultFolder`. --help and
-    // --version print and end the program; for anything it cannot use, the error goes to stderr
-    // and the answer is nothing.
-    static std::optional<QString> dataFolder(const QCoreApplication& application, const QString& defaultFolder);
+    // What `arguments` (the program's name first, Qt's own options taken out) ask for. The record
+    // goes in --data-dir's folder, else in `defaultFolder`.
+    static Request read(const QStringList& arguments, const QString& defaultFolder);
+
+    // `arguments` without the options Qt itself reads (-platform offscreen, -style fusion...): the
+    // window's application object takes them, and every other mode does without them.
+    static QStringList withoutQtOptions(const QStringList& arguments);
 };

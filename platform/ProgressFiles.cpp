@@ -4,11 +4,24 @@
 #include "core/CsvExport.h"
 #include "core/HtmlReport.h"
 #include "platform/LocalTimeZone.h"
+#include "platform/Translation.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
-#include <QSaveFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The language the report's words are in, as HTML names it: the one the program speaks, so
+// English under C, POSIX or a language it has no words for.
+QString reportLanguage()
+{
+    const QString language = Translation::chosen(QLocale().uiLanguages());
+    return language.isEmpty() ? u"en"_s : QString(language).replace(u'_', u'-');
+}
+
+} // namespace
 
 std::string progressReport(const ProgressRecord& record, const Player& player, const Wording& wording)
 {
@@ -20,7 +33,7 @@ std::string progressReport(const ProgressRecord& record, const Player& player, c
     input.grids = playerGrids(record, player, input.drills, zone, now.toMSecsSinceEpoch());
     input.writtenUtcMs = now.toMSecsSinceEpoch();
     input.zone = &zone;
-    input.language = QLocale().name().section(u'_', 0, 0).toStdString();
+    input.language = reportLanguage().toStdString();
     input.dateTime = [](std::int64_t utcMs) {
         return QLocale().toString(QDateTime::fromMSecsSinceEpoch(utcMs), QLocale::ShortFormat).toStdString();
     };
@@ -32,12 +45,8 @@ std::string progressCsv(const ProgressRecord& record, const Player& player)
     return csvExport(player, record.drills(player.id), record.answers(player.id));
 }
 
-std::optional<QString> writeWholeFile(const QString& path, const std::string& text)
+void writeProgressCsv(const ProgressRecord& record, const Player& player, OutputFile& file)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !file.commit()) {
-        return QCoreApplication::translate("ProgressFiles", "Cannot write %1: %2").arg(path, file.errorString());
-    }
-    return std::nullopt;
+    CsvWriter csv(player, record.drills(player.id), [&file](std::string_view line) { file.write(line); });
+    record.forEachAnswer(player.id, [&csv](const AnswerRow& answer) { csv.row(answer); });
 }

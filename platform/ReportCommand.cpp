@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -72,22 +74,91 @@ std::optional<ReportCommand> reportCommand(const QCommandLineParser& parser)
     return command;
 }
 
+namespace {
+
+// Why the record cannot be read at all, naming its file.
+QString unreadable(const RecordHealth& health)
+{
+    const QString file = QString::fromStdString(health.file);
+    switch (health.fault) {
+    case RecordFault::Missing:
+        return QCoreApplication::translate("ReportCommand", "Numbrio has no record of any player here: there is no %1.")
+            .arg(file);
+    case RecordFault::Newer:
+        return QCoreApplication::translate(
+                   "ReportCommand",
+                   "%1 was written by a newer Numbrio; update Numbrio to read it. The file is left as it is.")
+            .arg(file);
+    case RecordFault::Damaged:
+        return QCoreApplication::translate("ReportCommand", "%1 is damaged: Numbrio cannot read it.").arg(file);
+    case RecordFault::NotNumbrio:
+        return QCoreApplication::translate("ReportCommand", "%1 is not a Numbrio record.").arg(file);
+    case RecordFault::Busy:
+        return QCoreApplication::translate("ReportCommand",
+                                           "%1 is busy: another program holds it. Try again in a moment.")
+            .arg(file);
+    case RecordFault::None:
+    case RecordFault::CannotWrite:
+        break;
+    }
+    return QCoreApplication::translate("ReportCommand", "%1 cannot be read.").arg(file);
+}
+
+// Writes one file, made by `fill`; whether it is all there.
+bool writeOutput(const QString& path, const std::function<void(OutputFile&)>& fill, QTextStream& errors)
+{
+    OutputFile file(path);
+    std::optional<QString> error = file.open();
+    if (!error) {
+        fill(file);
+        error = file.commit();
+    }
+    if (error)
+        errors << *error << Qt::endl;
+    return !error;
+}
+
+} // namespace
+
 int runReportCommand(const ReportCommand& command, const ProgressRecord& record, const Wording& wording,
                      QTextStream& errors)
 {
-    const std::optional<Player> player = chosenPlayer(command, record.players(), errors);
-    if (!player)
+    const RecordHealth health = record.health();
+    if (health.fault != RecordFault::None) {
+        errors << unreadable(health) << Qt::endl;
         return 2;
-    int failed = 0;
-    const auto write = [&](const QString& path, const std::string& text) {
-        if (const auto error = writeWholeFile(path, text)) {
-            errors << *error << Qt::endl;
-            failed = 1;
+    }
+    const QString recordFile = QString::fromStdString(health.file);
+    for (const QString& output : {command.reportFile, command.csvFile}) {
+        if (!output.isEmpty() && isRecordFile(output, recordFile)) {
+            errors << QCoreApplication::translate(
+                          "ReportCommand", "%1 is the record of answers or one of its files: write to another file.")
+                          .arg(output)
+                   << Qt::endl;
+            return 2;
         }
-    };
-    if (!command.reportFile.isEmpty())
-        write(command.reportFile, progressReport(record, *player, wording));
-    if (!command.csvFile.isEmpty())
-        write(command.csvFile, progressCsv(record, *player));
-    return failed;
+    }
+    try {
+        const std::optional<Player> player = chosenPlayer(command, record.players(), errors);
+        if (!player)
+            return 2;
+        bool written = true;
+        if (!command.reportFile.isEmpty()) {
+            // Made whole before the file is opened: a report cut off by a failed read is never begun.
+            const std::string report = progressReport(record, *player, wording);
+            const auto whole = [&report](OutputFile& file) { file.write(report); };
+            written = writeOutput(command.reportFile, whole, errors);
+        }
+        if (!command.csvFile.isEmpty()) {
+            // Written as it is read: years of answers never stand in memory at once.
+            const auto streamed = [&](OutputFile& file) { writeProgressCsv(record, *player, file); };
+            written = writeOutput(command.csvFile, streamed, errors) && written;
+        }
+        return written ? 0 : 1;
+    } catch (const RecordReadError& error) {
+        errors << QCoreApplication::translate("ReportCommand", "Cannot read %1: %2")
+                      .arg(recordFile, QString::fromStdString(error.what()))
+               << Qt::endl;
+        return 1;
+    }
 }

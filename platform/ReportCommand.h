@@ -12,7 +12,8 @@ class QCommandLineParser;
 class QTextStream;
 
 // `numbrio --report FILE.html [--player NAME]` and `numbrio --export-csv FILE.csv [--player
-// NAME]`: the window's report and CSV written with no window, the record only read.
+// NAME]`: the window's report and CSV written with no window, the record only read. "-" writes
+// to standard output.
 
 struct ReportCommand
 {
@@ -25,7 +26,10 @@ void addReportOptions(QCommandLineParser& parser);
 // What the command line asks, or nothing when it asks for neither file.
 std::optional<ReportCommand> reportCommand(const QCommandLineParser& parser);
 
-// Writes the files asked for; the exit code, 0 when every file was written. Errors go to
-// `errors` in words a teacher's script can show as they stand.
+// Writes the files asked for from `record`, opened only for reading; the exit code: 0 when every
+// file was written; 2 when nothing was begun (a record that cannot be read, an output that is the
+// record itself, no player to write); 1 when a file could not be written whole or the record
+// failed as it was read. A file that is not all there is never left in the user's file's place.
+// Errors go to `errors` in words a teacher's script can show as they stand, the record named.
 int runReportCommand(const ReportCommand& command, const ProgressRecord& record, const Wording& wording,
                      QTextStream& errors);

@@ -24,7 +24,7 @@ std::vector<std::string> standardStrings(const QStringList& list)
 } // namespace
 
 Translation::Translation(const QStringList& uiLanguages)
-    : m_language(QString::fromStdString(chooseLanguage(standardStrings(uiLanguages), standardStrings(available()))))
+    : m_language(chosen(uiLanguages))
 {
     if (m_language.isEmpty())
         return;
@@ -40,6 +40,11 @@ Translation::~Translation()
 {
     QCoreApplication::removeTranslator(&m_qt);
     QCoreApplication::removeTranslator(&m_program);
+}
+
+QString Translation::chosen(const QStringList& uiLanguages)
+{
+    return QString::fromStdString(chooseLanguage(standardStrings(uiLanguages), standardStrings(available())));
 }
 
 QStringList Translation::available()

@@ -23,6 +23,8 @@ public:
     // "de", "pt_BR"; empty for English.
     QString language() const { return m_language; }
 
+    // The language a Translation made from `uiLanguages` speaks: "de", "pt_BR"; empty for English.
+    static QString chosen(const QStringList& uiLanguages);
     // The languages the program has, besides English.
     static QStringList available();
 

@@ -380,7 +380,7 @@ template <typename Read> auto ProgressStore::read(Read&& read) const
     try {
         return read(*m_db);
     } catch (const DatabaseError& error) {
-        throw RecordReadError(m_path + ": " + error.what());
+        throw RecordReadError(error.what()); // the file is named by health()
     }
 }
 
@@ -657,17 +657,25 @@ std::map<Fact, std::vector<Attempt>> ProgressStore::latestAttempts(PlayerId play
 
 std::vector<AnswerRow> ProgressStore::answers(PlayerId player) const
 {
-    return read([player](Database& db) {
-        std::vector<AnswerRow> found;
+    std::vector<AnswerRow> found;
+    forEachAnswer(player, [&found](const AnswerRow& answer) { found.push_back(answer); });
+    return found;
+}
+
+void ProgressStore::forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const
+{
+    read([player, &take](Database& db) {
+        // Read straight through the table and sorted: the index on facts would find the player's
+        // rows, but then fetch each one from the table, a million reads scattered over the file.
         Statement select(db, "SELECT drill_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms"
-                             " FROM answers WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
+                             " FROM answers NOT INDEXED WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
         select.bind(1, player);
         while (select.step()) {
-            found.push_back({select.integer(0),
-                             {static_cast<int>(select.integer(1)), select.text(2), static_cast<int>(select.integer(3)),
-                              static_cast<int>(select.integer(4))},
-                             attemptFrom(select, 5)});
+            take({select.integer(0),
+                  {static_cast<int>(select.integer(1)), select.text(2), static_cast<int>(select.integer(3)),
+                   static_cast<int>(select.integer(4))},
+                  attemptFrom(select, 5)});
         }
-        return found;
+        return true;
     });
 }

@@ -6,8 +6,8 @@
 // disk as it is given, on a thread of the store's own so that the drill never waits for the disk;
 // the windows read and care for players through ProgressRecord. Nothing here throws to the
 // caller or stops a drill: a file that cannot be written ends recording for the run and says
-// why through health(). A read that fails throws RecordReadError, naming the file. The file's
-// path comes from the caller; nothing here knows of Qt.
+// why through health(). A read that fails throws RecordReadError with SQLite's words; health()
+// names the file. The file's path comes from the caller; nothing here knows of Qt.
 
 #include "core/PlayerName.h"
 #include "core/ProgressRecord.h"
@@ -72,6 +72,7 @@ public:
     std::vector<DrillSummary> drills(PlayerId player) const override;
     std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const override;
     std::vector<AnswerRow> answers(PlayerId player) const override;
+    void forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const override;
     std::map<Fact, std::vector<Attempt>> latestAttempts(PlayerId player, const std::string& sign,
                                                         std::size_t perFact) const override;
     // Waits for the answers given so far to be written, so it says how their writing went.

@@ -45,6 +45,30 @@
         <source>--data-dir needs a folder.</source>
         <translation>--data-dir necesita una carpeta.</translation>
     </message>
+    <message>
+        <source>--player needs a name.</source>
+        <translation>--player necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 se indica más de una vez.</translation>
+    </message>
+    <message>
+        <source>Numbrio knows no folder for the record here; name one with --data-dir.</source>
+        <translation>Numbrio no conoce aquí ninguna carpeta para el registro; indique una con --data-dir.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report or --export-csv.</source>
+        <translation>--player va con --report o --export-csv.</translation>
+    </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report y --export-csv indican el mismo archivo.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>
@@ -77,10 +101,14 @@
     </message>
 </context>
 <context>
-    <name>ProgressFiles</name>
+    <name>OutputFile</name>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a pipe</source>
+        <translation>no es ni un archivo ni una tubería</translation>
     </message>
 </context>
 <context>
@@ -164,6 +192,38 @@ y se ha empezado un registro nuevo.</translation>
     <message>
         <source>name</source>
         <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Numbrio has no record of any player here: there is no %1.</source>
+        <translation>Numbrio no tiene aquí ningún registro de jugadores: no existe %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numbrio; update Numbrio to read it. The file is left as it is.</source>
+        <translation>%1 lo escribió una versión más reciente de Numbrio; actualice Numbrio para leerlo. El archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: Numbrio cannot read it.</source>
+        <translation>%1 está dañado: Numbrio no puede leerlo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numbrio record.</source>
+        <translation>%1 no es un registro de Numbrio.</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it. Try again in a moment.</source>
+        <translation>%1 está ocupado: otro programa lo retiene. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation>%1 es el registro de respuestas o uno de sus archivos: escriba en otro archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>

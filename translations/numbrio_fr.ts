@@ -45,6 +45,30 @@
         <source>--data-dir needs a folder.</source>
         <translation>--data-dir demande un dossier.</translation>
     </message>
+    <message>
+        <source>--player needs a name.</source>
+        <translation>--player demande un nom.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 est donné plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>Numbrio knows no folder for the record here; name one with --data-dir.</source>
+        <translation>Numbrio ne connaît ici aucun dossier pour le relevé ; indiquez-en un avec --data-dir.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report or --export-csv.</source>
+        <translation>--player va avec --report ou --export-csv.</translation>
+    </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report et --export-csv désignent le même fichier.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>
@@ -77,10 +101,14 @@
     </message>
 </context>
 <context>
-    <name>ProgressFiles</name>
+    <name>OutputFile</name>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a pipe</source>
+        <translation>ce n’est ni un fichier ni un tube</translation>
     </message>
 </context>
 <context>
@@ -164,6 +192,38 @@ et un nouveau relevé a été commencé.</translation>
     <message>
         <source>name</source>
         <translation>nom</translation>
+    </message>
+    <message>
+        <source>Numbrio has no record of any player here: there is no %1.</source>
+        <translation>Numbrio n’a ici aucun relevé de joueur : %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numbrio; update Numbrio to read it. The file is left as it is.</source>
+        <translation>%1 a été écrit par une version plus récente de Numbrio ; mettez Numbrio à jour pour le lire. Le fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: Numbrio cannot read it.</source>
+        <translation>%1 est endommagé : Numbrio ne peut pas le lire.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numbrio record.</source>
+        <translation>%1 n’est pas un relevé de Numbrio.</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it. Try again in a moment.</source>
+        <translation>%1 est occupé : un autre programme le retient. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation>%1 est le relevé des réponses ou l’un de ses fichiers : écrivez dans un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
 </context>
 <context>

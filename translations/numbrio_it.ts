@@ -45,6 +45,30 @@
         <source>--data-dir needs a folder.</source>
         <translation>--data-dir richiede una cartella.</translation>
     </message>
+    <message>
+        <source>--player needs a name.</source>
+        <translation>--player richiede un nome.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 richiede un nome di file.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 è indicato più di una volta.</translation>
+    </message>
+    <message>
+        <source>Numbrio knows no folder for the record here; name one with --data-dir.</source>
+        <translation>Numbrio non conosce qui nessuna cartella per il registro; indicarne una con --data-dir.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report or --export-csv.</source>
+        <translation>--player va con --report o --export-csv.</translation>
+    </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report e --export-csv indicano lo stesso file.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>
@@ -77,10 +101,14 @@
     </message>
 </context>
 <context>
-    <name>ProgressFiles</name>
+    <name>OutputFile</name>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a pipe</source>
+        <translation>non è né un file né una pipe</translation>
     </message>
 </context>
 <context>
@@ -164,6 +192,38 @@ ed è stato iniziato un nuovo registro.</translation>
     <message>
         <source>name</source>
         <translation>nome</translation>
+    </message>
+    <message>
+        <source>Numbrio has no record of any player here: there is no %1.</source>
+        <translation>Numbrio non ha qui nessun registro di giocatori: %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numbrio; update Numbrio to read it. The file is left as it is.</source>
+        <translation>%1 è stato scritto da una versione più recente di Numbrio; aggiornare Numbrio per leggerlo. Il file resta com’è.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: Numbrio cannot read it.</source>
+        <translation>%1 è danneggiato: Numbrio non può leggerlo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numbrio record.</source>
+        <translation>%1 non è un registro di Numbrio.</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it. Try again in a moment.</source>
+        <translation>%1 è occupato: un altro programma lo trattiene. Riprovare tra un momento.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation>%1 è il registro delle risposte o uno dei suoi file: scrivere in un altro file.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
 </context>
 <context>

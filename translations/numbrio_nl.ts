@@ -45,6 +45,30 @@
         <source>--data-dir needs a folder.</source>
         <translation>--data-dir heeft een map nodig.</translation>
     </message>
+    <message>
+        <source>--player needs a name.</source>
+        <translation>--player heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 heeft een bestandsnaam nodig.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 is meer dan eens opgegeven.</translation>
+    </message>
+    <message>
+        <source>Numbrio knows no folder for the record here; name one with --data-dir.</source>
+        <translation>Numbrio kent hier geen map voor het overzicht; noem er een met --data-dir.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report or --export-csv.</source>
+        <translation>--player hoort bij --report of --export-csv.</translation>
+    </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report en --export-csv noemen hetzelfde bestand.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>
@@ -77,10 +101,14 @@
     </message>
 </context>
 <context>
-    <name>ProgressFiles</name>
+    <name>OutputFile</name>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a pipe</source>
+        <translation>het is geen bestand en geen pipe</translation>
     </message>
 </context>
 <context>
@@ -164,6 +192,38 @@ en er is een nieuw overzicht begonnen.</translation>
     <message>
         <source>name</source>
         <translation>naam</translation>
+    </message>
+    <message>
+        <source>Numbrio has no record of any player here: there is no %1.</source>
+        <translation>Numbrio heeft hier geen overzicht van spelers: %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numbrio; update Numbrio to read it. The file is left as it is.</source>
+        <translation>%1 is geschreven door een nieuwere versie van Numbrio; werk Numbrio bij om het te lezen. Het bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: Numbrio cannot read it.</source>
+        <translation>%1 is beschadigd: Numbrio kan het niet lezen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numbrio record.</source>
+        <translation>%1 is geen overzicht van Numbrio.</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it. Try again in a moment.</source>
+        <translation>%1 is bezet: een ander programma houdt het vast. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation>%1 is het overzicht van de antwoorden of een van de bestanden ervan: schrijf naar een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
 </context>
 <context>

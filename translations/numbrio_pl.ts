@@ -45,6 +45,30 @@
         <source>--data-dir needs a folder.</source>
         <translation>--data-dir wymaga folderu.</translation>
     </message>
+    <message>
+        <source>--player needs a name.</source>
+        <translation>--player wymaga imienia.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 wymaga nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 podano więcej niż raz.</translation>
+    </message>
+    <message>
+        <source>Numbrio knows no folder for the record here; name one with --data-dir.</source>
+        <translation>Numbrio nie zna tu folderu na zapis; podaj go opcją --data-dir.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report or --export-csv.</source>
+        <translation>--player działa tylko z --report lub --export-csv.</translation>
+    </message>
+    <message>
+        <source>--report and --export-csv name the same file.</source>
+        <translation>--report i --export-csv wskazują ten sam plik.</translation>
+    </message>
 </context>
 <context>
     <name>FactGridTable</name>
@@ -77,10 +101,14 @@
     </message>
 </context>
 <context>
-    <name>ProgressFiles</name>
+    <name>OutputFile</name>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a pipe</source>
+        <translation>to nie jest ani plik, ani potok</translation>
     </message>
 </context>
 <context>
@@ -164,6 +192,38 @@ i rozpoczęto nowy zapis.</translation>
     <message>
         <source>name</source>
         <translation>imię</translation>
+    </message>
+    <message>
+        <source>Numbrio has no record of any player here: there is no %1.</source>
+        <translation>Numbrio nie ma tu zapisu żadnego gracza: nie ma pliku %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numbrio; update Numbrio to read it. The file is left as it is.</source>
+        <translation>%1 został utworzony przez nowszą wersję Numbrio; zaktualizuj Numbrio, aby go odczytać. Plik pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: Numbrio cannot read it.</source>
+        <translation>%1 jest uszkodzony: Numbrio nie może go odczytać.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numbrio record.</source>
+        <translation>%1 nie jest zapisem Numbrio.</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it. Try again in a moment.</source>
+        <translation>%1 jest zajęty: trzyma go inny program. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation>%1 to zapis odpowiedzi lub jeden z jego plików: zapisz do innego pliku.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
 </context>
 <context>

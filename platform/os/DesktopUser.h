@@ -12,7 +12,8 @@ std::string desktopUserName();
 std::string firstNameOr(const std::string& fullName, const std::string& login);
 
 // The folder the record lives in unless the command line names another (UTF-8): on Linux
-// $XDG_DATA_HOME/numbrio, else ~/.local/share/numbrio; on Windows %APPDATA%\Numbrio.
+// $XDG_DATA_HOME/numbrio, else ~/.local/share/numbrio; on Windows Numbrio in the roaming application-data folder
+// (%APPDATA%), asked of the system; empty when no folder is known.
 std::string defaultDataFolder();
 
 // The Linux rule: $XDG_DATA_HOME when it is an absolute path (the XDG rule), else `home`'s

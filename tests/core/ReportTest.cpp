@@ -203,6 +203,10 @@ TEST_F(HtmlReportTest, holdsTheGridsTheDrillsAndTheChartsAsWordsAndSvg)
     const std::string html = report();
     EXPECT_NE(html.find("&lt;Ada &amp; Bo&gt;"), std::string::npos) << "the name is escaped";
     EXPECT_EQ(html.find("<Ada"), std::string::npos);
+    EXPECT_NE(html.find("<h1>Numbrio: <bdi>&lt;Ada &amp; Bo&gt;</bdi>&#39;s progress</h1>"), std::string::npos)
+        << "a right-to-left name cannot reorder the heading around it";
+    EXPECT_NE(html.find("<title>Numbrio: \u2068&lt;Ada &amp; Bo&gt;\u2069&#39;s progress</title>"), std::string::npos)
+        << "nor the title";
     EXPECT_NE(html.find("<title>7 times 8: fluent</title>"), std::string::npos);
     EXPECT_NE(html.find("<title>12 minus 5: missed</title>"), std::string::npos);
     EXPECT_NE(html.find("1 fluent, 0 slow, 0 missed, 131 not yet asked"), std::string::npos) << "12 x 12 grid";

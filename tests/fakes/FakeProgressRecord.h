@@ -16,10 +16,13 @@ class FakeProgressRecord final : public ProgressRecord
 {
 public:
     std::vector<Player> people;
-    std::vector<DrillSummary> drillRows; // any order
-    std::vector<AnswerRow> answerRows;   // oldest first
-    int writes = 0;                      // calls that changed something
+    std::vector<DrillSummary> drillRows;                                                // any order
+    std::vector<AnswerRow> answerRows;                                                  // oldest first
+    int writes = 0;                                                                     // calls that changed something
+    RecordHealth shownHealth{true, RecordFault::None, {}, "/home/ada/progress.sqlite"}; // what health() answers
+    // What every read throws, as from a damaged page, once `readsLeft` reads have succeeded.
     std::optional<std::string> readFault;
+    mutable int readsLeft = 0;
 
     Player& add(const std::string& name)
     {
@@ -38,7 +41,7 @@ public:
 
     std::vector<Player> players() const override
     {
-        failIfAsked();
+        read();
         std::vector<Player> sorted = people;
         std::sort(sorted.begin(), sorted.end(), [](const Player& a, const Player& b) { return a.name < b.name; });
         return sorted;
@@ -93,7 +96,7 @@ public:
 
     std::vector<DrillSummary> drills(PlayerId player) const override
     {
-        failIfAsked();
+        read();
         std::vector<DrillSummary> theirs;
         for (const DrillSummary& drill : drillRows) {
             if (drill.start.player == player)
@@ -118,7 +121,7 @@ public:
 
     std::vector<AnswerRow> answers(PlayerId player) const override
     {
-        failIfAsked();
+        read();
         std::vector<AnswerRow> theirs;
         for (const AnswerRow& row : answerRows) {
             if (drillOf(row.drill) == player)
@@ -127,13 +130,18 @@ public:
         return theirs;
     }
 
-    RecordHealth health() const override { return {true, RecordFault::None, {}, "/home/ada/progress.sqlite"}; }
+    RecordHealth health() const override { return shownHealth; }
 
 private:
-    void failIfAsked() const
+    void read() const
     {
-        if (readFault)
-            throw RecordReadError(*readFault);
+        if (!readFault)
+            return;
+        if (readsLeft > 0) {
+            --readsLeft;
+            return;
+        }
+        throw RecordReadError(*readFault);
     }
 
     static bool validName(const std::string& name) { return !name.empty() && name.size() <= 40; }

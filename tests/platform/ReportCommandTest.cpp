@@ -4,6 +4,7 @@
 #include "fakes/FakeProgressRecord.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -104,4 +105,88 @@ TEST_F(ReportCommandRun, failsClearlyWithoutWritingAnything)
     }
     EXPECT_EQ(run({{}, file("a.csv"), u"Bo"_s}), 0);
     EXPECT_EQ(contents(file("a.csv")).count("\r\n"), 1) << "Bo has no answers: the header alone";
+}
+
+TEST_F(ReportCommandRun, namesEachWayTheRecordCannotBeReadAndWritesNothing)
+{
+    record.shownHealth.recording = false;
+    record.shownHealth.file = "/school/progress.sqlite";
+    const struct
+    {
+        RecordFault fault;
+        const char* says;
+    } cases[] = {
+        {RecordFault::Missing, "there is no /school/progress.sqlite"},
+        {RecordFault::Newer, "/school/progress.sqlite was written by a newer Numbrio"},
+        {RecordFault::Damaged, "/school/progress.sqlite is damaged"},
+        {RecordFault::NotNumbrio, "/school/progress.sqlite is not a Numbrio record"},
+        {RecordFault::Busy, "/school/progress.sqlite is busy"},
+        {RecordFault::CannotWrite, "/school/progress.sqlite cannot be read"},
+    };
+    for (const auto& c : cases) {
+        record.shownHealth.fault = c.fault;
+        errors.clear();
+        EXPECT_EQ(run({file("r.html"), file("a.csv"), {}}), 2) << c.says;
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(c.says))) << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(file("r.html")) || QFile::exists(file("a.csv"))) << c.says;
+    }
+}
+
+TEST_F(ReportCommandRun, aReadThatFailsIsReportedAndLeavesTheUsersFileAsItWas)
+{
+    record.shownHealth.file = "/school/progress.sqlite";
+    const struct
+    {
+        const char* what;
+        int readsLeft; // players, drills, then the answers
+        ReportCommand command;
+    } cases[] = {
+        {"the players", 0, {file("r.html"), file("a.csv"), {}}},
+        {"the report's drills", 1, {file("r.html"), {}, {}}},
+        {"the CSV's answers, its file open", 2, {{}, file("a.csv"), {}}},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(file("r.html"));
+        QFile old(file("a.csv"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("yesterday's answers\r\n");
+        old.close();
+        record.readFault = "disk I/O error";
+        record.readsLeft = c.readsLeft;
+        errors.clear();
+        EXPECT_EQ(run(c.command), 1) << c.what;
+        EXPECT_TRUE(errors.startsWith(u"Cannot read /school/progress.sqlite: disk I/O error"_s))
+            << c.what << ": " << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(file("r.html"))) << c.what;
+        EXPECT_EQ(contents(file("a.csv")), "yesterday's answers\r\n") << c.what;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.csv"_s})
+            << c.what << ": no part-written file is left behind";
+    }
+}
+
+TEST_F(ReportCommandRun, neverWritesOverTheRecordOrTheFilesBesideIt)
+{
+    QDir(dir.path()).mkdir(u"sub"_s);
+    const QString kept = file("progress.sqlite");
+    record.shownHealth.file = kept.toStdString();
+    QFile recordFile(kept);
+    ASSERT_TRUE(recordFile.open(QIODevice::WriteOnly));
+    recordFile.write("SQLite format 3");
+    recordFile.close();
+    for (const char* output : {"progress.sqlite", "sub/../progress.sqlite", "PROGRESS.SQLITE", "progress.sqlite-wal",
+                               "progress.sqlite-shm", "Progress.sqlite-journal"}) {
+        for (const bool csv : {false, true}) {
+            errors.clear();
+            const ReportCommand command{csv ? QString() : file(output), csv ? file(output) : QString(), {}};
+            EXPECT_EQ(run(command), 2) << output;
+            EXPECT_TRUE(errors.contains(u"is the record of answers"_s)) << output << ": " << errors.toStdString();
+        }
+    }
+    EXPECT_EQ(contents(kept), "SQLite format 3");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"progress.sqlite"_s});
+
+    for (const char* output : {"progress.sqlite.html", "sub/progress.sqlite"}) {
+        errors.clear();
+        EXPECT_EQ(run({file(output), {}, {}}), 0) << output << ": " << errors.toStdString();
+    }
 }

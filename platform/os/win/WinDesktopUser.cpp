@@ -1,27 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/DesktopUser.h"
 
+#include "platform/os/win/WideText.h"
+
 #define SECURITY_WIN32
 #include <windows.h>
 
+#include <knownfolders.h>
 #include <lmcons.h>
 #include <security.h>
+#include <shlobj.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-std::string utf8(const wchar_t* text)
-{
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
-    bytes.pop_back(); // the terminating zero
-    return bytes;
-}
 
 // GetUserNameExW lives in secur32.dll, which starts the system's security providers as it loads.
 // Linked, it would load with the program and delay every start; the name is asked only as the
@@ -65,7 +57,12 @@ std::string desktopUserName()
 
 std::string defaultDataFolder()
 {
-    const wchar_t* appData = ::_wgetenv(L"APPDATA");
-    const std::string folder = appData ? utf8(appData) : std::string();
+    // Asked of the system, not of %APPDATA%: with the variable unset the record would land in
+    // whatever folder the program was started from.
+    wchar_t* roaming = nullptr;
+    std::string folder;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &roaming)))
+        folder = utf8(roaming);
+    ::CoTaskMemFree(roaming);
     return folder.empty() ? std::string() : folder + "\\Numbrio";
 }

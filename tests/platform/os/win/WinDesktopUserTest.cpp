@@ -48,3 +48,20 @@ TEST(WinDesktopUser, isTheSystemsDisplayNameFirstWord_elseTheLogin)
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(desktopUserName(), expected);
 }
+
+// With %APPDATA% unset (a service, a stripped environment), the record must still go to the
+// user's roaming folder, never to the folder the program was started from.
+TEST(WinDesktopUser, dataFolderIsTheRoamingFolderEvenWithoutAppData)
+{
+    const wchar_t* set = ::_wgetenv(L"APPDATA");
+    const std::wstring appData = set ? set : L"";
+    const std::string withIt = defaultDataFolder();
+    ::_wputenv(L"APPDATA=");
+    const std::string without = defaultDataFolder();
+    ::_wputenv((L"APPDATA=" + appData).c_str());
+
+    EXPECT_EQ(without, withIt);
+    ASSERT_GT(without.size(), 3u);
+    EXPECT_EQ(without.substr(1, 2), ":\\") << without << ": an absolute path";
+    EXPECT_TRUE(without.ends_with("\\Numbrio")) << without;
+}

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program itself run as a script runs it: no display, no Qt platform chosen for it, a home
+// of the test's own so that no real record is ever near.
+
+#include "fakes/CoreFakes.h"
+#include "platform/os/TempDir.h"
+#include "store/ProgressStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+std::string contents(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct Ran
+{
+    int exitCode = -1; // -1: ended by a signal
+    std::string out;
+    std::string err;
+};
+
+class CommandLineRun : public testing::Test
+{
+protected:
+    // Runs numbrio with `arguments` in the test's folder; `fileSizeLimit` above 0 makes every
+    // write past that size fail, as a full disk does.
+    Ran run(const std::vector<std::string>& arguments, const std::string& lang = "C.UTF-8",
+            rlim_t fileSizeLimit = 0) const
+    {
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string entry = *variable;
+            const std::string name = entry.substr(0, entry.find('='));
+            if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" && name != "HOME" &&
+                name != "XDG_DATA_HOME" && !name.starts_with("LC_") && name != "LANG" && name != "LANGUAGE")
+                environment.push_back(entry);
+        }
+        environment.push_back("HOME=" + (home.path() / "home").string());
+        environment.push_back("LANG=" + lang);
+        const fs::path out = home.path() / "stdout";
+        const fs::path err = home.path() / "stderr";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::chdir(home.path().c_str());
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            ::alarm(30); // kept across exec: a run that opens a window, or hangs, ends as a failure
+            if (fileSizeLimit > 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            std::vector<char*> argv{const_cast<char*>(NUMBRIO_PROGRAM)};
+            for (const std::string& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            std::vector<char*> envp;
+            for (const std::string& entry : environment)
+                envp.push_back(const_cast<char*>(entry.c_str()));
+            envp.push_back(nullptr);
+            ::execve(NUMBRIO_PROGRAM, argv.data(), envp.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out), contents(err)};
+    }
+
+    // A record in `folder` of the test's home: Ada's drills, 48 answers each.
+    std::string makeRecord(int drills = 1, const std::string& folder = "data") const
+    {
+        const FakeWallClock clock;
+        const std::string path = recordPathIn((home.path() / folder).string());
+        ProgressStore store(path, "Ada", clock);
+        const PlayerId ada = store.players().front().id;
+        for (int drill = 0; drill < drills; ++drill) {
+            const std::int64_t started = clock.utcMs + drill * 86'400'000;
+            store.drillBegan({ada, started, "multiply", 12, true, DrillKind::Tables});
+            for (int b = 1; b <= 12; ++b) {
+                for (int a = 1; a <= 4; ++a)
+                    store.answered({a, "X", b, a * b}, {a % 2, 1500ms, started + a * 1000 + b});
+            }
+            store.drillEnded(true, 90s, 4);
+        }
+        return path;
+    }
+
+    fs::path file(const std::string& name) const { return home.path() / name; }
+    std::string data() const { return (home.path() / "data").string(); }
+
+    // What the test's folder holds, besides the run's own stdout and stderr.
+    std::vector<std::string> leftIn(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(home.path() / folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "stdout" && name != "stderr" && name != "home")
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDir home;
+};
+
+} // namespace
+
+TEST_F(CommandLineRun, everyMistakeIsAnErrorWithNoDisplayAndNoWindow)
+{
+    fs::create_directory(file("home"));
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::string says;
+    } cases[] = {
+        {{"--bogus"}, "Unknown option 'bogus'"},
+        {{"--report"}, "Missing value after '--report'"},
+        {{"--report="}, "--report needs a file name."},
+        {{"--report", ""}, "--report needs a file name."},
+        {{"--export-csv", " "}, "--export-csv needs a file name."},
+        {{"--data-dir", ""}, "--data-dir needs a folder."},
+        {{"--data-dir=", "--report", "r.html"}, "--data-dir needs a folder."},
+        {{"--report", "r.html", "--player", "Ada", "--player", "Bo"}, "--player is given more than once."},
+        {{"--report", "r.html", "--player", ""}, "--player needs a name."},
+        {{"--report", "r.html", "r.csv"}, "Unexpected argument: r.csv"},
+        {{"stray"}, "Unexpected argument: stray"},
+        {{"--player", "Ada"}, "--player goes with --report or --export-csv."},
+        {{"--report", "out", "--export-csv", "./out"}, "--report and --export-csv name the same file."},
+        {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'"},
+    };
+    for (const auto& c : cases) {
+        const Ran result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.says << ": " << result.err;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "") << c.says;
+    }
+    EXPECT_EQ(leftIn(""), std::vector<std::string>{}) << "no record and no file made";
+    EXPECT_TRUE(fs::is_empty(file("home"))) << "the default folder untouched";
+}
+
+TEST_F(CommandLineRun, helpAndVersionNeedNoDisplay)
+{
+    const Ran help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_NE(help.out.find("--export-csv <file>"), std::string::npos) << help.out;
+    const Ran version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out.rfind("Numbrio ", 0), 0u) << version.out;
+}
+
+TEST_F(CommandLineRun, qtsOwnOptionsDoNotTurnTheReportIntoAWindow)
+{
+    makeRecord();
+    for (const std::vector<std::string>& qtOptions : std::vector<std::vector<std::string>>{
+             {"-platform", "offscreen"}, {"-style", "fusion"}, {"--platform=offscreen"}, {"-reverse"}}) {
+        std::vector<std::string> arguments = qtOptions;
+        arguments.insert(arguments.end(), {"--report", "r.html", "--data-dir", data()});
+        fs::remove(file("r.html"));
+        const Ran result = run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << qtOptions.front() << ": " << result.err;
+        EXPECT_EQ(contents(file("r.html")).rfind("<!DOCTYPE html>", 0), 0u) << qtOptions.front();
+    }
+}
+
+TEST_F(CommandLineRun, aDashWritesToStandardOutput)
+{
+    makeRecord();
+    const Ran report = run({"--report", "-", "--data-dir", data()});
+    EXPECT_EQ(report.exitCode, 0) << report.err;
+    EXPECT_EQ(report.out.rfind("<!DOCTYPE html>", 0), 0u);
+    const Ran csv = run({"--export-csv", "-", "--data-dir", data()});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("player,drill_started_utc,", 0), 0u) << csv.out;
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 49) << "the header and 48 answers";
+    EXPECT_EQ(leftIn(""), std::vector<std::string>{"data"});
+}
+
+TEST_F(CommandLineRun, theReportSpeaksALanguageNumbrioHas)
+{
+    makeRecord();
+    const struct
+    {
+        std::string lang;
+        std::string htmlLang;
+    } cases[] = {{"C", "en"},           {"POSIX", "en"},       {"ja_JP.UTF-8", "en"},
+                 {"en_GB.UTF-8", "en"}, {"de_DE.UTF-8", "de"}, {"pt_BR.UTF-8", "pt-BR"}};
+    for (const auto& c : cases) {
+        const Ran result = run({"--report", "-", "--data-dir", data()}, c.lang);
+        EXPECT_EQ(result.exitCode, 0) << c.lang << ": " << result.err;
+        EXPECT_NE(result.out.find("<html lang=\"" + c.htmlLang + "\">"), std::string::npos)
+            << c.lang << ": " << result.out.substr(0, 40);
+    }
+}
+
+TEST_F(CommandLineRun, noRecordIsSaidSoAndNoneIsMade)
+{
+    fs::create_directory(file("data"));
+    const Ran result = run({"--report", "r.html", "--data-dir", data()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("Numbrio has no record of any player here: there is no " + data() + "/progress.sqlite"),
+              std::string::npos)
+        << result.err;
+    EXPECT_TRUE(fs::is_empty(file("data")));
+    EXPECT_FALSE(fs::exists(file("r.html")));
+}
+
+TEST_F(CommandLineRun, anOutputOverTheRecordIsRefusedAndTheRecordKept)
+{
+    const std::string record = makeRecord();
+    const std::string before = contents(record);
+    for (const std::string option : {"--report", "--export-csv"}) {
+        const Ran result = run({option, record, "--data-dir", data()});
+        EXPECT_EQ(result.exitCode, 2) << option;
+        EXPECT_NE(result.err.find("is the record of answers"), std::string::npos) << result.err;
+    }
+    EXPECT_TRUE(contents(record) == before) << "the record is unchanged";
+}
+
+// A full disk, for the run alone: a file-size limit makes every write past it fail as one does.
+// (Above the 32 KiB SQLite's shared-memory file takes, which a reader of the record may make.)
+TEST_F(CommandLineRun, aFullDiskFailsLoudlyAndLeavesTheUsersFileAsItWas)
+{
+    constexpr rlim_t limit = 40 * 1024;
+    makeRecord(12);
+    for (const std::string option : {"--report", "--export-csv"}) {
+        const Ran whole = run({option, "-", "--data-dir", data()});
+        ASSERT_GT(whole.out.size(), limit) << option << ": more than the disk holds";
+    }
+    std::ofstream(file("r.html")) << "last week's report";
+    std::ofstream(file("a.csv")) << "last week's answers";
+    for (const std::string option : {"--report", "--export-csv"}) {
+        const std::string target = option == "--report" ? "r.html" : "a.csv";
+        const Ran result = run({option, target, "--data-dir", data()}, "C.UTF-8", limit);
+        EXPECT_EQ(result.exitCode, 1) << option << ": " << result.err;
+        EXPECT_EQ(result.err.rfind("Cannot write " + target + ": File too large", 0), 0u) << result.err;
+    }
+    EXPECT_EQ(contents(file("r.html")), "last week's report");
+    EXPECT_EQ(contents(file("a.csv")), "last week's answers");
+    EXPECT_EQ(leftIn(""), (std::vector<std::string>{"a.csv", "data", "r.html"}));
+
+    const Ran toStdout = run({"--report", "-", "--data-dir", data()}, "C.UTF-8", limit);
+    EXPECT_EQ(toStdout.exitCode, 1) << toStdout.err;
+    EXPECT_EQ(toStdout.err.rfind("Cannot write -: File too large", 0), 0u) << toStdout.err;
+}
