@@ -110,7 +110,7 @@ public:
 
     std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const override
     {
-        failIfAsked();
+        read();
         std::map<Fact, std::vector<Attempt>> byFact;
         for (const AnswerRow& row : answers(player)) {
             if (row.fact.sign == sign)
