@@ -188,3 +188,10 @@ bool isRecordFile(const QString& output, const QString& record)
     }
     return false;
 }
+
+std::optional<QString> refusedAsRecord(const QString& output, const QString& record)
+{
+    if (!isRecordFile(output, record))
+        return std::nullopt;
+    return OutputFile::tr("%1 is the record of answers or one of its files: write to another file.").arg(output);
+}

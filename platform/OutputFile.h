@@ -53,3 +53,5 @@ std::optional<QString> writeWholeFile(const QString& path, const std::string& te
 // beside it (-wal, -shm, -journal). Names are compared without regard to case, as Windows, a
 // Mac and a FAT stick do, and folders by their canonical paths.
 bool isRecordFile(const QString& output, const QString& record);
+// Why `output` may not be written, in words for people, when it is the record (isRecordFile).
+std::optional<QString> refusedAsRecord(const QString& output, const QString& record);

@@ -130,11 +130,9 @@ int runReportCommand(const ReportCommand& command, const ProgressRecord& record,
     }
     const QString recordFile = QString::fromStdString(health.file);
     for (const QString& output : {command.reportFile, command.csvFile}) {
-        if (!output.isEmpty() && isRecordFile(output, recordFile)) {
-            errors << QCoreApplication::translate(
-                          "ReportCommand", "%1 is the record of answers or one of its files: write to another file.")
-                          .arg(output)
-                   << Qt::endl;
+        if (const std::optional<QString> refused =
+                output.isEmpty() ? std::nullopt : refusedAsRecord(output, recordFile)) {
+            errors << *refused << Qt::endl;
             return 2;
         }
     }

@@ -432,7 +432,7 @@ void frmProgress::btnRemove_Click()
     const Message question{tr("Remove %1?\n\nThis deletes %1's %2 and every answer in them, for good. "
                               "It cannot be undone.")
                                .arg(name, drills),
-                           tr("Remove a Player"), MessageButtons::YesNo, MessageIcon::Exclamation};
+                           tr("Remove a Player"), MessageButtons::YesNo, MessageIcon::Exclamation, MessageAnswer::No};
     if (m_services.messages.show(this, question) != MessageAnswer::Yes)
         return;
     if (!m_services.record->removePlayer(removed.id)) {
@@ -469,7 +469,11 @@ void frmProgress::saveFile(const QString& title, const QString& fileName, const 
     const std::optional<QString> path = m_prompts.askSaveFile(this, title, fileName, filter);
     if (!path)
         return;
-    if (const std::optional<QString> error = writeWholeFile(*path, text))
+    const QString record = QString::fromStdString(m_services.record->health().file);
+    std::optional<QString> error = refusedAsRecord(*path, record);
+    if (!error)
+        error = writeWholeFile(*path, text);
+    if (error)
         warn(*error);
 }
 

@@ -110,6 +110,10 @@
         <source>it is neither a file nor a pipe</source>
         <translation>es ist weder eine Datei noch eine Pipe</translation>
     </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation type="unfinished">%1 ist die Aufzeichnung der Antworten oder eine ihrer Dateien: Schreiben Sie in eine andere Datei.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -216,10 +220,6 @@ und eine neue Aufzeichnung wurde begonnen.</translation>
     <message>
         <source>%1 cannot be read.</source>
         <translation>%1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation>%1 ist die Aufzeichnung der Antworten oder eine ihrer Dateien: Schreiben Sie in eine andere Datei.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>

@@ -110,6 +110,10 @@
         <source>it is neither a file nor a pipe</source>
         <translation>no es ni un archivo ni una tubería</translation>
     </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation type="unfinished">%1 es el registro de respuestas o uno de sus archivos: escriba en otro archivo.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -216,10 +220,6 @@ y se ha empezado un registro nuevo.</translation>
     <message>
         <source>%1 cannot be read.</source>
         <translation>No se puede leer %1.</translation>
-    </message>
-    <message>
-        <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation>%1 es el registro de respuestas o uno de sus archivos: escriba en otro archivo.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>

@@ -110,6 +110,10 @@
         <source>it is neither a file nor a pipe</source>
         <translation>ce n’est ni un fichier ni un tube</translation>
     </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation type="unfinished">%1 est le relevé des réponses ou l’un de ses fichiers : écrivez dans un autre fichier.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -216,10 +220,6 @@ et un nouveau relevé a été commencé.</translation>
     <message>
         <source>%1 cannot be read.</source>
         <translation>Impossible de lire %1.</translation>
-    </message>
-    <message>
-        <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation>%1 est le relevé des réponses ou l’un de ses fichiers : écrivez dans un autre fichier.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>

@@ -110,6 +110,10 @@
         <source>it is neither a file nor a pipe</source>
         <translation>non è né un file né una pipe</translation>
     </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation type="unfinished">%1 è il registro delle risposte o uno dei suoi file: scrivere in un altro file.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -216,10 +220,6 @@ ed è stato iniziato un nuovo registro.</translation>
     <message>
         <source>%1 cannot be read.</source>
         <translation>Impossibile leggere %1.</translation>
-    </message>
-    <message>
-        <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation>%1 è il registro delle risposte o uno dei suoi file: scrivere in un altro file.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>

@@ -110,6 +110,10 @@
         <source>it is neither a file nor a pipe</source>
         <translation>het is geen bestand en geen pipe</translation>
     </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation type="unfinished">%1 is het overzicht van de antwoorden of een van de bestanden ervan: schrijf naar een ander bestand.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -216,10 +220,6 @@ en er is een nieuw overzicht begonnen.</translation>
     <message>
         <source>%1 cannot be read.</source>
         <translation>%1 kan niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation>%1 is het overzicht van de antwoorden of een van de bestanden ervan: schrijf naar een ander bestand.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>

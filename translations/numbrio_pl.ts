@@ -110,6 +110,10 @@
         <source>it is neither a file nor a pipe</source>
         <translation>to nie jest ani plik, ani potok</translation>
     </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation type="unfinished">%1 to zapis odpowiedzi lub jeden z jego plików: zapisz do innego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -216,10 +220,6 @@ i rozpoczęto nowy zapis.</translation>
     <message>
         <source>%1 cannot be read.</source>
         <translation>Nie można odczytać %1.</translation>
-    </message>
-    <message>
-        <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation>%1 to zapis odpowiedzi lub jeden z jego plików: zapisz do innego pliku.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>

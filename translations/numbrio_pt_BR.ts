@@ -110,6 +110,10 @@
         <source>it is neither a file nor a pipe</source>
         <translation>não é um arquivo nem um pipe</translation>
     </message>
+    <message>
+        <source>%1 is the record of answers or one of its files: write to another file.</source>
+        <translation type="unfinished">%1 é o registro das respostas ou um de seus arquivos: grave em outro arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -216,10 +220,6 @@ e um novo registro foi começado.</translation>
     <message>
         <source>%1 cannot be read.</source>
         <translation>Não é possível ler %1.</translation>
-    </message>
-    <message>
-        <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation>%1 é o registro das respostas ou um de seus arquivos: grave em outro arquivo.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>

@@ -206,6 +206,7 @@ TEST_F(ProgressScreen, playersAreAddedRenamedAndRemovedAfterAQuestionThatNamesWh
     EXPECT_EQ(record.players().size(), 2u) << "No keeps the player";
     const Message& question = rig.messages.shown.back().message;
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultAnswer, MessageAnswer::No) << "Enter alone deletes nothing";
     EXPECT_TRUE(question.text.startsWith(u"Remove Ada Lovelace?"_s)) << question.text.toStdString();
     EXPECT_TRUE(question.text.contains(u"Ada Lovelace's 2 drills and every answer"_s)) << question.text.toStdString();
 
@@ -279,6 +280,26 @@ TEST_F(ProgressScreen, saveReportAndExportCsvWriteTheFilesOrSayWhyNot)
 
     rig.click(FormNames::frmProgress, u"btnExportCsv"_s); // cancelled: nothing asked of the file system
     EXPECT_EQ(rig.messages.shown.size(), 1u);
+}
+
+TEST_F(ProgressScreen, neitherFileIsSavedOverTheRecordItself)
+{
+    QTemporaryDir dir;
+    record.shownHealth.file = dir.filePath(u"progress.sqlite"_s).toStdString();
+    QFile kept(dir.filePath(u"progress.sqlite"_s));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("SQLite format 3");
+    kept.close();
+    prompts.answers = {dir.filePath(u"progress.sqlite"_s), dir.filePath(u"Progress.SQLITE-wal"_s)};
+    open();
+    rig.click(FormNames::frmProgress, u"btnSaveReport"_s);
+    rig.click(FormNames::frmProgress, u"btnExportCsv"_s);
+    ASSERT_EQ(rig.messages.shown.size(), 2u);
+    for (const auto& shown : rig.messages.shown)
+        EXPECT_TRUE(shown.message.text.contains(u"is the record of answers"_s)) << shown.message.text.toStdString();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "SQLite format 3");
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"Progress.SQLITE-wal"_s)));
 }
 
 TEST_F(ProgressScreen, choiceScreenOpensItModallyBetweenNextAndAbout)
