@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ReportCommand.h"
 
+#include "core/PlayerName.h"
 #include "platform/ProgressFiles.h"
+#include "platform/QtUnicodeText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -39,7 +41,8 @@ std::optional<Player> chosenPlayer(const ReportCommand& command, const std::vect
         return std::nullopt;
     }
     for (const Player& player : players) {
-        if (QString::fromStdString(player.name) == command.player)
+        // As the record tells names apart: "zoë" typed in either Unicode form finds "Zoë".
+        if (nameKey(player.name, QtUnicodeText()) == nameKey(command.player.toStdString(), QtUnicodeText()))
             return player;
     }
     errors << QCoreApplication::translate("ReportCommand", "No player named \"%1\"; the record has: %2")

@@ -107,6 +107,18 @@ TEST_F(ReportCommandRun, failsClearlyWithoutWritingAnything)
     EXPECT_EQ(contents(file("a.csv")).count("\r\n"), 1) << "Bo has no answers: the header alone";
 }
 
+TEST_F(ReportCommandRun, findsThePlayerAsTheRecordTellsNamesApart)
+{
+    record.add("Zo\u00EB"); // NFC, as names are kept
+    for (const QString& typed : {u"Zo\u00EB"_s, u"zoe\u0308"_s, u"ZO\u00CB"_s}) {
+        QFile::remove(file("a.csv"));
+        errors.clear();
+        EXPECT_EQ(run({{}, file("a.csv"), typed}), 0) << typed.toStdString() << ": " << errors.toStdString();
+        EXPECT_TRUE(QFile::exists(file("a.csv"))) << typed.toStdString();
+    }
+    EXPECT_EQ(run({{}, file("a.csv"), u"Zoe"_s}), 2) << "another name, however alike";
+}
+
 TEST_F(ReportCommandRun, namesEachWayTheRecordCannotBeReadAndWritesNothing)
 {
     record.shownHealth.recording = false;
