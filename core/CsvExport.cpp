@@ -37,7 +37,12 @@ std::string csvField(std::string_view text)
     // field: only a name can begin so, since every number written here is 0 or more.
     const bool looksLikeFormula =
         !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-    const std::string field = (looksLikeFormula ? "'" : "") + std::string(text);
+    // Appended rather than joined with +: GCC 12 at -O2 sees an overlap in the join that is not there.
+    std::string field;
+    field.reserve(text.size() + 1);
+    if (looksLikeFormula)
+        field += '\'';
+    field.append(text);
     if (field.find_first_of(",\"\r\n") == std::string::npos)
         return field;
     std::string quoted = "\"";
