@@ -9,8 +9,8 @@
 
 #include "store/ProgressStore.h"
 
-#include "core/Review.h"
-#include "core/WallClock.h"
+#include "core/record/WallClock.h"
+#include "core/review/Review.h"
 #include "platform/LocalTimeZone.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "store/Database.h"
 #include "store/ProgressStore.h"
 
-#include "core/WallClock.h"
+#include "core/record/WallClock.h"
 
 #include <algorithm>
 #include <array>

@@ -10,9 +10,9 @@
 
 #include "fakes/CoreFakes.h"
 
-#include "core/DrillSequencer.h"
-#include "core/Module1.h"
-#include "core/OperationTable.h"
+#include "core/drill/DrillSequencer.h"
+#include "core/drill/Module1.h"
+#include "core/drill/OperationTable.h"
 #include "platform/LocaleNumberConverter.h"
 
 #include <QLocale>

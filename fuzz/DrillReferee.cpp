@@ -6,9 +6,9 @@
 
 #include "fakes/CoreFakes.h"
 
-#include "core/Module1.h"
-#include "core/NumberText.h"
-#include "core/OperationTable.h"
+#include "core/drill/Module1.h"
+#include "core/drill/NumberText.h"
+#include "core/drill/OperationTable.h"
 
 #include <algorithm>
 #include <limits>

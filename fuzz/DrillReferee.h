@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/BoundedArray.h"
-#include "core/DrillSequencer.h"
+#include "core/drill/BoundedArray.h"
+#include "core/drill/DrillSequencer.h"
 
 #include <cstddef>
 #include <cstdint>

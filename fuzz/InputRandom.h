@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/RandomSource.h"
+#include "core/drill/RandomSource.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DrillChartView.h"
 
-#include "core/DrillChart.h"
-#include "core/ProgressRecord.h"
+#include "core/record/ProgressRecord.h"
+#include "core/report/DrillChart.h"
 #include "platform/LocalTimeZone.h"
 
 #include <QPainter>

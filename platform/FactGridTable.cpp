@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FactGridTable.h"
 
-#include "core/FluencyGrid.h"
-#include "core/SvgPictures.h"
+#include "core/record/FluencyGrid.h"
+#include "core/report/SvgPictures.h"
 #include "platform/CurrentItemVoice.h"
 
 #include <QDate>

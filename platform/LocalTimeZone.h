@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/CalendarTime.h"
+#include "core/record/CalendarTime.h"
 
 // The desktop's time zone as the system keeps it, daylight saving included.
 class LocalTimeZone final : public TimeZone

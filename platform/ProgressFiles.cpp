@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProgressFiles.h"
 
-#include "core/CsvExport.h"
-#include "core/HtmlReport.h"
+#include "core/report/CsvExport.h"
+#include "core/report/HtmlReport.h"
 #include "platform/LocalTimeZone.h"
 #include "platform/Translation.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Prompts.h"
 
-#include "core/SafeFileName.h"
+#include "core/report/SafeFileName.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/UnicodeText.h"
+#include "core/record/UnicodeText.h"
 
 // Unicode's tables as Qt carries them.
 class QtUnicodeText final : public UnicodeText

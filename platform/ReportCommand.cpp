@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ReportCommand.h"
 
-#include "core/PlayerName.h"
+#include "core/record/PlayerName.h"
 #include "platform/ProgressFiles.h"
 #include "platform/QtUnicodeText.h"
 

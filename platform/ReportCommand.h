@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/ProgressRecord.h"
-#include "core/Wording.h"
+#include "core/record/ProgressRecord.h"
+#include "core/words/Wording.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/Wording.h"
+#include "core/words/Wording.h"
 
 // The core's words in the language of the installed translation (see Translation), through
 // Qt's translations; the core's own English where no translation has them.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Translation.h"
 
-#include "core/LanguageChoice.h"
+#include "core/words/LanguageChoice.h"
 #include "platform/QtTranslations.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/FrmStartDivide.h"
 
-#include "core/Module1.h"
+#include "core/drill/Module1.h"
 
 using namespace Qt::Literals::StringLiterals;
 

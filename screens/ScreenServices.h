@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/CalendarTime.h"
-#include "core/ProgressRecord.h"
-#include "core/WallClock.h"
+#include "core/record/CalendarTime.h"
+#include "core/record/ProgressRecord.h"
+#include "core/record/WallClock.h"
 
 #include <functional>
 #include <string>

@@ -13,9 +13,9 @@
 #include "screens/frmTimeEnd.h"
 #include "screens/frmWhoIsPlaying.h"
 
-#include "core/Module1.h"
-#include "core/ProgressRecord.h"
-#include "core/Review.h"
+#include "core/drill/Module1.h"
+#include "core/record/ProgressRecord.h"
+#include "core/review/Review.h"
 #include "platform/FormsRuntime.h"
 #include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"

@@ -5,8 +5,8 @@
 #include "screens/ScreenServices.h"
 #include "screens/Screens.h"
 
-#include "core/Clock.h"
-#include "core/Module1.h"
+#include "core/drill/Clock.h"
+#include "core/drill/Module1.h"
 #include "platform/FormsRuntime.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/OperationTable.h"
+#include "core/drill/OperationTable.h"
 #include "platform/Form.h"
 
 #include <optional>

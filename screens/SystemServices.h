@@ -4,8 +4,8 @@
 #include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
 
-#include "core/Module1.h"
-#include "core/RecorderSwitch.h"
+#include "core/drill/Module1.h"
+#include "core/record/RecorderSwitch.h"
 #include "platform/LocalTimeZone.h"
 #include "platform/LocaleNumberConverter.h"
 #include "platform/QtMessageBoxes.h"

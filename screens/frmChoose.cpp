@@ -4,7 +4,7 @@
 #include "screens/FormNames.h"
 #include "screens/ScreenServices.h"
 
-#include "core/Module1.h"
+#include "core/drill/Module1.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
 

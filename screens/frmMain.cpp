@@ -6,8 +6,8 @@
 
 #include "screens/RecordNotice.h"
 
-#include "core/Module1.h"
-#include "core/SpokenText.h"
+#include "core/drill/Module1.h"
+#include "core/words/SpokenText.h"
 
 #include "platform/CaptionFit.h"
 #include "platform/FormsRuntime.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/DrillFace.h"
-#include "core/DrillSequencer.h"
+#include "core/drill/DrillFace.h"
+#include "core/drill/DrillSequencer.h"
 #include "platform/Form.h"
 
 struct ScreenServices;

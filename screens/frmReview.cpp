@@ -5,9 +5,9 @@
 #include "screens/ScreenServices.h"
 #include "screens/Screens.h"
 
-#include "core/Module1.h"
-#include "core/Review.h"
-#include "core/Wording.h"
+#include "core/drill/Module1.h"
+#include "core/review/Review.h"
+#include "core/words/Wording.h"
 #include "platform/CaptionButton.h"
 #include "platform/FormBuilder.h"
 #include "platform/FormsRuntime.h"

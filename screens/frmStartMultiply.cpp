@@ -3,7 +3,7 @@
 
 #include "screens/ScreenServices.h"
 
-#include "core/Module1.h"
+#include "core/drill/Module1.h"
 #include "platform/MessageBoxes.h"
 
 #include <QRadioButton>

@@ -5,9 +5,9 @@
 #include "screens/ScreenServices.h"
 #include "screens/Screens.h"
 
-#include "core/Module1.h"
-#include "core/ResultText.h"
-#include "core/SpokenText.h"
+#include "core/drill/Module1.h"
+#include "core/drill/ResultText.h"
+#include "core/words/SpokenText.h"
 #include "platform/CaptionFit.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"

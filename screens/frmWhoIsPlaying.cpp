@@ -5,8 +5,8 @@
 #include "screens/ScreenServices.h"
 #include "screens/Screens.h"
 
-#include "core/Module1.h"
-#include "core/ProgressRecord.h"
+#include "core/drill/Module1.h"
+#include "core/record/ProgressRecord.h"
 #include "platform/CaptionButton.h"
 #include "platform/FormBuilder.h"
 #include "platform/FormsRuntime.h"

@@ -17,7 +17,7 @@ for ts in translations/numbrio_*.ts; do
     # The same sources and options as translations/CMakeLists.txt.
     "$lupdate" -silent -locations none \
         -tr-function-alias QT_TRANSLATE_NOOP3+=wordsSource,QT_TRANSLATE_N_NOOP3+=countedWordsSource \
-        -I . platform/*.cpp screens/*.cpp core/Wording.cpp -ts "$copy"
+        -I . platform/*.cpp screens/*.cpp core/words/Wording.cpp -ts "$copy"
     if ! cmp -s "$ts" "$copy"; then
         echo "$ts is not up to date with the code:"
         diff -u "$ts" "$copy" | sed -n '3,$p' | grep '^[-+]' | head -20  || true

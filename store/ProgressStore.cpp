@@ -6,7 +6,7 @@
 #include "store/Schema.h"
 #include "store/WriteQueue.h"
 
-#include "core/PlayerName.h"
+#include "core/record/PlayerName.h"
 
 #include <sqlite3.h>
 

@@ -9,9 +9,9 @@
 // why through health(). A read that fails throws RecordReadError with SQLite's words; health()
 // names the file. The file's path comes from the caller; nothing here knows of Qt.
 
-#include "core/PlayerName.h"
-#include "core/ProgressRecord.h"
-#include "core/WallClock.h"
+#include "core/record/PlayerName.h"
+#include "core/record/ProgressRecord.h"
+#include "core/record/WallClock.h"
 
 #include <chrono>
 #include <memory>
@@ -35,7 +35,7 @@ struct StoreOptions
     // Only read the record, as a report does: no file is made, moved or changed, and a missing,
     // unreadable, newer or foreign file is no record (health says which).
     bool readOnly = false;
-    // Unicode's tables, for the rule that no two names look alike (core/PlayerName.h). With
+    // Unicode's tables, for the rule that no two names look alike (core/record/PlayerName.h). With
     // none, names are checked by their form alone and compared as they are spelt.
     const UnicodeText* unicode = nullptr;
     // Rollback where the record's folder is on a network (the caller knows how to tell).

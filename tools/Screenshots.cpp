@@ -5,9 +5,9 @@
 
 #include "fakes/FakeProgressRecord.h"
 
-#include "core/Clock.h"
-#include "core/Module1.h"
-#include "core/NumberText.h"
+#include "core/drill/Clock.h"
+#include "core/drill/Module1.h"
+#include "core/drill/NumberText.h"
 #include "platform/AppIcon.h"
 #include "platform/Form.h"
 #include "platform/FormsRuntime.h"

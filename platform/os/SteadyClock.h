@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/Clock.h"
+#include "core/drill/Clock.h"
 
 class SteadyClock final : public Clock
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/WallClock.h"
+#include "core/record/WallClock.h"
 
 class SystemWallClock final : public WallClock
 {

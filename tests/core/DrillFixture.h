@@ -3,10 +3,10 @@
 
 #include "fakes/CoreFakes.h"
 
-#include "core/DrillSequencer.h"
-#include "core/Module1.h"
-#include "core/NumberText.h"
-#include "core/OperationTable.h"
+#include "core/drill/DrillSequencer.h"
+#include "core/drill/Module1.h"
+#include "core/drill/NumberText.h"
+#include "core/drill/OperationTable.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/CalendarTime.h"
-#include "core/Clock.h"
-#include "core/DrillFace.h"
-#include "core/NumberConverter.h"
-#include "core/ProgressRecord.h"
-#include "core/RandomSource.h"
-#include "core/WallClock.h"
+#include "core/drill/Clock.h"
+#include "core/drill/DrillFace.h"
+#include "core/drill/NumberConverter.h"
+#include "core/drill/RandomSource.h"
+#include "core/record/CalendarTime.h"
+#include "core/record/ProgressRecord.h"
+#include "core/record/WallClock.h"
 
 #include <charconv>
 #include <deque>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/ProgressRecord.h"
+#include "core/record/ProgressRecord.h"
 
 #include <algorithm>
 #include <map>

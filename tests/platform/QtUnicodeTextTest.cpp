@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtUnicodeText.h"
 
-#include "core/PlayerName.h"
+#include "core/record/PlayerName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenRig.h"
 
-#include "core/NumberText.h"
-#include "core/OperationTable.h"
+#include "core/drill/NumberText.h"
+#include "core/drill/OperationTable.h"
 #include "screens/Screens.h"
 
 #include <QAbstractButton>

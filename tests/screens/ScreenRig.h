@@ -3,8 +3,8 @@
 
 #include "fakes/CoreFakes.h"
 
-#include "core/Module1.h"
-#include "core/RecorderSwitch.h"
+#include "core/drill/Module1.h"
+#include "core/record/RecorderSwitch.h"
 #include "platform/Form.h"
 #include "platform/FormsRuntime.h"
 #include "platform/LocaleNumberConverter.h"

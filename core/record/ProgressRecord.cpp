@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/record/ProgressRecord.h"
+
+#include "core/drill/OperationTable.h"
+#include "core/record/WallClock.h"
+
+std::string drillKindToken(DrillKind kind)
+{
+    switch (kind) {
+    case DrillKind::Practice:
+        return "practice";
+    case DrillKind::Review:
+        return "review";
+    case DrillKind::Tables:
+        break;
+    }
+    return "tables";
+}
+
+DrillKind drillKindFromToken(std::string_view token)
+{
+    return token == "practice" ? DrillKind::Practice : token == "review" ? DrillKind::Review : DrillKind::Tables;
+}
+
+bool wentInOrder(const DrillStart& start)
+{
+    const Operation* operation = findOperation(start.operation);
+    return start.inOrder && start.kind == DrillKind::Tables && operation && operation->offersOrder();
+}
+
+DrillRecorder& noRecorder()
+{
+    static NoRecorder recorder;
+    return recorder;
+}
+
+const WallClock& stoppedWallClock()
+{
+    class Stopped final : public WallClock
+    {
+    public:
+        std::int64_t nowUtcMs() const override { return 0; }
+    };
+    static const Stopped clock;
+    return clock;
+}
+
+std::map<Fact, std::vector<Attempt>> ProgressRecord::latestAttempts(PlayerId player, const std::string& sign,
+                                                                    std::size_t perFact) const
+{
+    std::map<Fact, std::vector<Attempt>> latest = attempts(player, sign);
+    for (auto& [fact, list] : latest) {
+        if (list.size() > perFact)
+            list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(perFact));
+    }
+    return latest;
+}
+
+std::map<Fact, FactStatus> factStatuses(const std::map<Fact, std::vector<Attempt>>& attempts,
+                                        std::chrono::milliseconds threshold)
+{
+    std::map<Fact, FactStatus> statuses;
+    for (const auto& [fact, list] : attempts)
+        statuses.emplace_hint(statuses.end(), fact, factStatus(list, threshold));
+    return statuses;
+}
+
+void ProgressRecord::forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const
+{
+    for (const AnswerRow& answer : answers(player))
+        take(answer);
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/record/ProgressRecord.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every answer of a player as CSV (RFC 4180: a header row, lines ended by CR LF, a field with a
+// comma, a quote or a line break quoted, its quotes doubled). The columns are for a
+// spreadsheet, not for people, so they are not translated: times in UTC (ISO 8601) and seconds.
+
+// Writes the CSV a line at a time, so that years of answers never stand in memory at once: the
+// header as it is made, then one line for each answer given to row().
+class CsvWriter
+{
+public:
+    using Sink = std::function<void(std::string_view)>;
+
+    // `drills` the player's, which the answers' lines name.
+    CsvWriter(const Player& player, const std::vector<DrillSummary>& drills, Sink sink);
+    void row(const AnswerRow& answer);
+
+private:
+    std::map<DrillId, std::string> m_drillFields; // a line's first fields, for an answer of the drill
+    std::string m_noDrill;                        // the same for an answer whose drill is not known
+    Sink m_sink;
+    std::string m_line;
+};
+
+// The whole CSV as one text.
+std::string csvExport(const Player& player, const std::vector<DrillSummary>& drills,
+                      const std::vector<AnswerRow>& answers);
+
+// One field as RFC 4180 writes it; one that a spreadsheet would take for a formula is led by '.
+std::string csvField(std::string_view text);

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/record/CalendarTime.h"
+#include "core/record/ProgressRecord.h"
+#include "core/words/Wording.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The chart of a table's drill times over the days, computed once and drawn by two renderers:
+// the window's painter and the report's SVG. Coordinates are in the renderer's units, y down.
+
+struct ChartTick
+{
+    double at = 0; // along its axis
+    std::string label;
+
+    bool operator==(const ChartTick&) const = default;
+};
+
+struct ChartPoint
+{
+    double x = 0;
+    double y = 0;
+    DrillSummary drill;
+};
+
+struct ChartGeometry
+{
+    double width = 0;
+    double height = 0;
+    double plotLeft = 0; // the area the points fall in
+    double plotTop = 0;
+    double plotRight = 0;
+    double plotBottom = 0;
+    std::vector<ChartTick> dateTicks; // along the bottom, x
+    std::vector<ChartTick> timeTicks; // up the left side, y; the first at the bottom, 0:00
+    std::vector<ChartPoint> points;   // oldest first
+};
+
+// The drills the chart shows: finished drills of the tables (not practice rounds) of this
+// operation and top number, oldest first.
+std::vector<DrillSummary> chartDrills(const std::vector<DrillSummary>& drills, std::string_view operation,
+                                      int topNumber);
+
+// The chart of these drills (oldest first) in a width by height area. Dates and times are
+// local: each drill in `zone`'s time at its own moment, so a winter drill keeps its winter date
+// in summer.
+ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height, const TimeZone& zone);
+
+// What the chart shows, in words: "First time 3:05, best 2:10, latest 2:20."
+std::string chartSummary(const std::vector<DrillSummary>& drills, const Wording& wording = englishWording());

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/report/DrillRowText.h"
+
+#include "core/drill/ClockText.h"
+#include "core/drill/Module1.h"
+#include "core/drill/NumberText.h"
+
+std::string tableName(std::string_view operation, const Wording& wording)
+{
+    if (operation == Tokens::Add)
+        return wording.text(Words::TableAddition);
+    if (operation == Tokens::Subtract)
+        return wording.text(Words::TableSubtraction);
+    if (operation == Tokens::Multiply)
+        return wording.text(Words::TableMultiplication);
+    if (operation == Tokens::Divide)
+        return wording.text(Words::TableDivision);
+    return std::string(operation);
+}
+
+DrillRowText drillRowText(const DrillSummary& drill, const Wording& wording)
+{
+    DrillRowText row;
+    row.table = tableName(drill.start.operation, wording);
+    row.numbers = fill(wording.text(Words::UpTo), {integerText(drill.start.topNumber)});
+    row.order = wording.text(wentInOrder(drill.start) ? Words::OrderInOrder : Words::OrderRandom);
+    row.time = clockText(drill.time);
+    row.extraTries = integerText(drill.extraTries);
+
+    std::vector<std::string> notes;
+    if (drill.start.kind == DrillKind::Practice)
+        notes.push_back(wording.text(Words::NotePractice));
+    if (drill.start.kind == DrillKind::Review)
+        notes.push_back(wording.text(Words::NoteReview));
+    if (!drill.finished)
+        notes.push_back(wording.text(Words::NoteLeftEarly));
+    for (const std::string& note : notes)
+        row.note += (row.note.empty() ? "" : ", ") + note;
+    return row;
+}

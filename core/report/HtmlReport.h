@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/record/FluencyGrid.h"
+#include "core/record/ProgressRecord.h"
+#include "core/words/Wording.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What a report of one player shows, read from the record.
+struct ReportInput
+{
+    Player player;
+    std::vector<FluencyGrid> grids;   // one an operation, in the choice screen's order
+    std::vector<DrillSummary> drills; // newest first
+    std::int64_t writtenUtcMs = 0;
+    const TimeZone* zone = &utcZone(); // local time, for the charts' dates
+    std::string language = "en";       // of the words, for the page's lang attribute
+    // A moment as the desktop writes dates and times; ISO 8601 in local time when empty.
+    std::function<std::string(std::int64_t utcMs)> dateTime;
+};
+
+// The grids of the four operations for a player, as the record stands at `nowUtcMs` in `zone`.
+std::vector<FluencyGrid> playerGrids(const ProgressRecord& record, const Player& player,
+                                     const std::vector<DrillSummary>& drills, const TimeZone& zone = utcZone(),
+                                     std::int64_t nowUtcMs = 0);
+
+// The report as one self-contained HTML page: no script, nothing fetched from elsewhere, the
+// grids and charts inline SVG, laid out to print on A4 and on Letter alike.
+std::string htmlReport(const ReportInput& input, const Wording& wording = englishWording());

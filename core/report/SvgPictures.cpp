@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/report/SvgPictures.h"
+
+#include "core/drill/ClockText.h"
+#include "core/drill/NumberText.h"
+#include "core/drill/OperationTable.h"
+
+namespace {
+
+constexpr int cellSide = 22;
+constexpr int headSide = 26;
+
+std::string number(double value)
+{
+    return decimalText(value, 1);
+}
+
+std::string text(double x, double y, std::string_view anchor, std::string_view content)
+{
+    return "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" text-anchor=\"" + std::string(anchor) + "\">" +
+           escapeMarkup(content) + "</text>";
+}
+
+std::string line(double x1, double y1, double x2, double y2, std::string_view stroke)
+{
+    return "<line x1=\"" + number(x1) + "\" y1=\"" + number(y1) + "\" x2=\"" + number(x2) + "\" y2=\"" + number(y2) +
+           "\" stroke=\"" + std::string(stroke) + "\"/>";
+}
+
+} // namespace
+
+std::string_view statusColour(FactStatus status)
+{
+    switch (status) {
+    case FactStatus::Fluent:
+        return "#9fd89f";
+    case FactStatus::Slow:
+        return "#ffe08a";
+    case FactStatus::Missed:
+        return "#f4a3a3";
+    case FactStatus::NotYetAsked:
+        break;
+    }
+    return "#eeeeee";
+}
+
+std::string escapeMarkup(std::string_view text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string svgGrid(const FluencyGrid& grid, const Wording& wording)
+{
+    const int columns = grid.topNumber;
+    const int rows = static_cast<int>(grid.rows.size());
+    const int width = headSide + columns * cellSide;
+    const int height = headSide + rows * cellSide;
+    const Operation* operation = findOperation(grid.operation);
+
+    std::string svg = "<svg class=\"grid\" role=\"img\" width=\"" + std::to_string(width) + "\" height=\"" +
+                      std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
+                      std::to_string(height) + "\" aria-label=\"" +
+                      escapeMarkup(countsText(countStatuses(grid), wording)) + "\">";
+    svg += text(headSide / 2.0, headSide - 8, "middle", operation ? operation->sign : "");
+    for (int column = 1; column <= columns; ++column)
+        svg += text(headSide + (column - 0.5) * cellSide, headSide - 8, "middle", integerText(column));
+    for (int row = 0; row < rows; ++row) {
+        const double top = headSide + row * cellSide;
+        svg += text(headSide / 2.0, top + cellSide - 7, "middle", integerText(row + 2));
+        for (int column = 0; column < columns; ++column) {
+            const GridCell& cell = grid.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const double left = headSide + column * cellSide;
+            svg += "<g><title>" + escapeMarkup(cellName(cell, wording)) + "</title><rect x=\"" + number(left) +
+                   "\" y=\"" + number(top) + "\" width=\"" + std::to_string(cellSide) + "\" height=\"" +
+                   std::to_string(cellSide) + "\" fill=\"" + std::string(statusColour(cell.status)) +
+                   "\" stroke=\"#ffffff\"/>" +
+                   text(left + cellSide / 2.0, top + cellSide - 7, "middle", cellMark(cell)) + "</g>";
+        }
+    }
+    return svg + "</svg>";
+}
+
+std::string svgChart(const ChartGeometry& chart, std::string_view summary)
+{
+    std::string svg = "<svg class=\"chart\" role=\"img\" width=\"" + number(chart.width) + "\" height=\"" +
+                      number(chart.height) + "\" viewBox=\"0 0 " + number(chart.width) + " " + number(chart.height) +
+                      "\" aria-label=\"" + escapeMarkup(summary) + "\"><desc>" + escapeMarkup(summary) + "</desc>";
+    for (const ChartTick& tick : chart.timeTicks) {
+        svg += line(chart.plotLeft, tick.at, chart.plotRight, tick.at, "#dddddd");
+        svg += text(chart.plotLeft - 4, tick.at + 4, "end", tick.label);
+    }
+    for (const ChartTick& tick : chart.dateTicks) {
+        svg += line(tick.at, chart.plotBottom, tick.at, chart.plotBottom + 4, "#555555");
+        svg += text(tick.at, chart.height - 6, "middle", tick.label);
+    }
+    svg += line(chart.plotLeft, chart.plotBottom, chart.plotRight, chart.plotBottom, "#555555");
+    svg += line(chart.plotLeft, chart.plotTop, chart.plotLeft, chart.plotBottom, "#555555");
+    if (chart.points.size() > 1) {
+        svg += "<polyline fill=\"none\" stroke=\"#1f5fa8\" stroke-width=\"2\" points=\"";
+        for (const ChartPoint& point : chart.points)
+            svg += number(point.x) + "," + number(point.y) + " ";
+        svg += "\"/>";
+    }
+    for (const ChartPoint& point : chart.points) {
+        svg += "<circle cx=\"" + number(point.x) + "\" cy=\"" + number(point.y) +
+               "\" r=\"3.5\" fill=\"#1f5fa8\"><title>" + escapeMarkup(clockText(point.drill.time)) +
+               "</title></circle>";
+    }
+    return svg + "</svg>";
+}

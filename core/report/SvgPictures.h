@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/record/FluencyGrid.h"
+#include "core/report/DrillChart.h"
+#include "core/words/Wording.h"
+
+#include <string>
+#include <string_view>
+
+// The report's pictures as inline SVG, drawn from the same geometry as the window's. Each is
+// also words: the grid's cells and the chart's points carry titles, the chart a description.
+
+// The fill of a standing, as "#rrggbb"; the window paints the same colours.
+std::string_view statusColour(FactStatus status);
+
+std::string svgGrid(const FluencyGrid& grid, const Wording& wording = englishWording());
+// `summary`: the chart in words (chartSummary).
+std::string svgChart(const ChartGeometry& chart, std::string_view summary);
+
+// Text made safe inside HTML and SVG: & < > " ' written as entities.
+std::string escapeMarkup(std::string_view text);

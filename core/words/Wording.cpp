@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/words/Wording.h"
+
+#include <array>
+
+namespace {
+
+// lupdate reads these two as Qt's QT_TRANSLATE_NOOP3 and QT_TRANSLATE_N_NOOP3 (told so by the
+// translations' build), so the source texts below are the ones translators see; the core itself
+// has no Qt.
+constexpr WordsSource wordsSource(const char* context, const char* text, const char* comment)
+{
+    return {context, text, comment};
+}
+
+constexpr WordsSource countedWordsSource(const char* context, const char* text, const char* comment)
+{
+    return {context, text, comment};
+}
+
+struct Row
+{
+    Words words;
+    WordsSource source; // also the English, unless the English of counted words differs from it
+    // Counted words that English says in two ways: the singular, and the plural for every other count.
+    std::string_view one = {};
+    std::string_view many = {};
+};
+
+// "Numbers 1- 12" lacks the blank of the other captions; the screens show it as it stands.
+constexpr std::array<Row, wordsCount> rows{{
+    {Words::NeedANumber,
+     wordsSource("Wording", "You need to enter a number!", "warning: the answer is empty or not a number")},
+    {Words::TryAgain, wordsSource("Wording", "Try Again!", "warning: the answer is wrong")},
+    {Words::Minutes, countedWordsSource("Wording", "%n minute(s)", "a time: \"1 minute\", \"2 minutes\""), "%n minute",
+     "%n minutes"},
+    {Words::Seconds, countedWordsSource("Wording", "%n second(s)", "a time: \"1 second\", \"2 seconds\""), "%n second",
+     "%n seconds"},
+    {Words::ExtraTries,
+     countedWordsSource("Wording", "%n extra try(s)",
+                        "the wrong answers of a drill: \"1 extra try\", \"2 extra tries\""),
+     "%n extra try", "%n extra tries"},
+    {Words::MoreMisses,
+     countedWordsSource("Wording", "and %n more",
+                        "the last line under a list of missed facts such as \"7 X 8 = 56\", counting the "
+                        "ones not listed (always 2 or more); also read aloud at the end of the list")},
+    {Words::ResultText,
+     wordsSource("Wording", "It took you %1 and %2\nand %3\nto complete your Numbrio.",
+                 "the results screen, three lines: %1 \"2 minutes\", %2 \"5 seconds\", %3 \"1 extra try\"")},
+    {Words::SpokenClock,
+     wordsSource("Wording", "%1 %2", "the clock, read to a blind child: %1 \"1 minute\", %2 \"15 seconds\"")},
+    {Words::SpokenPlus, wordsSource("Wording", "%1 plus %2", "a question read aloud: 5 + 1")},
+    {Words::SpokenMinus, wordsSource("Wording", "%1 minus %2", "a question read aloud: 9 - 2")},
+    {Words::SpokenTimes, wordsSource("Wording", "%1 times %2", "a question read aloud: 7 X 8")},
+    {Words::SpokenDividedBy, wordsSource("Wording", "%1 divided by %2", "a question read aloud: 12 / 3")},
+    {Words::SpokenMiss,
+     wordsSource("Wording", "%1 is %2", "a missed fact with its answer, read aloud: %1 \"7 times 8\", %2 \"56\"")},
+    {Words::SpokenMissList,
+     wordsSource("Wording", "%1, %2",
+                 "the missed facts read aloud as one sentence: %1 the facts so far, %2 the next one")},
+    {Words::SpokenMissListEnd,
+     wordsSource("Wording", "%1, %2",
+                 "the end of the missed facts read aloud: %1 the facts so far, %2 \"and 3 more\"")},
+    {Words::Numbers1To5, wordsSource("Wording", "Numbers 1 - 5", "a level: the tables up to 5")},
+    {Words::Numbers1To10, wordsSource("Wording", "Numbers 1 - 10", "a level: the tables up to 10")},
+    {Words::Numbers1To12,
+     wordsSource("Wording", "Numbers 1- 12", "a level: the tables up to 12 (the English lacks a blank)")},
+    {Words::Numbers1To20, wordsSource("Wording", "Numbers 1 - 20", "a level: the tables up to 20")},
+    {Words::StatusFluent,
+     wordsSource("Wording", "fluent", "a fact's standing: answered right at once, quickly, lately")},
+    {Words::StatusSlow, wordsSource("Wording", "slow", "a fact's standing: right, but not yet quick")},
+    {Words::StatusMissed, wordsSource("Wording", "missed", "a fact's standing: wrong at its latest try")},
+    {Words::StatusNotYetAsked, wordsSource("Wording", "not yet asked", "a fact's standing: never asked")},
+    {Words::CellName,
+     wordsSource("Wording", "%1: %2",
+                 "a cell of the progress grid read aloud: %1 \"7 times 8\", %2 its standing \"fluent\"")},
+    {Words::CountFluent, countedWordsSource("Wording", "%n fluent", "above the grid: how many facts are fluent")},
+    {Words::CountSlow, countedWordsSource("Wording", "%n slow", "above the grid: how many facts are slow")},
+    {Words::CountMissed, countedWordsSource("Wording", "%n missed", "above the grid: how many facts are missed")},
+    {Words::CountNotYetAsked,
+     countedWordsSource("Wording", "%n not yet asked", "above the grid: how many facts were never asked")},
+    {Words::CountsLine,
+     wordsSource("Wording", "%1, %2, %3, %4",
+                 "above the grid: %1 \"3 fluent\", %2 \"1 slow\", %3 \"2 missed\", %4 \"94 not yet asked\"")},
+    {Words::TableAddition, wordsSource("Wording", "Addition", "a table in the drills list")},
+    {Words::TableSubtraction, wordsSource("Wording", "Subtraction", "a table in the drills list")},
+    {Words::TableMultiplication, wordsSource("Wording", "Multiplication", "a table in the drills list")},
+    {Words::TableDivision, wordsSource("Wording", "Division", "a table in the drills list")},
+    {Words::UpTo, wordsSource("Wording", "up to %1", "the numbers of a drill: %1 its top number")},
+    {Words::OrderInOrder, wordsSource("Wording", "in order", "the order of a drill's questions")},
+    {Words::OrderRandom, wordsSource("Wording", "random", "the order of a drill's questions")},
+    {Words::NotePractice, wordsSource("Wording", "practice", "a note in the drills list: a round of missed facts")},
+    {Words::NoteReview, wordsSource("Wording", "review", "a note in the drills list: a review round")},
+    {Words::NoteLeftEarly, wordsSource("Wording", "left early", "a note in the drills list: the child pressed Exit")},
+    {Words::ChartSummary, wordsSource("Wording", "First time %1, best %2, latest %3.",
+                                      "the chart of drill times in words: %1, %2, %3 times such as \"2:05\"")},
+    {Words::ChartEmpty,
+     wordsSource("Wording", "No finished drill of this table yet.", "the chart of drill times, empty")},
+    {Words::ReportTitle,
+     wordsSource("Wording", "Numbrio: %1's progress", "the saved report's title: %1 the player's name")},
+    {Words::ReportWritten, wordsSource("Wording", "Written %1", "the saved report: %1 the date and time it was saved")},
+    {Words::ReportDrills, wordsSource("Wording", "Drills", "the saved report: heading of the drills")},
+    {Words::ReportNoDrills, wordsSource("Wording", "No drills yet.", "the saved report, without drills")},
+    {Words::ReportChart, wordsSource("Wording", "%1 up to %2: drill times",
+                                     "the saved report: heading of a chart, %1 \"Multiplication\", %2 \"12\"")},
+    {Words::ColumnWhen, wordsSource("Wording", "When", "a column of the drills: date and time")},
+    {Words::ColumnTable, wordsSource("Wording", "Table", "a column of the drills")},
+    {Words::ColumnNumbers, wordsSource("Wording", "Numbers", "a column of the drills: \"up to 12\"")},
+    {Words::ColumnOrder, wordsSource("Wording", "Order", "a column of the drills")},
+    {Words::ColumnTime, wordsSource("Wording", "Time", "a column of the drills")},
+    {Words::ColumnExtraTries, wordsSource("Wording", "Extra tries", "a column of the drills")},
+    {Words::ColumnNote, wordsSource("Wording", "Note", "a column of the drills")},
+    {Words::CountDrills,
+     countedWordsSource("Wording", "%n drill(s)", "how many drills a player has: \"1 drill\", \"2 drills\""),
+     "%n drill", "%n drills"},
+    {Words::FactsWaiting,
+     countedWordsSource("Wording", "Welcome back! %n fact(s) waiting for you.",
+                        "the greeting at start when facts are due for review: \"Welcome back! 6 facts are waiting "
+                        "for you.\""),
+     "Welcome back! %n fact is waiting for you.", "Welcome back! %n facts are waiting for you."},
+    {Words::CountDueToday,
+     countedWordsSource("Wording", "%n due today", "above the grid: how many facts are due for review today")},
+    {Words::CountsAndDue, wordsSource("Wording", "%1; %2",
+                                      "above the grid: %1 \"3 fluent, 1 slow, 2 missed, 94 not yet asked\", "
+                                      "%2 \"4 due today\"")},
+    {Words::CellDueToday,
+     wordsSource("Wording", "%1, due today",
+                 "a cell of the progress grid due for review, read aloud: %1 \"7 times 8: slow\"")},
+    {Words::LegendDueToday,
+     wordsSource("Wording", "due today", "the legend of the grid: the mark of a fact due for review today")},
+}};
+
+// A row left out leaves a blank row at the end, whose id is the first; one too many does not compile.
+constexpr bool oneRowPerIdInOrder()
+{
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        if (rows[at].words != static_cast<Words>(at) || rows[at].source.text == nullptr)
+            return false;
+    }
+    return true;
+}
+static_assert(oneRowPerIdInOrder(), "every id has its row, in the order of the ids");
+
+const Row& rowOf(Words words)
+{
+    return rows.at(static_cast<std::size_t>(words));
+}
+
+class EnglishWording final : public Wording
+{
+public:
+    std::string text(Words words) const override
+    {
+        const Row& row = rowOf(words);
+        return std::string(row.one.empty() ? std::string_view(row.source.text) : row.one);
+    }
+
+    std::string counted(Words words, long long count) const override
+    {
+        const Row& row = rowOf(words);
+        std::string form(count == 1 || row.many.empty() ? text(words) : std::string(row.many));
+        if (const auto at = form.find("%n"); at != std::string::npos)
+            form.replace(at, 2, std::to_string(count));
+        return form;
+    }
+};
+
+} // namespace
+
+const WordsSource& sourceOf(Words words)
+{
+    return rowOf(words).source;
+}
+
+const Wording& englishWording()
+{
+    static const EnglishWording wording;
+    return wording;
+}
+
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces)
+{
+    std::string filled;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && index < pieces.size()) {
+            filled += *(pieces.begin() + index);
+            ++at;
+        } else {
+            filled += pattern[at];
+        }
+    }
+    return filled;
+}

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/record/CalendarTime.h"
+#include "core/report/CsvExport.h"
+#include "core/report/DrillRowText.h"
+#include "core/report/HtmlReport.h"
+
+#include "fakes/CommaDecimalLocale.h"
+#include "fakes/FakeProgressRecord.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+DrillStart started(const char* operation, int top, bool inOrder, DrillKind kind = DrillKind::Tables)
+{
+    return {0, daysFromCivil(2026, 3, 14) * msPerDay + 17 * 3'600'000LL, operation, top, inOrder, kind};
+}
+
+} // namespace
+
+TEST(DrillRowText, namesTheTableItsRangeOrderTimeTriesAndWhatWasUnusual)
+{
+    const struct
+    {
+        DrillSummary drill;
+        DrillRowText row;
+    } cases[] = {
+        {{1, started("multiply", 12, true), true, true, 125s, 3},
+         {"Multiplication", "up to 12", "in order", "2:05", "3", ""}},
+        {{2, started("add", 20, false), true, false, 61s, 0},
+         {"Addition", "up to 20", "random", "1:01", "0", "left early"}},
+        {{3, started("subtract", 10, true), true, true, 9s, 0}, {"Subtraction", "up to 10", "random", "0:09", "0", ""}},
+        {{4, started("divide", 5, false, DrillKind::Practice), true, false, 4s, 1},
+         {"Division", "up to 5", "random", "0:04", "1", "practice, left early"}},
+        // Rows recorded before practice rounds and reviews were written as random.
+        {{5, started("multiply", 12, true, DrillKind::Practice), true, true, 4s, 0},
+         {"Multiplication", "up to 12", "random", "0:04", "0", "practice"}},
+        {{6, started("add", 10, true, DrillKind::Review), true, true, 4s, 0},
+         {"Addition", "up to 10", "random", "0:04", "0", "review"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(drillRowText(c.drill), c.row) << c.drill.id;
+}
+
+TEST(CsvExport, quotesAFieldOnlyWhenRfc4180AsksIt)
+{
+    const struct
+    {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"Ada", "Ada"},
+        {"", ""},
+        {"Smith, Jo", "\"Smith, Jo\""},
+        {"Jo \"JJ\"", "\"Jo \"\"JJ\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"Zoë", "Zoë"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvField(c.text), c.field);
+}
+
+TEST(CsvExport, leadsAFieldThatASpreadsheetWouldRunWithAQuoteMark)
+{
+    const struct
+    {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x.example/\",\"Mia\")", "\"'=HYPERLINK(\"\"http://x.example/\"\",\"\"Mia\"\")\""},
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1", "'+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tMia", "'\tMia"},
+        {"\rMia", "\"'\rMia\""},
+        {"Mia=Bo", "Mia=Bo"},
+        {"'Mia", "'Mia"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvField(c.text), c.field) << c.text;
+}
+
+namespace {
+
+// Two answers of Ada's in one drill, and one of another player's.
+std::string adasCsv()
+{
+    FakeProgressRecord record;
+    const Player ada = record.add("Ada, \"the\" great");
+    const PlayerId other = record.add("Bo").id;
+    const DrillId drill = record.addDrill(ada.id, started("multiply", 12, true), 125s).id;
+    const DrillId theirs = record.addDrill(other, started("add", 10, true), 30s).id;
+    record.addAnswer(drill, {7, "X", 8, 56}, {2, 4250ms, daysFromCivil(2026, 3, 14) * msPerDay + 61'000});
+    record.addAnswer(theirs, {3, "+", 4, 7}, {0, 1000ms, 0});
+    record.addAnswer(drill, {2, "X", 1, 2}, {0, 900ms, daysFromCivil(2026, 3, 14) * msPerDay + 62'000});
+    return csvExport(ada, record.drills(ada.id), record.answers(ada.id));
+}
+
+} // namespace
+
+TEST(CsvExport, writesAHeaderAndOneRowPerAnswerOfThePlayer)
+{
+    const std::string csv = adasCsv();
+    EXPECT_EQ(csv, "player,drill_started_utc,operation,top_number,order,kind,drill_finished,question,answer,"
+                   "wrong_answers,seconds,answered_utc\r\n"
+                   "\"Ada, \"\"the\"\" great\",2026-03-14T17:00:00Z,multiply,12,in order,tables,yes,7 X 8,56,2,"
+                   "4.250,2026-03-14T00:01:01Z\r\n"
+                   "\"Ada, \"\"the\"\" great\",2026-03-14T17:00:00Z,multiply,12,in order,tables,yes,2 X 1,2,0,"
+                   "0.900,2026-03-14T00:01:02Z\r\n");
+
+    const Player nobody{99, "Cy"};
+    EXPECT_EQ(csvExport(nobody, {}, {}).find("\r\n"), csv.find("\r\n")) << "a player with no answers: the header";
+}
+
+TEST(CsvExport, writesTheOrderByTheDrillsListsRule)
+{
+    const struct
+    {
+        DrillStart start;
+        const char* order;
+    } cases[] = {
+        {started("multiply", 12, true), "in order"},
+        {started("add", 10, false), "random"},
+        {started("subtract", 10, true), "random"},
+        {started("divide", 5, true), "random"},
+        {started("multiply", 12, true, DrillKind::Practice), "random"},
+        {started("add", 10, true, DrillKind::Review), "random"},
+    };
+    for (const auto& c : cases) {
+        FakeProgressRecord record;
+        const Player ada = record.add("Ada");
+        const DrillSummary drill = record.addDrill(ada.id, c.start, 9s);
+        record.addAnswer(drill.id, {2, "X", 1, 2}, {0, 900ms, 0});
+        const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id));
+        const std::string row = csv.substr(csv.find("\r\n") + 2);
+        EXPECT_NE(row.find("," + c.start.operation + "," + std::to_string(c.start.topNumber) + "," + c.order + ","),
+                  std::string::npos)
+            << row;
+        EXPECT_EQ(drillRowText(drill).order, c.order) << row;
+    }
+}
+
+TEST(CsvExport, writesSecondsWithAPointUnderACommaDecimalLocale)
+{
+    const std::string inC = adasCsv();
+    const CommaDecimalLocale german;
+    ASSERT_TRUE(CommaDecimalLocale::isActive());
+    EXPECT_EQ(adasCsv(), inC);
+}
+
+TEST(CsvExport, aQuestionLeftUnansweredHasNoSeconds)
+{
+    FakeProgressRecord record;
+    const Player ada = record.add("Ada");
+    const DrillId drill = record.addDrill(ada.id, started("multiply", 12, true), 20s).id;
+    record.addAnswer(drill, {2, "X", 1, 2}, {3, notAnsweredRight, 0});
+
+    const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id));
+    EXPECT_TRUE(csv.ends_with(",2 X 1,2,3,,1970-01-01T00:00:00Z\r\n")) << csv;
+}
+
+class HtmlReportTest : public testing::Test
+{
+protected:
+    HtmlReportTest()
+    {
+        const DrillId first = record.addDrill(player.id, started("multiply", 12, true), 125s).id;
+        DrillStart later = started("multiply", 12, false);
+        later.startedUtcMs += 3 * msPerDay;
+        record.addDrill(player.id, later, 110s);
+        record.addAnswer(first, {7, "X", 8, 56}, {0, 1000ms, 0});
+        record.addAnswer(first, {7, "X", 8, 56}, {0, 1200ms, 0});
+        record.addAnswer(first, {12, "-", 5, 7}, {1, 1200ms, 0});
+    }
+
+    std::string report()
+    {
+        const auto drills = record.drills(player.id);
+        return htmlReport({player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}});
+    }
+
+    FakeProgressRecord record;
+    Player& player = record.add("<Ada & Bo>");
+};
+
+TEST_F(HtmlReportTest, isSelfContainedWithNothingToFetchOrRun)
+{
+    const std::string html = report();
+    for (const char* outside : {"<script", "http:", "https:", "src=", "href=", "url(", "@import", "<link", "<img",
+                                "<iframe", "<object", "onload", "onclick", "onerror"}) {
+        EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    }
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("@page"), std::string::npos) << "printed pages have margins of their own";
+}
+
+TEST_F(HtmlReportTest, holdsTheGridsTheDrillsAndTheChartsAsWordsAndSvg)
+{
+    const std::string html = report();
+    EXPECT_NE(html.find("&lt;Ada &amp; Bo&gt;"), std::string::npos) << "the name is escaped";
+    EXPECT_EQ(html.find("<Ada"), std::string::npos);
+    EXPECT_NE(html.find("<h1>Numbrio: <bdi>&lt;Ada &amp; Bo&gt;</bdi>&#39;s progress</h1>"), std::string::npos)
+        << "a right-to-left name cannot reorder the heading around it";
+    EXPECT_NE(html.find("<title>Numbrio: \u2068&lt;Ada &amp; Bo&gt;\u2069&#39;s progress</title>"), std::string::npos)
+        << "nor the title";
+    EXPECT_NE(html.find("<title>7 times 8: fluent</title>"), std::string::npos);
+    EXPECT_NE(html.find("<title>12 minus 5: missed</title>"), std::string::npos);
+    EXPECT_NE(html.find("1 fluent, 0 slow, 0 missed, 131 not yet asked"), std::string::npos) << "12 x 12 grid";
+    EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked"), std::string::npos);
+    EXPECT_NE(html.find("First time 2:05, best 1:50, latest 1:50."), std::string::npos);
+    EXPECT_NE(html.find("<td>2026-03-17 17:00</td><td>Multiplication</td><td>up to 12</td><td>random</td>"),
+              std::string::npos)
+        << "newest first";
+    std::size_t grids = 0;
+    for (std::size_t at = html.find("<svg class=\"grid\""); at != std::string::npos;
+         at = html.find("<svg class=\"grid\"", at + 1))
+        ++grids;
+    EXPECT_EQ(grids, 4u);
+    EXPECT_NE(html.find("<svg class=\"chart\""), std::string::npos);
+}
+
+TEST_F(HtmlReportTest, writesItsPicturesWithDecimalPointsUnderACommaDecimalLocale)
+{
+    const std::string inC = report();
+    ASSERT_NE(inC.find("viewBox=\"0 0 640.0 220.0\""), std::string::npos) << "the chart's numbers have decimals";
+    const CommaDecimalLocale german;
+    ASSERT_TRUE(CommaDecimalLocale::isActive());
+    EXPECT_EQ(report(), inC);
+}
+
+TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
+{
+    // The answers are dated 1 January 1970; written the next day, the missed fact is due.
+    const auto drills = record.drills(player.id);
+    const std::string html = htmlReport(
+        {player, playerGrids(record, player, drills, utcZone(), msPerDay), drills, msPerDay, &utcZone(), "en", {}});
+    EXPECT_NE(html.find("<title>12 minus 5: missed, due today</title>"), std::string::npos);
+    EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"), std::string::npos);
+    EXPECT_NE(html.find("\u2717!</text>"), std::string::npos) << "the mark in the grid's picture";
+    EXPECT_NE(html.find("~!</span> due today"), std::string::npos) << "and in the legend";
+    EXPECT_NE(report().find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 0 due today"), std::string::npos)
+        << "the day of the answers: nothing due yet";
+}
