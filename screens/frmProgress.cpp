@@ -192,6 +192,8 @@ QLayout* frmProgress::makeSettingsRow()
     settings->addWidget(optFluent3, 0, 0, Qt::AlignLeft);
     settings->addWidget(optFluent6, 0, 1, Qt::AlignLeft);
     settings->addWidget(chkShowClock, 1, 0, 1, 2, Qt::AlignLeft);
+    // The room left over goes after the options, which stay side by side as one choice.
+    settings->setColumnStretch(2, 1);
 
     btnSaveReport = makeButton(u"btnSaveReport"_s, tr("Save &Report..."));
     btnExportCsv = makeButton(u"btnExportCsv"_s, tr("&Export CSV..."));
