@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -114,10 +115,16 @@ TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
 {
     Form* window = rig.show(FormNames::frmProgress);
     auto* tabs = window->findChild<QTabWidget*>(u"tabProgress"_s);
+    // Measured once the window has settled at the size it opens with (a platform may still move
+    // it into place just after it shows).
+    QTest::qWait(10);
+    window->layout()->activate();
     const QSize before = tabs->size();
     window->resize(window->size() + QSize(100, 80));
     QTest::qWait(10);
-    EXPECT_EQ(tabs->size(), before + QSize(100, 80)) << "the tabs take what the window gains";
+    EXPECT_EQ(tabs->width(), before.width() + 100) << "the tabs take the width the window gains";
+    // At least the height it gains: a line of words that wraps may need less room once wider.
+    EXPECT_GE(tabs->height(), before.height() + 80) << "the tabs take the height the window gains";
 
     const std::vector<QString> expected{u"cboPlayer"_s,    u"btnAdd"_s,     u"btnRename"_s,    u"btnRemove"_s,
                                         u"tabProgress"_s,  u"grdAdd"_s,     u"lstDrills"_s,    u"chtDrills"_s,
