@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation type="unfinished">%1 ist die Aufzeichnung der Antworten oder eine ihrer Dateien: Schreiben Sie in eine andere Datei.</translation>
+        <translation>%1 ist die Aufzeichnung der Antworten oder eine ihrer Dateien: Schreiben Sie in eine andere Datei.</translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation type="unfinished">%1 es el registro de respuestas o uno de sus archivos: escriba en otro archivo.</translation>
+        <translation>%1 es el registro de respuestas o uno de sus archivos: escriba en otro archivo.</translation>
     </message>
 </context>
 <context>

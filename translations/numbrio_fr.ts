@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation type="unfinished">%1 est le relevé des réponses ou l’un de ses fichiers : écrivez dans un autre fichier.</translation>
+        <translation>%1 est le relevé des réponses ou l’un de ses fichiers : écrivez dans un autre fichier.</translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation type="unfinished">%1 è il registro delle risposte o uno dei suoi file: scrivere in un altro file.</translation>
+        <translation>%1 è il registro delle risposte o uno dei suoi file: scrivere in un altro file.</translation>
     </message>
 </context>
 <context>

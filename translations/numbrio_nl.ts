@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation type="unfinished">%1 is het overzicht van de antwoorden of een van de bestanden ervan: schrijf naar een ander bestand.</translation>
+        <translation>%1 is het overzicht van de antwoorden of een van de bestanden ervan: schrijf naar een ander bestand.</translation>
     </message>
 </context>
 <context>

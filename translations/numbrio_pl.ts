@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation type="unfinished">%1 to zapis odpowiedzi lub jeden z jego plików: zapisz do innego pliku.</translation>
+        <translation>%1 to zapis odpowiedzi lub jeden z jego plików: zapisz do innego pliku.</translation>
     </message>
 </context>
 <context>

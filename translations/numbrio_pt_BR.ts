@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
-        <translation type="unfinished">%1 é o registro das respostas ou um de seus arquivos: grave em outro arquivo.</translation>
+        <translation>%1 é o registro das respostas ou um de seus arquivos: grave em outro arquivo.</translation>
     </message>
 </context>
 <context>
