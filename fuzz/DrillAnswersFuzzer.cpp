@@ -114,7 +114,7 @@ Outcome judged(const std::string& typed, const NumberConverter& numbers, double 
 // The checking procedures that belong to the other operations must leave this drill alone.
 void callForeignCheck(DrillSequencer& drill, const AppState& state, bool second)
 {
-    if (findOperation(state.Operation)->offersOrder)
+    if (findOperation(state.Operation)->offersOrder())
         drill.CheckSubtractDivideAnswer();
     else if (second)
         drill.CheckRandomAnswer();

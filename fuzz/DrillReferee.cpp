@@ -35,7 +35,7 @@ DrillReferee::DrillReferee(const AppState& state, const FakeDrillFace& face, con
     , m_face(face)
     , m_drill(drill)
     , m_random(random)
-    , m_shape(!findOperation(state.Operation)->offersOrder ? Shape::RandomAnswer
+    , m_shape(findOperation(state.Operation)->drawsAnswers ? Shape::RandomAnswer
               : state.OrderMode == Tokens::InOrder         ? Shape::InOrder
                                                            : Shape::RandomSecond)
     , m_top(state.TopNumber)
