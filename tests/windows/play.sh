@@ -144,7 +144,7 @@ echo "Played through under Wine: every window as expected."
 # facts due: at the next start the greeting comes in place of the choice screen once the record
 # has opened, Enter (Review Them) asks them on the drill screen, Exit there shows the time so
 # far, and Exit, Yes ends the program as before.
-review='Numbrio|360x169|unowned|caption|not a tool window'
+review='Numbrio|330x157|unowned|caption|not a tool window'
 record=$(compgen -G "$WINEPREFIX/drive_c/users/*/AppData/Roaming/Numbrio/progress.sqlite" | head -n1)
 python3 - "$record" <<'AGE'
 import sqlite3, sys
