@@ -83,18 +83,21 @@ const QString& startScreen(ScreenServices& services)
 const QString& afterPlayerChosen(ScreenServices& services)
 {
     AppState& state = services.state;
-    if (state.ReviewOffered || !services.record)
+    const PlayerId player = state.CurrentPlayer.id;
+    if (!services.record || !state.ReviewOfferedTo.insert(player).second)
         return FormNames::frmChoose;
-    state.ReviewOffered = true;
+    state.TodaysReview = {};
     try {
-        state.ReviewsToday =
-            reviewsToday(*services.record, state.CurrentPlayer, services.timeZone, services.wallClock.nowUtcMs());
+        const std::int64_t now = services.wallClock.nowUtcMs();
+        // A review finished today is done for today, whatever has fallen due since.
+        if (!reviewDoneToday(services.record->drills(player), services.timeZone, now))
+            state.TodaysReview =
+                reviewRound(reviewsToday(*services.record, state.CurrentPlayer, services.timeZone, now));
     } catch (const RecordReadError&) {
         // No greeting that counts facts it could not read: the child chooses a table.
         tellUnreadable(services, nullptr);
-        state.ReviewsToday.clear();
     }
-    return dueCount(state.ReviewsToday) > 0 ? FormNames::frmReview : FormNames::frmChoose;
+    return state.TodaysReview.facts.empty() ? FormNames::frmChoose : FormNames::frmReview;
 }
 
 void choosePlayerOnOpening(ScreenServices& services)

@@ -452,7 +452,7 @@ void frmProgress::settings_Changed()
     Player* player = chosenPlayer();
     if (m_filling || !player)
         return;
-    player->fluencyThreshold = optFluent6->isChecked() ? gentleFluencyThreshold : defaultFluencyThreshold;
+    player->fluencyThreshold = optFluent6->isChecked() ? newPlayerFluencyThreshold : defaultFluencyThreshold;
     player->showClock = chkShowClock->isChecked();
     if (!m_services.record->saveSettings(*player)) {
         warn(tr("The settings could not be saved."));

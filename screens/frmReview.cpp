@@ -74,8 +74,8 @@ void frmReview::layOut()
 
 void frmReview::Form_Load()
 {
-    const auto due = static_cast<long long>(dueCount(m_services.state.ReviewsToday));
-    lblWelcome->setText(QString::fromStdString(m_services.wording.counted(Words::FactsWaiting, due)));
+    const auto facts = static_cast<long long>(m_services.state.TodaysReview.facts.size());
+    lblWelcome->setText(QString::fromStdString(m_services.wording.counted(Words::TodaysReview, facts)));
     layout()->activate(); // the greeting's size, before the window is placed
     centre();
     btnReview->setFocus();
@@ -83,7 +83,7 @@ void frmReview::Form_Load()
 
 void frmReview::btnReview_Click()
 {
-    const ReviewRound round = reviewRound(m_services.state.ReviewsToday, m_services.random);
+    const ReviewRound& round = m_services.state.TodaysReview;
     if (round.facts.empty()) { // shown only with facts due; should nothing be, the child chooses a table
         btnNotNow_Click();
         return;

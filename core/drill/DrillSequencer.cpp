@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/drill/DrillSequencer.h"
 
+#include "core/drill/ChosenTables.h"
 #include "core/drill/ClockText.h"
 #include "core/drill/Module1.h"
 #include "core/drill/NumberConverter.h"
@@ -30,7 +31,7 @@ DrillSequencer::DrillSequencer(AppState& state, DrillFace& face, const Clock& cl
 
 void DrillSequencer::start()
 {
-    m_practice = !m_state.PracticeFacts.empty();
+    m_practice = !m_state.PracticeFacts.empty() || startChosenTables();
     if (m_practice)
         startPractice();
     else
@@ -74,6 +75,24 @@ void DrillSequencer::startTables()
         DrawNext();
 }
 
+bool DrillSequencer::startChosenTables()
+{
+    // A drill of the tables set for the child is the list of their questions, asked as a round
+    // is, and kept as a drill of the tables.
+    const TableSet& tables = tablesFor(m_state.CurrentPlayer, m_state.Operation);
+    if (tables.empty())
+        return false;
+    const std::vector<Miss> questions = chosenTablesDrill(m_state.Operation, m_state.TopNumber,
+                                                          m_state.OrderMode == Tokens::InOrder, tables, m_random);
+    if (questions.empty()) // the setup screen lets no such drill start; should one, it asks the whole range
+        return false;
+    m_state.PracticeFacts.clear();
+    for (const Miss& question : questions)
+        m_state.PracticeFacts.add(question.a, question.sign, question.b, question.answer);
+    m_state.PracticeKind = DrillKind::Tables;
+    return true;
+}
+
 void DrillSequencer::startPractice()
 {
     // The pool draws positions in the list of facts, so each fact comes once, in random order.
@@ -99,6 +118,11 @@ void DrillSequencer::answer()
         CheckSubtractDivideAnswer();
     if (m_state.Operation == Tokens::Subtract)
         CheckSubtractDivideAnswer();
+}
+
+void DrillSequencer::helpPressed()
+{
+    m_recording.helpOpened();
 }
 
 std::string DrillSequencer::TimeDiffernce(Moment now) const
@@ -193,8 +217,8 @@ void DrillSequencer::DrawNext()
 
 void DrillSequencer::drawPracticeFact()
 {
-    // A review comes already mixed; a practice round is drawn here.
-    const bool inListOrder = m_state.PracticeKind == DrillKind::Review;
+    // A review and a drill of chosen tables come in their order; a practice round is drawn here.
+    const bool inListOrder = m_state.PracticeKind != DrillKind::Practice;
     const std::int16_t drawn = m_state.Pool.at(inListOrder ? std::int16_t{1} : PickIndex(m_state, m_random));
     RemoveFromPool(m_state, drawn);
     m_practiceFact = static_cast<std::size_t>(drawn - 1);

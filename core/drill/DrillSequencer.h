@@ -43,6 +43,8 @@ public:
     void start();
     // Enter Answer.
     void answer();
+    // Help: the calculator may answer the question showing, so its answer is not the child's own.
+    void helpPressed();
     // The results show after `time`, with `extraTries`: the drill, finished or left early, is
     // recorded as ended. Only the first call counts.
     void end(Span time, int extraTries);
@@ -61,6 +63,7 @@ public:
 
 private:
     void startTables();
+    bool startChosenTables();
     void startPractice();
     void drawPracticeFact();
     const Miss& practiceFact() const;

@@ -41,12 +41,13 @@ void beginReview(AppState& state, const ReviewRound& round, Moment now)
 {
     assert(!round.facts.empty());
     state.PracticeFacts.clear();
-    // The record keeps the review under its operation, with the largest number it asked as its range.
-    const Operation* operation = findOperation(round.operation);
-    const bool drawsAnswers = operation && operation->drawsAnswers;
+    // The record keeps the review under the operation most of its facts are of, with the
+    // largest number it asked as its range.
     int top = 0;
     for (const Fact& fact : round.facts) {
         state.PracticeFacts.add(fact.a, fact.sign, fact.b, fact.answer);
+        const Operation* operation = findOperationBySign(fact.sign);
+        const bool drawsAnswers = operation && operation->drawsAnswers;
         top = std::max({top, fact.b, drawsAnswers ? fact.answer : fact.a});
     }
     state.PracticeKind = DrillKind::Review;

@@ -9,9 +9,11 @@
 #include "core/drill/Clock.h"
 #include "core/drill/MissedFacts.h"
 #include "core/record/ProgressRecord.h"
+#include "core/review/Growth.h"
 #include "core/review/Review.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,8 +49,9 @@ struct AppState
     MissedFacts PracticeFacts;                    // what a practice round asks; empty for a drill of the tables
     DrillKind PracticeKind = DrillKind::Practice; // a round of PracticeFacts: practice, or a review in their order
     Player CurrentPlayer;                         // who is playing; id 0 before the record is open
-    bool ReviewOffered = false;                   // today's review has had its one chance to greet the player this run
-    std::vector<OperationReview> ReviewsToday;    // what it may ask, read when it was offered
+    std::set<PlayerId> ReviewOfferedTo;           // whose review has had its one chance to greet them this run
+    ReviewRound TodaysReview;                     // what the greeting offers, read when it was offered
+    Growth LastGrowth;                            // what the last drill or review grew, beneath its results
 };
 
 // The moments at which the screens reset their share of the state.

@@ -15,6 +15,7 @@ void DrillRecording::began(DrillStart start)
     m_began = true;
     m_shown = m_clock.now();
     m_wrongAnswers = 0;
+    m_helped = false;
 }
 
 void DrillRecording::wrongAnswer(const Fact& fact)
@@ -23,16 +24,22 @@ void DrillRecording::wrongAnswer(const Fact& fact)
     ++m_wrongAnswers;
 }
 
+void DrillRecording::helpOpened()
+{
+    m_helped = true;
+}
+
 void DrillRecording::rightAnswer(const Fact& fact)
 {
     if (!m_began || m_ended)
         return;
     const Moment now = m_clock.now();
     const Attempt attempt{m_wrongAnswers, std::chrono::duration_cast<std::chrono::milliseconds>(now - m_shown),
-                          m_wallClock.nowUtcMs()};
+                          m_wallClock.nowUtcMs(), m_helped};
     m_recorder.answered(fact, attempt);
     m_shown = now;
     m_wrongAnswers = 0;
+    m_helped = false;
 }
 
 void DrillRecording::ended(bool finished, Span time, int extraTries)
@@ -48,6 +55,6 @@ void DrillRecording::recordUnansweredQuestion()
 {
     if (m_wrongAnswers == 0)
         return;
-    m_recorder.answered(m_wrongFact, Attempt{m_wrongAnswers, notAnsweredRight, m_wallClock.nowUtcMs()});
+    m_recorder.answered(m_wrongFact, Attempt{m_wrongAnswers, notAnsweredRight, m_wallClock.nowUtcMs(), m_helped});
     m_wrongAnswers = 0;
 }

@@ -19,6 +19,8 @@ public:
     void began(DrillStart start);
     // The question showing was `fact`, answered wrong.
     void wrongAnswer(const Fact& fact);
+    // Help was pressed while the question showed: its answer is recorded as helped.
+    void helpOpened();
     // The question showing was `fact`, answered right; the next one shows at the same Enter.
     void rightAnswer(const Fact& fact);
     // The results show. Only the first call counts: a drill ends once.
@@ -33,6 +35,7 @@ private:
     Moment m_shown{};
     Fact m_wrongFact;
     int m_wrongAnswers = 0;
+    bool m_helped = false;
     bool m_began = false;
     bool m_ended = false;
 };

@@ -10,7 +10,7 @@ bool answeredRight(const Attempt& attempt)
 
 bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold)
 {
-    return attempt.wrongAnswers == 0 && answeredRight(attempt) && attempt.time <= threshold;
+    return attempt.wrongAnswers == 0 && !attempt.helped && answeredRight(attempt) && attempt.time <= threshold;
 }
 
 FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <compare>
 #include <cstdint>
@@ -29,6 +30,7 @@ struct Attempt
     int wrongAnswers = 0;             // wrong numeric answers before the right one (or before leaving)
     std::chrono::milliseconds time{}; // from the question shown to the right answer's Enter
     std::int64_t answeredAtUtcMs = 0; // when the right answer came (or the child left), ms since 1970 (UTC)
+    bool helped = false;              // Help was pressed while the question showed: the calculator may have answered it
 
     bool operator==(const Attempt&) const = default;
 };
@@ -39,11 +41,16 @@ inline constexpr std::chrono::milliseconds notAnsweredRight{-1};
 
 bool answeredRight(const Attempt& attempt);
 
-// The fluency threshold unless a player's settings say otherwise, and the gentle choice.
+// The fluency threshold of a player the record made before thresholds could be chosen, and of a
+// player made now: a gentle start for a young child.
 inline constexpr std::chrono::milliseconds defaultFluencyThreshold{3000};
-inline constexpr std::chrono::milliseconds gentleFluencyThreshold{6000};
+inline constexpr std::chrono::milliseconds newPlayerFluencyThreshold{6000};
+// The thresholds an adult chooses from, quickest first.
+inline constexpr std::array<std::chrono::milliseconds, 4> fluencyThresholdChoices{
+    std::chrono::milliseconds{2000}, std::chrono::milliseconds{3000}, std::chrono::milliseconds{6000},
+    std::chrono::milliseconds{12000}};
 
-// Right at the first try, and within the threshold.
+// Right at the first try, on the child's own (without Help), and within the threshold.
 bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold);
 
 // The first that holds: no attempt, not yet asked; a wrong answer (or none right) in the latest

@@ -36,7 +36,8 @@ int gridTopNumber(const std::vector<DrillSummary>& drills, std::string_view oper
 }
 
 FluencyGrid fluencyGrid(std::string_view operation, int topNumber, const std::map<Fact, std::vector<Attempt>>& attempts,
-                        std::chrono::milliseconds threshold, const TimeZone& zone, std::int64_t nowUtcMs)
+                        std::chrono::milliseconds threshold, const TimeZone& zone, std::int64_t nowUtcMs,
+                        const TableSet& tables)
 {
     FluencyGrid grid{std::string(operation), topNumber, {}};
     const std::int64_t today = localDay(zone, nowUtcMs);
@@ -50,8 +51,10 @@ FluencyGrid fluencyGrid(std::string_view operation, int topNumber, const std::ma
             const Fact fact = factAt(*found, table, number);
             const auto at = attempts.find(fact);
             const std::vector<Attempt>& factAttempts = at == attempts.end() ? none : at->second;
-            const std::optional<std::int64_t> day = reviewDay(factAttempts, threshold, zone);
-            row.push_back({fact, factStatus(factAttempts, threshold), day, day && *day <= today});
+            const bool practised = inTables(fact, tables);
+            const std::optional<std::int64_t> day =
+                practised ? reviewDay(factAttempts, threshold, zone) : std::optional<std::int64_t>{};
+            row.push_back({fact, factStatus(factAttempts, threshold), day, day && *day <= today, practised});
         }
     }
     return grid;
@@ -125,7 +128,13 @@ std::string cellName(const GridCell& cell, const Wording& wording)
     const std::string question =
         spokenQuestion(integerText(cell.fact.a), cell.fact.sign, integerText(cell.fact.b), wording);
     const std::string name = fill(wording.text(Words::CellName), {question, statusWord(cell.status, wording)});
-    return cell.due ? fill(wording.text(Words::CellDueToday), {name}) : name;
+    if (!cell.practised)
+        return fill(wording.text(Words::CellNotSet), {name});
+    if (cell.due)
+        return fill(wording.text(Words::CellDueToday), {name});
+    if (cell.reviewDay)
+        return fill(wording.text(Words::CellComesBack), {name, wording.dayText(*cell.reviewDay)});
+    return name;
 }
 
 std::string countsText(const StatusCounts& counts, const Wording& wording)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/drill/ChosenTables.h"
 #include "core/record/CalendarTime.h"
 #include "core/record/Fact.h"
 #include "core/record/ProgressRecord.h"
@@ -24,8 +25,9 @@ struct GridCell
 {
     Fact fact;
     FactStatus status = FactStatus::NotYetAsked;
-    std::optional<std::int64_t> reviewDay; // the local day it is due for review from; none if it needs none
+    std::optional<std::int64_t> reviewDay; // the local day it comes back in a review; none if it does not
     bool due = false;                      // due on the day the grid was read
+    bool practised = true;                 // in the tables set for the child (all, when none is set)
 };
 
 struct FluencyGrid
@@ -53,10 +55,11 @@ inline constexpr int largestGrid = 20;
 int gridTopNumber(const std::vector<DrillSummary>& drills, std::string_view operation);
 
 // The grid of an operation token, `attempts` as the record gives them for its sign, read at
-// `nowUtcMs` in `zone` (the days of review follow the zone's calendar).
+// `nowUtcMs` in `zone` (the days of review follow the zone's calendar). A fact outside `tables`
+// (when any is set) is not practised, so it never comes back in a review.
 FluencyGrid fluencyGrid(std::string_view operation, int topNumber, const std::map<Fact, std::vector<Attempt>>& attempts,
                         std::chrono::milliseconds threshold, const TimeZone& zone = utcZone(),
-                        std::int64_t nowUtcMs = 0);
+                        std::int64_t nowUtcMs = 0, const TableSet& tables = {});
 
 StatusCounts countStatuses(const FluencyGrid& grid);
 
@@ -64,10 +67,12 @@ StatusCounts countStatuses(const FluencyGrid& grid);
 std::string statusWord(FactStatus status, const Wording& wording = englishWording());
 // A mark that tells the standings apart without colour: a tick, a wave, a cross, a dot.
 std::string_view statusMark(FactStatus status);
-// A cell's mark: its standing's, and "!" after it when the fact is due for review today.
+// A cell's mark: its standing's, and the due mark after it when the fact is due for review today.
 std::string cellMark(const GridCell& cell);
-inline constexpr std::string_view dueMark = "!";
-// "7 times 8: fluent", "12 minus 5: missed", "7 times 8: slow, due today".
+// An arrow coming round: a fact that comes back. No face draws it like a letter or a digit.
+inline constexpr std::string_view dueMark = "\u21bb";
+// "7 times 8: fluent, comes back on 2026-12-22", "12 minus 5: missed, due today", and ", not
+// set" after a fact outside the child's tables.
 std::string cellName(const GridCell& cell, const Wording& wording = englishWording());
 // "12 fluent, 3 slow, 2 missed, 83 not yet asked; 4 due today".
 std::string countsText(const StatusCounts& counts, const Wording& wording = englishWording());

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ struct Player
     std::string name; // 1 to 40 characters
     std::chrono::milliseconds fluencyThreshold = defaultFluencyThreshold;
     bool showClock = true;
+    // The tables an adult set for the child, by operation token; none set for an operation means
+    // all of its tables (see ChosenTables.h).
+    std::map<std::string, std::set<int>, std::less<>> tables = {};
 
     bool operator==(const Player&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "core/report/DrillChart.h"
 #include "core/report/DrillRowText.h"
 #include "core/report/SvgPictures.h"
+#include "core/review/Review.h"
 
 #include <array>
 #include <set>
@@ -121,10 +122,10 @@ std::vector<FluencyGrid> playerGrids(const ProgressRecord& record, const Player&
     std::vector<FluencyGrid> grids;
     for (const Operation& operation : allOperations()) {
         const std::string sign(operation.sign);
-        // A status needs only the latest few attempts; years of them would take long to read.
+        // A status and a review day need only the latest few attempts; years of them would take long to read.
         grids.push_back(fluencyGrid(operation.token, gridTopNumber(drills, operation.token),
-                                    record.latestAttempts(player.id, sign, attemptsForStatus), player.fluencyThreshold,
-                                    zone, nowUtcMs));
+                                    record.latestAttempts(player.id, sign, attemptsForReview), player.fluencyThreshold,
+                                    zone, nowUtcMs, tablesFor(player, operation.token)));
     }
     return grids;
 }

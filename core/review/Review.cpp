@@ -1,27 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/review/Review.h"
 
-#include "core/drill/Module1.h"
 #include "core/drill/OperationTable.h"
-#include "core/drill/RandomSource.h"
-#include "core/record/ProgressRecord.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
 
-// The longest rest counted: past 2^30 days a fact would come back after the calendar ends anyway.
-constexpr std::ptrdiff_t longestStreak = 30;
+// The run of quick, clean answers that doubles the rest up to the longest: 2^5 = 32 days.
+constexpr std::ptrdiff_t longestRun = 5;
+static_assert(std::int64_t{1} << longestRun == longestRestDays);
+static_assert(attemptsForReview >= static_cast<std::size_t>(longestRun));
 
-// Moves a random one of the facts from `from` to the end of `to`.
-void drawInto(std::vector<Fact>& from, std::vector<Fact>& to, RandomSource& random)
+// The due facts of each operation, taken the longest overdue first across them all.
+std::vector<std::vector<Fact>> longestOverdue(const std::vector<OperationReview>& reviews, std::size_t most)
 {
-    const int last = static_cast<int>(from.size()) - 1;
-    const auto at = from.begin() + random.pickBetween(0, last);
-    to.push_back(std::move(*at));
-    from.erase(at);
+    std::vector<std::vector<Fact>> taken(reviews.size());
+    std::vector<std::size_t> next(reviews.size(), 0);
+    for (std::size_t count = 0; count < most; ++count) {
+        std::optional<std::size_t> pick;
+        for (std::size_t i = 0; i < reviews.size(); ++i) {
+            if (next[i] >= reviews[i].due.size())
+                continue;
+            const std::int64_t day = reviews[i].due[next[i]].day;
+            const auto pickedDay = [&] { return reviews[*pick].due[next[*pick]].day; };
+            // Overdue longest first; on a tie, the operation that has had fewest so far.
+            if (!pick || day < pickedDay() || (day == pickedDay() && taken[i].size() < taken[*pick].size()))
+                pick = i;
+        }
+        if (!pick)
+            break;
+        taken[*pick].push_back(reviews[*pick].due[next[*pick]].fact);
+        ++next[*pick];
+    }
+    return taken;
 }
 
 } // namespace
@@ -29,34 +42,30 @@ void drawInto(std::vector<Fact>& from, std::vector<Fact>& to, RandomSource& rand
 std::optional<std::int64_t> reviewDay(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold,
                                       const TimeZone& zone)
 {
-    const FactStatus status = factStatus(attempts, threshold);
-    if (status != FactStatus::Missed && status != FactStatus::Slow)
+    if (attempts.empty())
         return std::nullopt;
     const auto cleanRun =
         std::find_if(attempts.rbegin(), attempts.rend(),
                      [threshold](const Attempt& attempt) { return !quickAndClean(attempt, threshold); }) -
         attempts.rbegin();
-    const std::int64_t rest = std::int64_t{1} << std::min(cleanRun, longestStreak);
+    const std::int64_t rest = std::int64_t{1} << std::min(cleanRun, longestRun);
     return localDay(zone, attempts.back().answeredAtUtcMs) + rest;
 }
 
 OperationReview operationReview(std::string_view operation, const std::map<Fact, std::vector<Attempt>>& attempts,
-                                std::chrono::milliseconds threshold, const TimeZone& zone, std::int64_t today)
+                                std::chrono::milliseconds threshold, const TimeZone& zone, std::int64_t today,
+                                const TableSet& tables)
 {
-    OperationReview review{std::string(operation), {}, {}};
-    std::vector<std::pair<std::int64_t, Fact>> due;
+    OperationReview review{std::string(operation), {}};
     for (const auto& [fact, factAttempts] : attempts) {
-        if (factStatus(factAttempts, threshold) == FactStatus::Fluent) {
-            review.fluent.push_back(fact);
-        } else if (const std::optional<std::int64_t> day = reviewDay(factAttempts, threshold, zone);
-                   day && *day <= today) {
-            due.emplace_back(*day, fact);
-        }
+        if (!inTables(fact, tables))
+            continue;
+        if (const std::optional<std::int64_t> day = reviewDay(factAttempts, threshold, zone); day && *day <= today)
+            review.due.push_back({fact, *day});
     }
     // The map's order breaks ties, so the same record always gives the same review.
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [day, fact] : due)
-        review.due.push_back(std::move(fact));
+    std::stable_sort(review.due.begin(), review.due.end(),
+                     [](const DueFact& a, const DueFact& b) { return a.day < b.day; });
     return review;
 }
 
@@ -67,8 +76,9 @@ std::vector<OperationReview> reviewsToday(const ProgressRecord& record, const Pl
     std::vector<OperationReview> reviews;
     for (const Operation& operation : allOperations()) {
         const std::string sign(operation.sign);
-        reviews.push_back(operationReview(operation.token, record.latestAttempts(player.id, sign, attemptsForStatus),
-                                          player.fluencyThreshold, zone, today));
+        reviews.push_back(operationReview(operation.token, record.latestAttempts(player.id, sign, attemptsForReview),
+                                          player.fluencyThreshold, zone, today,
+                                          tablesFor(player, operation.token)));
     }
     return reviews;
 }
@@ -81,22 +91,34 @@ std::size_t dueCount(const std::vector<OperationReview>& reviews)
     return count;
 }
 
-ReviewRound reviewRound(const std::vector<OperationReview>& reviews, RandomSource& random)
+ReviewRound reviewRound(const std::vector<OperationReview>& reviews)
 {
-    const OperationReview* chosen = nullptr;
-    for (const OperationReview& review : reviews) {
-        if (!review.due.empty() && (!chosen || review.due.size() > chosen->due.size()))
-            chosen = &review;
+    const std::vector<std::vector<Fact>> taken = longestOverdue(reviews, reviewedAtMost);
+    std::vector<std::size_t> order(reviews.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&taken](std::size_t a, std::size_t b) { return taken[a].size() > taken[b].size(); });
+    ReviewRound round;
+    if (order.empty() || taken[order.front()].empty())
+        return round;
+    round.operation = reviews[order.front()].operation;
+    // The operations take turns, so that a child switches between them rather than doing one
+    // and then the next: mixed practice holds better.
+    for (std::size_t turn = 0; turn < taken[order.front()].size(); ++turn) {
+        for (const std::size_t i : order) {
+            if (turn < taken[i].size())
+                round.facts.push_back(taken[i][turn]);
+        }
     }
-    if (!chosen)
-        return {};
-    const std::size_t dueAsked = std::min(chosen->due.size(), reviewedAtMost);
-    std::vector<Fact> picked(chosen->due.begin(), chosen->due.begin() + static_cast<std::ptrdiff_t>(dueAsked));
-    std::vector<Fact> fluent = chosen->fluent;
-    for (std::size_t i = 0; i < dueAsked * fluentPerDueFact && !fluent.empty(); ++i)
-        drawInto(fluent, picked, random);
-    ReviewRound round{chosen->operation, {}};
-    while (!picked.empty())
-        drawInto(picked, round.facts, random);
     return round;
+}
+
+bool reviewDoneToday(const std::vector<DrillSummary>& drills, const TimeZone& zone, std::int64_t nowUtcMs)
+{
+    const std::int64_t today = localDay(zone, nowUtcMs);
+    return std::any_of(drills.begin(), drills.end(), [&](const DrillSummary& drill) {
+        return drill.start.kind == DrillKind::Review && drill.finished &&
+               localDay(zone, drill.start.startedUtcMs) == today;
+    });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/words/Wording.h"
 
+#include "core/record/CalendarTime.h"
+
 #include <array>
 
 namespace {
@@ -113,11 +115,11 @@ constexpr std::array<Row, wordsCount> rows{{
     {Words::CountDrills,
      countedWordsSource("Wording", "%n drill(s)", "how many drills a player has: \"1 drill\", \"2 drills\""),
      "%n drill", "%n drills"},
-    {Words::FactsWaiting,
-     countedWordsSource("Wording", "Welcome back! %n fact(s) waiting for you.",
-                        "the greeting at start when facts are due for review: \"Welcome back! 6 facts are waiting "
-                        "for you.\""),
-     "Welcome back! %n fact is waiting for you.", "Welcome back! %n facts are waiting for you."},
+    {Words::TodaysReview,
+     countedWordsSource("Wording", "Welcome back! Today's review: %n fact(s).",
+                        "the greeting at start when facts are due for review: \"Welcome back! Today's review: "
+                        "10 facts.\" (10 at most)"),
+     "Welcome back! Today's review: %n fact.", "Welcome back! Today's review: %n facts."},
     {Words::CountDueToday,
      countedWordsSource("Wording", "%n due today", "above the grid: how many facts are due for review today")},
     {Words::CountsAndDue, wordsSource("Wording", "%1; %2",
@@ -128,6 +130,43 @@ constexpr std::array<Row, wordsCount> rows{{
                  "a cell of the progress grid due for review, read aloud: %1 \"7 times 8: slow\"")},
     {Words::LegendDueToday,
      wordsSource("Wording", "due today", "the legend of the grid: the mark of a fact due for review today")},
+    {Words::CellComesBack,
+     wordsSource("Wording", "%1, comes back on %2",
+                 "a cell of the progress grid, read aloud and as its tooltip: %1 \"7 times 8: fluent\", %2 the date "
+                 "it is asked again in a review")},
+    {Words::CellNotSet,
+     wordsSource("Wording", "%1, not set",
+                 "a cell of the progress grid whose tables are not set for the child, read aloud: %1 \"7 times 8: "
+                 "fluent\"")},
+    {Words::DueInAll,
+     countedWordsSource("Wording", "Due for review today: %n fact(s) in all.",
+                        "for the adult in Progress: the facts of every operation due today"),
+     "Due for review today: %n fact in all.", "Due for review today: %n facts in all."},
+    {Words::ReviewLeft,
+     countedWordsSource("Wording", "%n left", "the drill screen during a review: how many facts are left to do")},
+    {Words::NewFluent,
+     wordsSource("Wording", "New: %1 came quick and clean",
+                 "beneath the results: facts that became fluent in this drill, %1 \"7 × 8 and 6 × 9\"")},
+    {Words::ReviewPraise,
+     wordsSource("Wording", "Review done! %1 came back quick and clean.",
+                 "beneath the results of a review: %1 the facts answered at once and quickly, \"7 × 8 and 6 × 9\"")},
+    {Words::ReviewDone,
+     wordsSource("Wording", "Review done! Well tried: these facts come back tomorrow.",
+                 "beneath the results of a review in which no fact was answered at once and quickly")},
+    {Words::ListAnd, wordsSource("Wording", "%1 and %2", "the end of a list of facts: \"7 × 8 and 6 × 9\"")},
+    {Words::ListComma, wordsSource("Wording", "%1, %2", "a list of facts: %1 the list so far, %2 the next fact")},
+    {Words::MoreFacts,
+     countedWordsSource("Wording", "%n more", "the end of a long list of facts: \"7 × 8, 6 × 9, 3 + 4 and 5 more\"")},
+    {Words::Retention,
+     countedWordsSource("Wording",
+                        "Kept after a rest of two weeks or more: %1 of %n fluent fact(s) re-checked stayed fluent.",
+                        "for the adult: fluent facts asked again after resting 14 days or more, %1 how many of them "
+                        "were still fluent"),
+     "Kept after a rest of two weeks or more: %1 of %n fluent fact re-checked stayed fluent.",
+     "Kept after a rest of two weeks or more: %1 of %n fluent facts re-checked stayed fluent."},
+    {Words::RetentionNone,
+     wordsSource("Wording", "No fluent fact has been re-checked after a rest of two weeks yet.",
+                 "for the adult: no fluent fact has been asked again after resting 14 days or more")},
 }};
 
 // A row left out leaves a blank row at the end, whose id is the first; one too many does not compile.
@@ -170,6 +209,11 @@ public:
 const WordsSource& sourceOf(Words words)
 {
     return rowOf(words).source;
+}
+
+std::string Wording::dayText(std::int64_t day) const
+{
+    return isoDate(day * msPerDay);
 }
 
 const Wording& englishWording()

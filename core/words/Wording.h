@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -87,11 +88,27 @@ enum class Words {
     CountDrills, // counted: "1 drill", "2 drills"
 
     // Review: facts that come back on a later day.
-    FactsWaiting,   // counted, the greeting: "Welcome back! 6 facts are waiting for you."
+    TodaysReview,   // counted, the greeting: "Welcome back! Today's review: 10 facts."
     CountDueToday,  // counted, above the grid: "4 due today"
     CountsAndDue,   // above the grid: %1 the standings' counts, %2 "4 due today"
     CellDueToday,   // a cell due for review read aloud: %1 "7 times 8: slow"
     LegendDueToday, // the legend of the grid's marks: "due today"
+    CellComesBack,  // a cell read aloud and its tooltip: %1 "7 times 8: fluent", %2 the day it comes back
+    CellNotSet,     // a cell of a table not set for the child: %1 "7 times 8: fluent"
+    DueInAll,       // counted, for the adult: every fact due today, in all operations
+    ReviewLeft,     // counted, on the drill screen during a review: "3 left"
+
+    // What a drill or a review grew, beneath the results: facts joined into one list.
+    NewFluent,      // "New: %1 came quick and clean", %1 "7 × 8 and 6 × 9"
+    ReviewPraise,   // the end of a review: %1 the facts that came back quick and clean
+    ReviewDone,     // the end of a review where none came back quick and clean
+    ListAnd,        // the last of a list: "%1 and %2"
+    ListComma,      // the list so far and the next: "%1, %2"
+    MoreFacts,      // counted, the end of a long list: "5 more"
+
+    // The record's own retention figure: fluent facts re-checked after a long rest.
+    Retention,     // counted: %n fluent facts re-checked after two weeks or more, %1 of them stayed fluent
+    RetentionNone, // no fluent fact has rested that long yet
 
     Count // not words: the number of ids above, so the table and a test can walk them all
 };
@@ -119,6 +136,9 @@ public:
     virtual std::string text(Words words) const = 0;
     // Counted words in the form for `count`, with the count written in.
     virtual std::string counted(Words words, long long count) const = 0;
+    // A calendar day (days since 1970-01-01) as this language writes a date: "2026-12-22" unless
+    // the platform knows better.
+    virtual std::string dayText(std::int64_t day) const;
 };
 
 // The program's own texts, in English.

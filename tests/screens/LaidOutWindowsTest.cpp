@@ -45,7 +45,7 @@ protected:
         addClass(record);
         rig.services.record = &record;
         rig.state.CurrentPlayer = record.people.front();
-        rig.state.ReviewsToday = {{"multiply", {{7, "X", 8, 56}, {6, "X", 7, 42}}, {}}};
+        rig.state.TodaysReview = {"multiply", {{7, "X", 8, 56}, {6, "X", 7, 42}}};
     }
 
     // Every caption of the window that shows is whole, and inside the window.

@@ -87,7 +87,7 @@ TEST_F(TodaysReview, withNothingDueTheProgramOpensAsBefore)
     drill(mia, 1, {times(2, 3), times(2, 4)}, 0);
     drill(mia, 1, {times(2, 3), times(2, 4)}, 0);
     rig.forms.unload(FormNames::frmChoose);
-    rig.state.ReviewOffered = false; // a new start, the day of the misses: not due before tomorrow
+    rig.state.ReviewOfferedTo.clear(); // a new start, the day of the misses: not due before tomorrow
     startOn(1);
     EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmChoose});
 }
@@ -147,7 +147,8 @@ TEST_F(TodaysReview, reviewThemAsksTheDueFactsWithFluentOnesAndRecordsAReview)
     // Answered right at once today: slow now, back in two days; only the addition waits.
     const std::vector<OperationReview> after = reviewsToday(*store, mia, utcZone(), rig.wallClock.utcMs);
     EXPECT_EQ(dueCount(after), 1u);
-    EXPECT_EQ(after.front().due, (std::vector<Fact>{{10, "+", 9, 19}}));
+    ASSERT_EQ(after.front().due.size(), 1u);
+    EXPECT_EQ(after.front().due.front().fact, (Fact{10, "+", 9, 19}));
 }
 
 TEST_F(TodaysReview, aMissInTheReviewIsOfferedForPractice)

@@ -227,7 +227,7 @@ public:
         rig.forms.unload(FormNames::frmAbout);
         rig.show(FormNames::frmWhoIsPlaying);
         look(FormNames::frmWhoIsPlaying);
-        rig.state.ReviewsToday = {{"multiply", {{7, "X", 8, 56}, {6, "X", 7, 42}}, {}}};
+        rig.state.TodaysReview = {"multiply", {{7, "X", 8, 56}, {6, "X", 7, 42}}};
         rig.show(FormNames::frmReview);
         look(FormNames::frmReview);
         rig.show(FormNames::frmProgress);
@@ -370,5 +370,5 @@ TEST(PolishGreeting, countsTheFactsWaitingInThreeForms)
         {22, "Witaj z powrotem! Czekają na ciebie 22 działania."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(wording.counted(Words::FactsWaiting, c.count), c.text);
+        EXPECT_EQ(wording.counted(Words::TodaysReview, c.count), c.text);
 }

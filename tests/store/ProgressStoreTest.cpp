@@ -169,7 +169,7 @@ TEST_F(Store, settingsAreKeptPerPlayer)
         ProgressStore store(file(), "Mia", wallClock);
         Player player = *store.addPlayer("Ada");
         ada = player.id;
-        player.fluencyThreshold = gentleFluencyThreshold;
+        player.fluencyThreshold = newPlayerFluencyThreshold;
         player.showClock = false;
         EXPECT_TRUE(store.saveSettings(player));
         player.fluencyThreshold = 0ms;

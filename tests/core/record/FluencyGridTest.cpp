@@ -90,7 +90,7 @@ TEST(FluencyGrid, eachCellHasItsFactsStandingUnderThePlayersThreshold)
     EXPECT_EQ(at(7, 9), FactStatus::Slow) << "only the last three count";
     EXPECT_EQ(at(8, 7), FactStatus::NotYetAsked) << "7 X 8 is not 8 X 7";
 
-    const FluencyGrid gentle = fluencyGrid("multiply", 10, attempts, gentleFluencyThreshold);
+    const FluencyGrid gentle = fluencyGrid("multiply", 10, attempts, newPlayerFluencyThreshold);
     EXPECT_EQ(gentle.rows[9 - 2][9 - 1].status, FactStatus::Fluent) << "5 s is within the gentle 6 s";
 }
 
@@ -111,7 +111,8 @@ TEST(FluencyGrid, countsEachStandingOverTheWholeGrid)
     EXPECT_TRUE(missed.due);
     EXPECT_EQ(missed.reviewDay, 1);
     EXPECT_EQ(cellName(missed), "12 minus 5: missed, due today");
-    EXPECT_EQ(cellMark(missed), "\u2717!");
+    EXPECT_EQ(cellMark(missed), "\u2717\u21bb");
+    EXPECT_EQ(grid.rows[3 - 2][4 - 1].reviewDay, 0 + 4) << "fluent facts come back too, after their rest";
 
     const FluencyGrid sameDay = fluencyGrid("subtract", 10, attempts, defaultFluencyThreshold, utcZone(), msPerDay - 1);
     EXPECT_EQ(countStatuses(sameDay).due, 0);
@@ -127,10 +128,11 @@ TEST(FluencyGrid, cellsAreNamedByTheFactInWordsAndItsStanding)
         const char* name;
     } cases[] = {
         {{{7, "X", 8, 56}, FactStatus::Fluent, {}, false}, "7 times 8: fluent"},
-        {{{12, "-", 5, 7}, FactStatus::Missed, 20'600, false}, "12 minus 5: missed"},
+        {{{12, "-", 5, 7}, FactStatus::Missed, 20'600, false}, "12 minus 5: missed, comes back on 2026-05-27"},
         {{{3, "+", 4, 7}, FactStatus::NotYetAsked, {}, false}, "3 plus 4: not yet asked"},
-        {{{20, "/", 4, 5}, FactStatus::Slow, 20'600, false}, "20 divided by 4: slow"},
+        {{{20, "/", 4, 5}, FactStatus::Fluent, 20'600, false}, "20 divided by 4: fluent, comes back on 2026-05-27"},
         {{{7, "X", 8, 56}, FactStatus::Slow, 20'600, true}, "7 times 8: slow, due today"},
+        {{{7, "X", 8, 56}, FactStatus::Slow, {}, false, false}, "7 times 8: slow, not set"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cellName(c.cell), c.name);

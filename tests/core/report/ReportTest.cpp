@@ -207,8 +207,8 @@ TEST_F(HtmlReportTest, holdsTheGridsTheDrillsAndTheChartsAsWordsAndSvg)
         << "a right-to-left name cannot reorder the heading around it";
     EXPECT_NE(html.find("<title>Numbrio: \u2068&lt;Ada &amp; Bo&gt;\u2069&#39;s progress</title>"), std::string::npos)
         << "nor the title";
-    EXPECT_NE(html.find("<title>7 times 8: fluent</title>"), std::string::npos);
-    EXPECT_NE(html.find("<title>12 minus 5: missed</title>"), std::string::npos);
+    EXPECT_NE(html.find("<title>7 times 8: fluent, comes back on 1970-01-05</title>"), std::string::npos);
+    EXPECT_NE(html.find("<title>12 minus 5: missed, comes back on 1970-01-02</title>"), std::string::npos);
     EXPECT_NE(html.find("1 fluent, 0 slow, 0 missed, 131 not yet asked"), std::string::npos) << "12 x 12 grid";
     EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked"), std::string::npos);
     EXPECT_NE(html.find("First time 2:05, best 1:50, latest 1:50."), std::string::npos);
@@ -240,8 +240,8 @@ TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
         {player, playerGrids(record, player, drills, utcZone(), msPerDay), drills, msPerDay, &utcZone(), "en", {}});
     EXPECT_NE(html.find("<title>12 minus 5: missed, due today</title>"), std::string::npos);
     EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"), std::string::npos);
-    EXPECT_NE(html.find("\u2717!</text>"), std::string::npos) << "the mark in the grid's picture";
-    EXPECT_NE(html.find("~!</span> due today"), std::string::npos) << "and in the legend";
+    EXPECT_NE(html.find("\u2717\u21bb</text>"), std::string::npos) << "the mark in the grid's picture";
+    EXPECT_NE(html.find("~\u21bb</span> due today"), std::string::npos) << "and in the legend";
     EXPECT_NE(report().find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 0 due today"), std::string::npos)
         << "the day of the answers: nothing due yet";
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrillFixture.h"
 
+#include "core/review/Growth.h"
 #include "core/review/Review.h"
 
 #include <gtest/gtest.h>
@@ -110,28 +111,64 @@ INSTANTIATE_TEST_SUITE_P(
                      {2026, 10, 24, 23, 59},
                      {2026, 10, 25, 0, 5}}));
 
-TEST(ReviewSchedule, factsNeverAskedOrFluentNeedNoReview)
+struct RestCase
 {
-    const std::int64_t at = zone.utcOf(2026, 6, 1, 12, 0);
-    const std::int64_t yearsLater = at + 5 * 365 * msPerDay;
-    EXPECT_FALSE(dueAt({}, yearsLater));
-    EXPECT_FALSE(dueAt({attemptAt(Try::Clean, at), attemptAt(Try::Clean, at)}, yearsLater));
-    EXPECT_FALSE(dueAt({attemptAt(Try::Clean, at), attemptAt(Try::Slow, at), attemptAt(Try::Clean, at)}, yearsLater))
-        << "two of the last three quick and clean";
-    // 5 seconds is slow for a player who has 3, fluent for one who has 6.
-    const std::vector<Attempt> unhurried{attemptAt(Try::Slow, at), attemptAt(Try::Slow, at)};
-    EXPECT_TRUE(dueAt(unhurried, at + msPerDay, 3000ms));
-    EXPECT_FALSE(dueAt(unhurried, yearsLater, 6000ms));
+    const char* name;
+    std::vector<Try> tries; // oldest first, a day apart, the last on 1 June
+    std::optional<int> rest; // days from the last attempt until it comes back; none: never asked
+};
+
+void PrintTo(const RestCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
-TEST(ReviewSchedule, aCleanAnswerAtTheEndDoublesTheRest)
+class ReviewRest : public testing::TestWithParam<RestCase>
 {
-    // Two clean answers at the end make a fact fluent, so a fact under review rests one day or two.
+};
+
+TEST_P(ReviewRest, doublesWithEachQuickCleanAnswerAtTheEndUpToAMonth)
+{
+    const RestCase& c = GetParam();
+    const std::int64_t last = zone.utcOf(2026, 6, 1, 12, 0);
+    std::vector<Attempt> attempts;
+    for (std::size_t i = 0; i < c.tries.size(); ++i) {
+        const auto daysBefore = static_cast<std::int64_t>(c.tries.size() - 1 - i);
+        attempts.push_back(attemptAt(c.tries[i], last - daysBefore * msPerDay));
+    }
+    const std::optional<std::int64_t> day = reviewDay(attempts, 3000ms, zone);
+    ASSERT_EQ(day.has_value(), c.rest.has_value());
+    if (c.rest) {
+        EXPECT_EQ(*day - localDay(zone, last), *c.rest);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, ReviewRest,
+    testing::Values(RestCase{"neverAsked", {}, std::nullopt}, RestCase{"missed", {Try::Wrong}, 1},
+                    RestCase{"slow", {Try::Slow}, 1}, RestCase{"oneClean", {Try::Clean}, 2},
+                    RestCase{"fluentComesBackToo", {Try::Clean, Try::Clean}, 4},
+                    RestCase{"three", {Try::Wrong, Try::Clean, Try::Clean, Try::Clean}, 8},
+                    RestCase{"four", {Try::Clean, Try::Clean, Try::Clean, Try::Clean}, 16},
+                    RestCase{"five", {Try::Clean, Try::Clean, Try::Clean, Try::Clean, Try::Clean}, 32},
+                    RestCase{"neverMoreThan32Days", std::vector<Try>(9, Try::Clean), 32},
+                    RestCase{"aMissAfterLongFluencyStartsAgain", {Try::Clean, Try::Clean, Try::Clean, Try::Wrong}, 1},
+                    RestCase{"aSlowAnswerStartsAgain", {Try::Clean, Try::Clean, Try::Clean, Try::Slow}, 1},
+                    RestCase{"theRunCountsFromTheSlip", {Try::Clean, Try::Clean, Try::Slow, Try::Clean}, 2}));
+
+TEST(ReviewRest, helpedOrUnansweredAttemptsNeverCountAsQuickAndClean)
+{
     const std::int64_t at = zone.utcOf(2026, 6, 1, 12, 0);
     const std::int64_t day = localDay(zone, at);
-    EXPECT_EQ(reviewDay({attemptAt(Try::Wrong, at)}, 3000ms, zone), day + 1);
-    EXPECT_EQ(reviewDay({attemptAt(Try::Clean, at)}, 3000ms, zone), day + 2) << "one attempt, clean: slow";
-    EXPECT_EQ(reviewDay({attemptAt(Try::Clean, at - msPerDay), attemptAt(Try::Clean, at)}, 3000ms, zone), std::nullopt);
+    Attempt helped = attemptAt(Try::Clean, at);
+    helped.helped = true;
+    EXPECT_EQ(reviewDay({attemptAt(Try::Clean, at - msPerDay), helped}, 3000ms, zone), day + 1);
+    EXPECT_EQ(factStatus({attemptAt(Try::Clean, at - msPerDay), helped}, 3000ms), FactStatus::Slow);
+    const Attempt leftAfterAMiss{1, notAnsweredRight, at};
+    EXPECT_EQ(reviewDay({attemptAt(Try::Clean, at - msPerDay), leftAfterAMiss}, 3000ms, zone), day + 1);
+    // 5 seconds is slow for a player who has 3, quick for one who has 6.
+    EXPECT_EQ(reviewDay({attemptAt(Try::Slow, at)}, 3000ms, zone), day + 1);
+    EXPECT_EQ(reviewDay({attemptAt(Try::Slow, at)}, 6000ms, zone), day + 2);
 }
 
 namespace {
@@ -146,7 +183,7 @@ Fact plus(int a, int b)
     return {a, "+", b, a + b};
 }
 
-// Facts of multiplication, each answered once with `how` on the local day `day` of June 2026.
+// Facts answered once with `how` on the local day `day` of June 2026 (fluent: twice).
 void answer(std::map<Fact, std::vector<Attempt>>& attempts, const Fact& fact, Try how, int day)
 {
     attempts[fact].push_back(attemptAt(how, zone.utcOf(2026, 6, day, 17, 0)));
@@ -154,87 +191,110 @@ void answer(std::map<Fact, std::vector<Attempt>>& attempts, const Fact& fact, Tr
         attempts[fact].push_back(attemptAt(how, zone.utcOf(2026, 6, day, 17, 1)));
 }
 
-} // namespace
-
-TEST(OperationReview, listsTheDueFactsLongestOverdueFirstAndTheFluentOnes)
-{
-    std::map<Fact, std::vector<Attempt>> attempts;
-    answer(attempts, times(7, 8), Try::Wrong, 10); // due on the 11th
-    answer(attempts, times(3, 4), Try::Wrong, 5);  // due on the 6th
-    answer(attempts, times(6, 6), Try::Slow, 8);   // due on the 9th
-    answer(attempts, times(2, 2), Try::Clean, 1);  // fluent
-    answer(attempts, times(9, 9), Try::Wrong, 12); // due on the 13th: tomorrow
-    answer(attempts, times(5, 5), Try::Clean, 3);  // fluent
-    const std::int64_t today = localDay(zone, zone.utcOf(2026, 6, 12, 20, 0));
-
-    const OperationReview review = operationReview("multiply", attempts, 3000ms, zone, today);
-    EXPECT_EQ(review.operation, "multiply");
-    EXPECT_EQ(review.due, (std::vector<Fact>{times(3, 4), times(6, 6), times(7, 8)}));
-    EXPECT_EQ(review.fluent, (std::vector<Fact>{times(2, 2), times(5, 5)}));
-}
-
-namespace {
-
-OperationReview reviewOf(const char* operation, std::vector<Fact> due, std::vector<Fact> fluent)
-{
-    return {operation, std::move(due), std::move(fluent)};
-}
-
-std::vector<Fact> timesFacts(int table, int from, int to)
+std::vector<Fact> factsOf(const OperationReview& review)
 {
     std::vector<Fact> facts;
-    for (int b = from; b <= to; ++b)
-        facts.push_back(times(table, b));
+    for (const DueFact& due : review.due)
+        facts.push_back(due.fact);
     return facts;
 }
 
 } // namespace
 
-TEST(ReviewRoundChoice, takesTheOperationWithTheMostDueFactsTiesInTheChoiceOrder)
+TEST(OperationReview, listsEveryFactWhoseRestIsOverLongestOverdueFirst)
 {
-    ScriptedRandom random;
+    std::map<Fact, std::vector<Attempt>> attempts;
+    answer(attempts, times(7, 8), Try::Wrong, 10); // due on the 11th
+    answer(attempts, times(3, 4), Try::Wrong, 5);  // due on the 6th
+    answer(attempts, times(6, 6), Try::Slow, 8);   // due on the 9th
+    answer(attempts, times(2, 2), Try::Clean, 1);  // fluent, rests 4 days: due on the 5th
+    answer(attempts, times(9, 9), Try::Wrong, 12); // due on the 13th: tomorrow
+    answer(attempts, times(5, 5), Try::Clean, 9);  // fluent, due on the 13th: still resting
+    const std::int64_t today = localDay(zone, zone.utcOf(2026, 6, 12, 20, 0));
+
+    const OperationReview review = operationReview("multiply", attempts, 3000ms, zone, today);
+    EXPECT_EQ(review.operation, "multiply");
+    EXPECT_EQ(factsOf(review), (std::vector<Fact>{times(2, 2), times(3, 4), times(6, 6), times(7, 8)}));
+    EXPECT_EQ(review.due.front().day, localDay(zone, zone.utcOf(2026, 6, 5, 0, 0)));
+
+    const OperationReview sevens = operationReview("multiply", attempts, 3000ms, zone, today, {7});
+    EXPECT_EQ(factsOf(sevens), (std::vector<Fact>{times(7, 8)})) << "only the tables set for the child";
+    const OperationReview fours = operationReview("multiply", attempts, 3000ms, zone, today, {4});
+    EXPECT_EQ(factsOf(fours), (std::vector<Fact>{times(3, 4)})) << "a table holds both orders";
+}
+
+namespace {
+
+// An operation's review whose facts became due on the days given, in that order.
+OperationReview reviewOf(const char* operation, std::vector<std::pair<Fact, int>> due)
+{
+    OperationReview review{operation, {}};
+    for (auto& [fact, day] : due)
+        review.due.push_back({std::move(fact), day});
+    return review;
+}
+
+std::vector<std::pair<Fact, int>> timesDue(int table, int from, int to, int day)
+{
+    std::vector<std::pair<Fact, int>> facts;
+    for (int b = from; b <= to; ++b)
+        facts.emplace_back(times(table, b), day);
+    return facts;
+}
+
+} // namespace
+
+TEST(ReviewRoundChoice, takesTheLongestOverdueOfEveryOperationAndLetsThemTakeTurns)
+{
     const std::vector<OperationReview> reviews{
-        reviewOf("add", {plus(2, 3)}, {}),
-        reviewOf("subtract", {}, {}),
-        reviewOf("multiply", {times(7, 8), times(6, 7)}, {}),
-        reviewOf("divide", {{56, "/", 8, 7}, {42, "/", 6, 7}}, {}),
+        reviewOf("add", {{plus(2, 3), 3}, {plus(4, 4), 9}}),
+        reviewOf("subtract", {}),
+        reviewOf("multiply", {{times(7, 8), 1}, {times(6, 7), 2}, {times(3, 3), 8}}),
+        reviewOf("divide", {{{56, "/", 8, 7}, 20}}),
     };
-    EXPECT_EQ(reviewRound(reviews, random).operation, "multiply");
-    EXPECT_EQ(dueCount(reviews), 5u);
-    EXPECT_EQ(reviewRound({reviewOf("add", {}, timesFacts(2, 1, 5))}, random), ReviewRound{})
-        << "nothing due, no review";
+    EXPECT_EQ(dueCount(reviews), 6u);
+    const ReviewRound round = reviewRound(reviews);
+    EXPECT_EQ(round.operation, "multiply") << "the operation most of it is of";
+    EXPECT_EQ(round.facts, (std::vector<Fact>{times(7, 8), plus(2, 3), Fact{56, "/", 8, 7}, times(6, 7), plus(4, 4),
+                                              times(3, 3)}));
+    EXPECT_EQ(reviewRound({reviewOf("add", {}), reviewOf("multiply", {})}), ReviewRound{}) << "nothing due";
 }
 
-TEST(ReviewRoundChoice, mixesTwoFluentFactsForEachDueFactInTheDrawnOrder)
+TEST(ReviewRoundChoice, asksAtMostTenTheLongestOverdueFirstSharingTiesBetweenOperations)
 {
-    ScriptedRandom random;
-    // Fluent facts drawn: positions 4, 0, 2, 0 of what is left; then the six in the order drawn.
-    random.script = {4, 0, 2, 0, 5, 0, 3, 1, 1, 0};
-    const ReviewRound round =
-        reviewRound({reviewOf("multiply", {times(7, 8), times(6, 7)}, timesFacts(2, 1, 6))}, random);
-    // Picked: 7x8, 6x7, 2x5, 2x1, 2x4, 2x2; drawn from those in turn.
-    EXPECT_EQ(round.operation, "multiply");
-    EXPECT_EQ(round.facts,
-              (std::vector<Fact>{times(2, 2), times(7, 8), times(2, 4), times(2, 5), times(2, 1), times(6, 7)}));
-}
-
-TEST(ReviewRoundChoice, asksAtMostTenDueFactsTheLongestOverdueEachOnce)
-{
-    SeededTestRandom random(7u);
-    const std::vector<Fact> due = timesFacts(7, 1, 12); // longest overdue first
-    const std::vector<Fact> fluent = timesFacts(3, 1, 12);
-    const ReviewRound round = reviewRound({reviewOf("multiply", due, fluent)}, random);
-
-    ASSERT_EQ(round.facts.size(), 22u) << "ten due facts, but only twelve fluent ones to mix in";
+    // Twelve of multiplication and three of addition, all due the same day, and one addition
+    // overdue longer.
+    std::vector<std::pair<Fact, int>> additions{{plus(9, 9), 1}, {plus(2, 2), 5}, {plus(3, 3), 5}, {plus(4, 4), 5}};
+    const std::vector<OperationReview> reviews{reviewOf("add", additions), reviewOf("multiply", timesDue(7, 1, 12, 5))};
+    const ReviewRound round = reviewRound(reviews);
+    ASSERT_EQ(round.facts.size(), reviewedAtMost);
     const std::set<Fact> asked(round.facts.begin(), round.facts.end());
     EXPECT_EQ(asked.size(), round.facts.size()) << "each once";
-    for (std::size_t i = 0; i < due.size(); ++i)
-        EXPECT_EQ(asked.count(due[i]), i < 10 ? 1u : 0u) << "7 X " << i + 1;
-    EXPECT_TRUE(std::all_of(fluent.begin(), fluent.end(), [&](const Fact& f) { return asked.count(f) == 1; }));
-    EXPECT_FALSE(std::equal(round.facts.begin(), round.facts.begin() + 10, due.begin())) << "mixed, not in a row";
+    for (const auto& [fact, day] : additions)
+        EXPECT_EQ(asked.count(fact), 1u) << factText(fact);
+    EXPECT_EQ(round.operation, "multiply");
+    EXPECT_EQ(round.facts.front(), times(7, 1));
+    EXPECT_EQ(round.facts[1], plus(9, 9));
+    EXPECT_EQ(round.facts.back(), times(7, 6)) << "the six of multiplication that fit, in their order";
+}
 
-    SeededTestRandom again(7u);
-    EXPECT_EQ(reviewRound({reviewOf("multiply", due, fluent)}, again), round) << "a seed gives the same order";
+TEST(ReviewRoundChoice, aReviewFinishedTodayIsDoneUntilTomorrow)
+{
+    const std::int64_t morning = zone.utcOf(2026, 6, 12, 8, 0);
+    const auto drill = [](DrillKind kind, std::int64_t started, bool finished) {
+        DrillSummary summary;
+        summary.start.kind = kind;
+        summary.start.startedUtcMs = started;
+        summary.closed = true;
+        summary.finished = finished;
+        return summary;
+    };
+    const std::int64_t evening = zone.utcOf(2026, 6, 12, 23, 30);
+    EXPECT_TRUE(reviewDoneToday({drill(DrillKind::Review, morning, true)}, zone, evening));
+    EXPECT_FALSE(reviewDoneToday({drill(DrillKind::Review, morning, false)}, zone, evening)) << "left early";
+    EXPECT_FALSE(reviewDoneToday({drill(DrillKind::Tables, morning, true)}, zone, evening));
+    EXPECT_FALSE(reviewDoneToday({drill(DrillKind::Review, morning, true)}, zone, zone.utcOf(2026, 6, 13, 0, 5)))
+        << "a new day in the local calendar";
 }
 
 TEST(ReviewRoundDrill, asksTheRoundInItsOrderAndIsRecordedAsAReview)

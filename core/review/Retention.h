@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/record/CalendarTime.h"
+#include "core/record/Fact.h"
+#include "core/record/ProgressRecord.h"
+#include "core/words/Wording.h"
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+// The record's own retention figure: how many fluent facts stayed fluent when they were asked
+// again after a long rest. It tells an adult whether practice lasts, not just whether it sticks
+// for the day.
+
+inline constexpr std::int64_t longRestDays = 14;
+
+struct Retention
+{
+    int rechecked = 0; // asked while fluent, after a rest of longRestDays local days or more
+    int stayed = 0;    // of them, still fluent after that answer
+
+    bool operator==(const Retention&) const = default;
+};
+
+// Counts the figure over a player's answers, handed in oldest first.
+class RetentionCount
+{
+public:
+    RetentionCount(std::chrono::milliseconds threshold, const TimeZone& zone);
+
+    void add(const AnswerRow& row);
+    const Retention& retention() const { return m_retention; }
+
+private:
+    std::chrono::milliseconds m_threshold;
+    const TimeZone& m_zone;
+    std::map<Fact, std::vector<Attempt>> m_latest; // each fact's last attempts, as many as a status needs
+    Retention m_retention;
+};
+
+// The figure of the player's whole record.
+Retention retention(const ProgressRecord& record, const Player& player, const TimeZone& zone);
+
+// "Kept after a rest of two weeks or more: 18 of 20 fluent facts re-checked stayed fluent."
+std::string retentionText(const Retention& retention, const Wording& wording = englishWording());
