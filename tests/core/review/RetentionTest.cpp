@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fakes/CoreFakes.h"
+
+#include "core/review/Retention.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const CentralEuropeZone zone;
+
+// Answered on the local day `day` of 2026 (1 = 1 January) at hh:mm.
+AnswerRow row(const Fact& fact, std::chrono::milliseconds time, int wrong, int day, int hour = 17, int minute = 0)
+{
+    return {1, fact, {wrong, time, zone.utcOf(2026, 1, 1, hour, minute) + (day - 1) * msPerDay}};
+}
+
+AnswerRow clean(const Fact& fact, int day, int hour = 17, int minute = 0)
+{
+    return row(fact, 1500ms, 0, day, hour, minute);
+}
+
+Retention countOver(const std::vector<AnswerRow>& rows)
+{
+    RetentionCount count(3000ms, zone);
+    for (const AnswerRow& answer : rows)
+        count.add(answer);
+    return count.retention();
+}
+
+const Fact a{7, "X", 8, 56};
+const Fact b{6, "X", 9, 54};
+const Fact c{3, "+", 4, 7};
+const Fact d{12, "-", 5, 7};
+
+} // namespace
+
+TEST(Retention, countsFluentFactsAskedAgainAfterTwoWeeksAndThoseThatStayedFluent)
+{
+    const Retention counted = countOver({
+        clean(a, 1), clean(a, 2), clean(a, 16), // fluent, back after 14 days, still quick: kept
+        clean(b, 1), clean(b, 2), row(b, 2000ms, 1, 30), // fluent, back after 28 days, missed: lost
+        clean(c, 1), clean(c, 2), row(c, 9000ms, 0, 16), // slow once: still 2 of the last 3, kept
+        clean(d, 1), clean(d, 2), clean(d, 15),          // back after 13 days: not a long rest
+    });
+    EXPECT_EQ(counted, (Retention{3, 2}));
+}
+
+TEST(Retention, onlyAFluentFactCountsAndTheRestIsInLocalCalendarDays)
+{
+    EXPECT_EQ(countOver({row(a, 9000ms, 0, 1), clean(a, 40)}), Retention{}) << "slow before the rest";
+    EXPECT_EQ(countOver({clean(a, 1), clean(a, 2, 23, 30), clean(a, 16, 0, 10)}), (Retention{1, 1}))
+        << "23:30 to 00:10 fourteen days later is two weeks in the calendar";
+}
+
+TEST(Retention, saysWhatItFoundOrThatThereIsNothingYet)
+{
+    EXPECT_EQ(retentionText({}), "No fluent fact has been re-checked after a rest of two weeks yet.");
+    EXPECT_EQ(retentionText({4, 3}),
+              "Kept after a rest of two weeks or more: 3 of 4 fluent facts re-checked stayed fluent.");
+    EXPECT_EQ(retentionText({1, 1}),
+              "Kept after a rest of two weeks or more: 1 of 1 fluent fact re-checked stayed fluent.");
+}
