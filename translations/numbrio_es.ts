@@ -530,14 +530,6 @@ en completar tu Numbrio.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Welcome back! %n fact(s) waiting for you.</source>
-        <comment>the greeting at start when facts are due for review: &quot;Welcome back! 6 facts are waiting for you.&quot;</comment>
-        <translation>
-            <numerusform>¡Hola de nuevo! Te espera %n operación.</numerusform>
-            <numerusform>¡Hola de nuevo! Te esperan %n operaciones.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n due today</source>
         <comment>above the grid: how many facts are due for review today</comment>
         <translation>
@@ -559,6 +551,86 @@ en completar tu Numbrio.</translation>
         <source>due today</source>
         <comment>the legend of the grid: the mark of a fact due for review today</comment>
         <translation>para repasar hoy</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome back! Today&apos;s review: %n fact(s).</source>
+        <comment>the greeting at start when facts are due for review: &quot;Welcome back! Today&apos;s review: 10 facts.&quot; (10 at most)</comment>
+        <translation>
+            <numerusform>¡Hola de nuevo! Repaso de hoy: %n operación.</numerusform>
+            <numerusform>¡Hola de nuevo! Repaso de hoy: %n operaciones.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, comes back on %2</source>
+        <comment>a cell of the progress grid, read aloud and as its tooltip: %1 &quot;7 times 8: fluent&quot;, %2 the date it is asked again in a review</comment>
+        <translation>%1, vuelve el %2</translation>
+    </message>
+    <message>
+        <source>%1, not set</source>
+        <comment>a cell of the progress grid whose tables are not set for the child, read aloud: %1 &quot;7 times 8: fluent&quot;</comment>
+        <translation>%1, no elegido</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due for review today: %n fact(s) in all.</source>
+        <comment>for the adult in Progress: the facts of every operation due today</comment>
+        <translation>
+            <numerusform>Para repasar hoy: %n operación en total.</numerusform>
+            <numerusform>Para repasar hoy: %n operaciones en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the drill screen during a review: how many facts are left to do</comment>
+        <translation>
+            <numerusform>queda %n</numerusform>
+            <numerusform>quedan %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New: %1 came quick and clean</source>
+        <comment>beneath the results: facts that became fluent in this drill, %1 &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>Nuevo: %1, rápido y sin errores</translation>
+    </message>
+    <message>
+        <source>Review done! %1 came back quick and clean.</source>
+        <comment>beneath the results of a review: %1 the facts answered at once and quickly, &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>¡Repaso terminado! %1, rápido y sin errores.</translation>
+    </message>
+    <message>
+        <source>Review done! Well tried: these facts come back tomorrow.</source>
+        <comment>beneath the results of a review in which no fact was answered at once and quickly</comment>
+        <translation>¡Repaso terminado! Buen intento: estas operaciones vuelven mañana.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the end of a list of facts: &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of facts: %1 the list so far, %2 the next fact</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>the end of a long list of facts: &quot;7 × 8, 6 × 9, 3 + 4 and 5 more&quot;</comment>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept after a rest of two weeks or more: %1 of %n fluent fact(s) re-checked stayed fluent.</source>
+        <comment>for the adult: fluent facts asked again after resting 14 days or more, %1 how many of them were still fluent</comment>
+        <translation>
+            <numerusform>Preguntadas de nuevo tras un descanso de dos semanas o más: %n operación dominada; siguen dominadas: %1.</numerusform>
+            <numerusform>Preguntadas de nuevo tras un descanso de dos semanas o más: %n operaciones dominadas; siguen dominadas: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fluent fact has been re-checked after a rest of two weeks yet.</source>
+        <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
+        <translation>Todavía no se ha vuelto a preguntar ninguna operación dominada tras dos semanas de descanso.</translation>
     </message>
 </context>
 <context>

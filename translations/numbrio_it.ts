@@ -530,14 +530,6 @@ per completare il tuo Numbrio.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Welcome back! %n fact(s) waiting for you.</source>
-        <comment>the greeting at start when facts are due for review: &quot;Welcome back! 6 facts are waiting for you.&quot;</comment>
-        <translation>
-            <numerusform>Ciao di nuovo! Ti aspetta %n operazione.</numerusform>
-            <numerusform>Ciao di nuovo! Ti aspettano %n operazioni.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n due today</source>
         <comment>above the grid: how many facts are due for review today</comment>
         <translation>
@@ -559,6 +551,86 @@ per completare il tuo Numbrio.</translation>
         <source>due today</source>
         <comment>the legend of the grid: the mark of a fact due for review today</comment>
         <translation>da rivedere oggi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome back! Today&apos;s review: %n fact(s).</source>
+        <comment>the greeting at start when facts are due for review: &quot;Welcome back! Today&apos;s review: 10 facts.&quot; (10 at most)</comment>
+        <translation>
+            <numerusform>Ciao di nuovo! Revisione di oggi: %n operazione.</numerusform>
+            <numerusform>Ciao di nuovo! Revisione di oggi: %n operazioni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, comes back on %2</source>
+        <comment>a cell of the progress grid, read aloud and as its tooltip: %1 &quot;7 times 8: fluent&quot;, %2 the date it is asked again in a review</comment>
+        <translation>%1, torna il %2</translation>
+    </message>
+    <message>
+        <source>%1, not set</source>
+        <comment>a cell of the progress grid whose tables are not set for the child, read aloud: %1 &quot;7 times 8: fluent&quot;</comment>
+        <translation>%1, non scelto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due for review today: %n fact(s) in all.</source>
+        <comment>for the adult in Progress: the facts of every operation due today</comment>
+        <translation>
+            <numerusform>Da rivedere oggi: %n operazione in tutto.</numerusform>
+            <numerusform>Da rivedere oggi: %n operazioni in tutto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the drill screen during a review: how many facts are left to do</comment>
+        <translation>
+            <numerusform>manca %n</numerusform>
+            <numerusform>mancano %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New: %1 came quick and clean</source>
+        <comment>beneath the results: facts that became fluent in this drill, %1 &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>Nuovo: %1, veloce e senza errori</translation>
+    </message>
+    <message>
+        <source>Review done! %1 came back quick and clean.</source>
+        <comment>beneath the results of a review: %1 the facts answered at once and quickly, &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>Revisione finita! %1, veloce e senza errori.</translation>
+    </message>
+    <message>
+        <source>Review done! Well tried: these facts come back tomorrow.</source>
+        <comment>beneath the results of a review in which no fact was answered at once and quickly</comment>
+        <translation>Revisione finita! Bel tentativo: queste operazioni tornano domani.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the end of a list of facts: &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of facts: %1 the list so far, %2 the next fact</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>the end of a long list of facts: &quot;7 × 8, 6 × 9, 3 + 4 and 5 more&quot;</comment>
+        <translation>
+            <numerusform>%n altra</numerusform>
+            <numerusform>altre %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept after a rest of two weeks or more: %1 of %n fluent fact(s) re-checked stayed fluent.</source>
+        <comment>for the adult: fluent facts asked again after resting 14 days or more, %1 how many of them were still fluent</comment>
+        <translation>
+            <numerusform>Richieste di nuovo dopo una pausa di due settimane o più: %n operazione sicura; ancora sicure: %1.</numerusform>
+            <numerusform>Richieste di nuovo dopo una pausa di due settimane o più: %n operazioni sicure; ancora sicure: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fluent fact has been re-checked after a rest of two weeks yet.</source>
+        <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
+        <translation>Nessuna operazione sicura è stata ancora richiesta dopo due settimane di pausa.</translation>
     </message>
 </context>
 <context>

@@ -539,15 +539,6 @@ Numbrio ukończone!</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Welcome back! %n fact(s) waiting for you.</source>
-        <comment>the greeting at start when facts are due for review: &quot;Welcome back! 6 facts are waiting for you.&quot;</comment>
-        <translation>
-            <numerusform>Witaj z powrotem! Czeka na ciebie %n działanie.</numerusform>
-            <numerusform>Witaj z powrotem! Czekają na ciebie %n działania.</numerusform>
-            <numerusform>Witaj z powrotem! Czeka na ciebie %n działań.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n due today</source>
         <comment>above the grid: how many facts are due for review today</comment>
         <translation>
@@ -570,6 +561,91 @@ Numbrio ukończone!</translation>
         <source>due today</source>
         <comment>the legend of the grid: the mark of a fact due for review today</comment>
         <translation>do powtórki dziś</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome back! Today&apos;s review: %n fact(s).</source>
+        <comment>the greeting at start when facts are due for review: &quot;Welcome back! Today&apos;s review: 10 facts.&quot; (10 at most)</comment>
+        <translation>
+            <numerusform>Witaj z powrotem! Dzisiejsza powtórka: %n działanie.</numerusform>
+            <numerusform>Witaj z powrotem! Dzisiejsza powtórka: %n działania.</numerusform>
+            <numerusform>Witaj z powrotem! Dzisiejsza powtórka: %n działań.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, comes back on %2</source>
+        <comment>a cell of the progress grid, read aloud and as its tooltip: %1 &quot;7 times 8: fluent&quot;, %2 the date it is asked again in a review</comment>
+        <translation>%1, wraca %2</translation>
+    </message>
+    <message>
+        <source>%1, not set</source>
+        <comment>a cell of the progress grid whose tables are not set for the child, read aloud: %1 &quot;7 times 8: fluent&quot;</comment>
+        <translation>%1, nie wybrano</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due for review today: %n fact(s) in all.</source>
+        <comment>for the adult in Progress: the facts of every operation due today</comment>
+        <translation>
+            <numerusform>Do powtórki dziś: łącznie %n działanie.</numerusform>
+            <numerusform>Do powtórki dziś: łącznie %n działania.</numerusform>
+            <numerusform>Do powtórki dziś: łącznie %n działań.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the drill screen during a review: how many facts are left to do</comment>
+        <translation>
+            <numerusform>jeszcze %n</numerusform>
+            <numerusform>jeszcze %n</numerusform>
+            <numerusform>jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New: %1 came quick and clean</source>
+        <comment>beneath the results: facts that became fluent in this drill, %1 &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>Nowość: %1 – szybko i bez błędów</translation>
+    </message>
+    <message>
+        <source>Review done! %1 came back quick and clean.</source>
+        <comment>beneath the results of a review: %1 the facts answered at once and quickly, &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>Powtórka zrobiona! %1 – szybko i bez błędów.</translation>
+    </message>
+    <message>
+        <source>Review done! Well tried: these facts come back tomorrow.</source>
+        <comment>beneath the results of a review in which no fact was answered at once and quickly</comment>
+        <translation>Powtórka zrobiona! Dobra próba: te działania wrócą jutro.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the end of a list of facts: &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of facts: %1 the list so far, %2 the next fact</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>the end of a long list of facts: &quot;7 × 8, 6 × 9, 3 + 4 and 5 more&quot;</comment>
+        <translation>
+            <numerusform>%n inne</numerusform>
+            <numerusform>%n inne</numerusform>
+            <numerusform>%n innych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept after a rest of two weeks or more: %1 of %n fluent fact(s) re-checked stayed fluent.</source>
+        <comment>for the adult: fluent facts asked again after resting 14 days or more, %1 how many of them were still fluent</comment>
+        <translation>
+            <numerusform>Sprawdzone ponownie po przerwie dwóch tygodni lub dłuższej: %n opanowane działanie; nadal opanowane: %1.</numerusform>
+            <numerusform>Sprawdzone ponownie po przerwie dwóch tygodni lub dłuższej: %n opanowane działania; nadal opanowane: %1.</numerusform>
+            <numerusform>Sprawdzone ponownie po przerwie dwóch tygodni lub dłuższej: %n opanowanych działań; nadal opanowane: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fluent fact has been re-checked after a rest of two weeks yet.</source>
+        <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
+        <translation>Żadne opanowane działanie nie zostało jeszcze sprawdzone po dwóch tygodniach przerwy.</translation>
     </message>
 </context>
 <context>

@@ -530,14 +530,6 @@ para completar seu Numbrio.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Welcome back! %n fact(s) waiting for you.</source>
-        <comment>the greeting at start when facts are due for review: &quot;Welcome back! 6 facts are waiting for you.&quot;</comment>
-        <translation>
-            <numerusform>Que bom te ver de novo! %n conta está esperando por você.</numerusform>
-            <numerusform>Que bom te ver de novo! %n contas estão esperando por você.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n due today</source>
         <comment>above the grid: how many facts are due for review today</comment>
         <translation>
@@ -559,6 +551,86 @@ para completar seu Numbrio.</translation>
         <source>due today</source>
         <comment>the legend of the grid: the mark of a fact due for review today</comment>
         <translation>para revisar hoje</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome back! Today&apos;s review: %n fact(s).</source>
+        <comment>the greeting at start when facts are due for review: &quot;Welcome back! Today&apos;s review: 10 facts.&quot; (10 at most)</comment>
+        <translation>
+            <numerusform>Que bom te ver de novo! Revisão de hoje: %n conta.</numerusform>
+            <numerusform>Que bom te ver de novo! Revisão de hoje: %n contas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, comes back on %2</source>
+        <comment>a cell of the progress grid, read aloud and as its tooltip: %1 &quot;7 times 8: fluent&quot;, %2 the date it is asked again in a review</comment>
+        <translation>%1, volta em %2</translation>
+    </message>
+    <message>
+        <source>%1, not set</source>
+        <comment>a cell of the progress grid whose tables are not set for the child, read aloud: %1 &quot;7 times 8: fluent&quot;</comment>
+        <translation>%1, não escolhido</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due for review today: %n fact(s) in all.</source>
+        <comment>for the adult in Progress: the facts of every operation due today</comment>
+        <translation>
+            <numerusform>Para revisar hoje: %n conta no total.</numerusform>
+            <numerusform>Para revisar hoje: %n contas no total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the drill screen during a review: how many facts are left to do</comment>
+        <translation>
+            <numerusform>falta %n</numerusform>
+            <numerusform>faltam %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New: %1 came quick and clean</source>
+        <comment>beneath the results: facts that became fluent in this drill, %1 &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>Novo: %1, rápido e sem erros</translation>
+    </message>
+    <message>
+        <source>Review done! %1 came back quick and clean.</source>
+        <comment>beneath the results of a review: %1 the facts answered at once and quickly, &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>Revisão feita! %1, rápido e sem erros.</translation>
+    </message>
+    <message>
+        <source>Review done! Well tried: these facts come back tomorrow.</source>
+        <comment>beneath the results of a review in which no fact was answered at once and quickly</comment>
+        <translation>Revisão feita! Boa tentativa: essas contas voltam amanhã.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the end of a list of facts: &quot;7 × 8 and 6 × 9&quot;</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of facts: %1 the list so far, %2 the next fact</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>the end of a long list of facts: &quot;7 × 8, 6 × 9, 3 + 4 and 5 more&quot;</comment>
+        <translation>
+            <numerusform>mais %n</numerusform>
+            <numerusform>mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept after a rest of two weeks or more: %1 of %n fluent fact(s) re-checked stayed fluent.</source>
+        <comment>for the adult: fluent facts asked again after resting 14 days or more, %1 how many of them were still fluent</comment>
+        <translation>
+            <numerusform>Perguntadas de novo após uma pausa de duas semanas ou mais: %n conta dominada; continuam dominadas: %1.</numerusform>
+            <numerusform>Perguntadas de novo após uma pausa de duas semanas ou mais: %n contas dominadas; continuam dominadas: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fluent fact has been re-checked after a rest of two weeks yet.</source>
+        <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
+        <translation>Ainda nenhuma conta dominada foi perguntada de novo após duas semanas de pausa.</translation>
     </message>
 </context>
 <context>

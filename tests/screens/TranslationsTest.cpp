@@ -355,7 +355,7 @@ TEST(GermanResults, listTheMissedFactsAndReadThemInGerman)
     EXPECT_EQ(rig.find<QPushButton>(FormNames::frmTimeEnd, u"btnPractise"_s)->text(), u"Diese üben"_s);
 }
 
-TEST(PolishGreeting, countsTheFactsWaitingInThreeForms)
+TEST(PolishGreeting, countsTodaysReviewInThreeForms)
 {
     const Translation polish({u"pl-PL"_s});
     const TranslatedWording wording;
@@ -364,10 +364,10 @@ TEST(PolishGreeting, countsTheFactsWaitingInThreeForms)
         long long count;
         const char* text;
     } cases[] = {
-        {1, "Witaj z powrotem! Czeka na ciebie 1 działanie."},
-        {3, "Witaj z powrotem! Czekają na ciebie 3 działania."},
-        {5, "Witaj z powrotem! Czeka na ciebie 5 działań."},
-        {22, "Witaj z powrotem! Czekają na ciebie 22 działania."},
+        {1, "Witaj z powrotem! Dzisiejsza powtórka: 1 działanie."},
+        {3, "Witaj z powrotem! Dzisiejsza powtórka: 3 działania."},
+        {5, "Witaj z powrotem! Dzisiejsza powtórka: 5 działań."},
+        {10, "Witaj z powrotem! Dzisiejsza powtórka: 10 działań."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wording.counted(Words::TodaysReview, c.count), c.text);
