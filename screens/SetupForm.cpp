@@ -5,12 +5,18 @@
 #include "screens/ScreenServices.h"
 #include "screens/Screens.h"
 
+#include "core/drill/ChosenTables.h"
 #include "core/drill/Clock.h"
 #include "core/drill/Module1.h"
+#include "core/drill/NumberText.h"
 #include "platform/FormsRuntime.h"
+#include "platform/MessageBoxes.h"
 
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -67,8 +73,35 @@ const Operation* SetupForm::servedOperation() const
 
 void SetupForm::startDrill(Level level)
 {
-    if (const Operation* operation = servedOperation())
+    if (const Operation* operation = servedOperation()) {
+        if (!rangeHoldsPlayersTables(*operation, operation->topNumber(level)))
+            return;
         m_services.state.TopNumber = operation->topNumber(level);
+    }
     m_services.state.StartTime = m_services.clock.now();
     forms().unload(this);
+}
+
+bool SetupForm::rangeHoldsPlayersTables(const Operation& operation, int topNumber)
+{
+    const Player& player = m_services.state.CurrentPlayer;
+    const TableSet& tables = tablesFor(player, operation.token);
+    if (tables.empty() || rangeHoldsTables(topNumber, tables))
+        return true;
+    std::vector<std::string> numbers;
+    for (const int table : tables)
+        numbers.push_back(integerText(table));
+    const QString name = QString::fromStdString(player.name);
+    const QString listed = QString::fromStdString(joinedList(numbers, m_services.wording));
+    // The larger numbers may reach them; if even those do not, only other tables will do.
+    const bool largerReach = rangeHoldsTables(operation.topNumber(Level::Old), tables);
+    const QString text = largerReach
+                             ? tr("The tables set for %1 are %2: the numbers chosen do not reach them. Choose larger "
+                                  "numbers, or change the tables in Progress.")
+                                   .arg(name, listed)
+                             : tr("The tables set for %1 are %2: they are beyond the numbers of this drill. Change the "
+                                  "tables in Progress.")
+                                   .arg(name, listed);
+    m_services.messages.show(this, warningMessage(text));
+    return false;
 }
