@@ -110,6 +110,32 @@ TEST_F(DrillScreen, helpWithoutACalculatorSaysSoAndLeavesTheDrillAlone)
     }
 }
 
+// Whether the calculator starts or not, the answer to the question showing is not all the
+// child's own; the next question's is again.
+TEST_F(DrillScreen, helpMarksTheAnswerToTheQuestionShowingAsHelped)
+{
+    for (const bool calculatorStarts : {true, false}) {
+        SCOPED_TRACE(calculatorStarts);
+        ScreenRig drill;
+        RecordingRecorder recorder;
+        drill.recorder.use(recorder);
+        drill.starter.succeeds = calculatorStarts;
+        drill.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+        drill.answerRight(1);
+        drill.click(FormNames::frmMain, u"btnHelp"_s);
+        drill.answerRight(2);
+        drill.click(FormNames::frmMain, u"btnExit"_s);
+        drill.recorder.use(noRecorder());
+
+        ASSERT_EQ(recorder.answers.size(), 3u);
+        EXPECT_EQ(recorder.answers[1].first, (Fact{2, "X", 2, 4}));
+        std::vector<bool> helped;
+        for (const auto& [fact, attempt] : recorder.answers)
+            helped.push_back(attempt.helped);
+        EXPECT_EQ(helped, (std::vector<bool>{false, true, false}));
+    }
+}
+
 TEST_F(DrillScreen, exitAndTheCloseBoxBothLeadToTheResults)
 {
     rig.answerRight(3);
