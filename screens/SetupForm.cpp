@@ -95,13 +95,13 @@ bool SetupForm::rangeHoldsPlayersTables(const Operation& operation, int topNumbe
     const QString listed = QString::fromStdString(joinedList(numbers, m_services.wording));
     // The larger numbers may reach them; if even those do not, only other tables will do.
     const bool largerReach = rangeHoldsTables(operation.topNumber(Level::Old), tables);
-    const QString text = largerReach
-                             ? tr("The tables set for %1 are %2: the numbers chosen do not reach them. Choose larger "
-                                  "numbers, or change the tables in Progress.")
-                                   .arg(name, listed)
-                             : tr("The tables set for %1 are %2: they are beyond the numbers of this drill. Change the "
-                                  "tables in Progress.")
-                                   .arg(name, listed);
+    const QString text =
+        largerReach ? tr("Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or "
+                         "change the tables in Progress.")
+                          .arg(name, listed)
+                    : tr("Tables set for %1: %2. No numbers of this drill go that far. Change the tables in "
+                         "Progress.")
+                          .arg(name, listed);
     m_services.messages.show(this, warningMessage(text));
     return false;
 }

@@ -323,29 +323,29 @@ INSTANTIATE_TEST_SUITE_P(
                                "OptYoung",
                                "OptInOrder",
                                {10, 12},
-                               u"The tables set for Mia are 10 and 12: the numbers chosen do not reach them. Choose "
-                               u"larger numbers, or change the tables in Progress."},
+                               u"Tables set for Mia: 10 and 12. The numbers chosen do not go that far. Choose larger "
+                               u"numbers, or change the tables in Progress."},
                     OutOfRange{"optMultiply",
                                "multiply",
                                "OptOld",
                                "OptAllRandom",
                                {13, 15, 20},
-                               u"The tables set for Mia are 13, 15 and 20: they are beyond the numbers of this drill. "
-                               u"Change the tables in Progress."},
+                               u"Tables set for Mia: 13, 15 and 20. No numbers of this drill go that far. Change the "
+                               u"tables in Progress."},
                     OutOfRange{"optSubtract",
                                "subtract",
                                "OptYoung",
                                "",
                                {15},
-                               u"The tables set for Mia are 15: the numbers chosen do not reach them. Choose larger "
-                               u"numbers, or change the tables in Progress."},
+                               u"Tables set for Mia: 15. The numbers chosen do not go that far. Choose larger numbers, "
+                               u"or change the tables in Progress."},
                     OutOfRange{"optDivide",
                                "divide",
                                "OptYoung",
                                "",
                                {6, 7},
-                               u"The tables set for Mia are 6 and 7: the numbers chosen do not reach them. Choose "
-                               u"larger numbers, or change the tables in Progress."}));
+                               u"Tables set for Mia: 6 and 7. The numbers chosen do not go that far. Choose larger "
+                               u"numbers, or change the tables in Progress."}));
 
 TEST_F(ChosenTables, afterTheMessageTheLargerNumbersStartTheDrill)
 {
