@@ -161,7 +161,9 @@ void frmMain::tellRecordNotice()
 
 void frmMain::showResults()
 {
-    m_services.state.LastGrowth = m_growth.growth();
+    Growth& growth = m_services.state.LastGrowth = m_growth.growth();
+    // A review left early is not done: the facts that grew are told, without its praise.
+    growth.review = growth.review && m_drill.finished();
     forms().show(FormNames::frmTimeEnd);
 }
 

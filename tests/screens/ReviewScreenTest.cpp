@@ -160,6 +160,18 @@ TEST_F(TodaysReview, reviewThemAsksJustTheDueFactsTakingTurnsAndRecordsAReview)
     EXPECT_TRUE(drills.front().finished);
 }
 
+TEST_F(TodaysReview, aReviewLeftEarlyIsNotPraisedAsDone)
+{
+    drill(mia, 1, {times(7, 8), times(6, 7)}, 1);
+    startOn(3);
+    rig.click(FormNames::frmReview, u"btnReview"_s);
+    rig.answerRight(1);
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+    ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+    EXPECT_EQ(rig.find<QLabel>(FormNames::frmTimeEnd, u"lblGrowth"_s), nullptr);
+    EXPECT_FALSE(store->drills(mia.id).front().finished);
+}
+
 TEST_F(TodaysReview, fluentFactsComeBackAfterTheirRest)
 {
     const std::vector<Fact> fluent{times(2, 2), times(2, 3), times(2, 4)};
