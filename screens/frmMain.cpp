@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -101,7 +102,6 @@ frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
     , btnHelp(control<QPushButton>(u"btnHelp"_s))
     , btnExit(control<QPushButton>(u"btnExit"_s))
     , Timer1(new QTimer(this))
-    , lblLeft(new QLabel(this))
 {
     for (QLabel* number : {lblValueA, lblTimes, lblValueB})
         number->setWordWrap(false);
@@ -111,13 +111,6 @@ frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
         button->setFocusPolicy(Qt::TabFocus);
     txtAnswer->setAccessibleName(tr("Your answer"));
     lblTime->setAccessibleName(QString::fromStdString(spokenClock(Span::zero(), services.wording)));
-    // Between Help and Exit, where it stands clear of the question and the clock.
-    lblLeft->setObjectName(u"lblLeft"_s);
-    lblLeft->setFont(designFont(btnHelp->objectName()));
-    lblLeft->setAlignment(Qt::AlignCenter);
-    lblLeft->setGeometry(btnHelp->geometry().right() + 1, btnHelp->y(), btnExit->x() - btnHelp->geometry().right() - 1,
-                         btnHelp->height());
-    lblLeft->hide();
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(1000);
 
@@ -134,7 +127,8 @@ void frmMain::Form_Load()
     centre();
     m_drill.start();
     nameQuestion();
-    lblLeft->setVisible(m_drill.review());
+    if (m_drill.review())
+        addFactsLeft();
     showFactsLeft();
     // The clock still runs when hidden: the results tell the time all the same.
     if (!m_services.state.CurrentPlayer.showClock) {
@@ -161,9 +155,10 @@ void frmMain::tellRecordNotice()
 
 void frmMain::showResults()
 {
-    Growth& growth = m_services.state.LastGrowth = m_growth.growth();
+    Growth growth = m_growth.growth();
     // A review left early is not done: the facts that grew are told, without its praise.
     growth.review = growth.review && m_drill.finished();
+    m_services.state.LastGrowth = std::move(growth);
     forms().show(FormNames::frmTimeEnd);
 }
 
@@ -210,9 +205,21 @@ void frmMain::nameQuestion()
     txtAnswer->setAccessibleDescription(words);
 }
 
+void frmMain::addFactsLeft()
+{
+    // Made only for a review, so that no empty label waits hidden for a screen reader to find.
+    // Between Help and Exit, where it stands clear of the question and the clock.
+    lblLeft = new QLabel(this);
+    lblLeft->setObjectName(u"lblLeft"_s);
+    lblLeft->setFont(designFont(btnHelp->objectName()));
+    lblLeft->setAlignment(Qt::AlignCenter);
+    const int left = btnHelp->geometry().right() + 1;
+    lblLeft->setGeometry(left, btnHelp->y(), btnExit->x() - left, btnHelp->height());
+}
+
 void frmMain::showFactsLeft()
 {
-    if (!lblLeft->isVisibleTo(this) || m_drill.finished())
+    if (!lblLeft || m_drill.finished())
         return;
     const auto left = static_cast<long long>(m_drill.factsLeft());
     const QString text = QString::fromStdString(m_services.wording.counted(Words::ReviewLeft, left));

@@ -41,6 +41,7 @@ private:
     void Timer1_Timer();
 
     void nameQuestion();
+    void addFactsLeft();
     void showFactsLeft();
     // The results, with what the drill grew.
     void showResults();
@@ -59,5 +60,5 @@ private:
     QPushButton* btnHelp;
     QPushButton* btnExit;
     QTimer* Timer1;
-    QLabel* lblLeft; // during a review: how many facts are left
+    QLabel* lblLeft = nullptr; // only in a review: how many facts are left
 };

@@ -26,10 +26,10 @@ def button(app, name):
 
 app = application()
 # The drills before: 2 X 1 right at once, 2 X 2 wrong then practised, and the twenty facts of
-# Division, Numbers 1 - 5, each right at once: each slow, due two days on. The review asks the
-# operation with the most facts due.
+# Division, Numbers 1 - 5, each right at once: each due two days on. The review asks ten of the
+# twenty-two, the operations taking turns, the one with most facts in it first.
 greeting = appears(app, lambda a: a.getRoleName() == "label" and a.name.startswith("Welcome back!"))
-check(greeting is not None and greeting.name == "Welcome back! 22 facts are waiting for you.",
+check(greeting is not None and greeting.name == "Welcome back! Today's review: 10 facts.",
       f"the greeting is read: {greeting.name if greeting else None!r}")
 check(button(app, "Review Them") is not None, "the button Review Them is read")
 check(button(app, "Not Now") is not None, "the button Not Now is read")

@@ -173,14 +173,12 @@ TEST_F(DrillScreen, largeNumbersShrinkJustEnoughToShowWhole)
 }
 
 // During a review the drill screen says how many facts are left, where it covers nothing else:
-// whole at every scale, read by a screen reader, and gone from a drill that is no review.
+// whole at every scale, read by a screen reader, and absent from a drill that is no review.
 TEST(ReviewDrillScreen, largeCountOfFactsLeftStandsClearOfEveryControl)
 {
     ScreenRig rig;
     rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
-    auto* left = rig.find<QLabel>(FormNames::frmMain, u"lblLeft"_s);
-    ASSERT_NE(left, nullptr);
-    EXPECT_FALSE(left->isVisible()) << "a drill of the tables";
+    EXPECT_EQ(rig.find<QLabel>(FormNames::frmMain, u"lblLeft"_s), nullptr) << "a drill of the tables";
     rig.click(FormNames::frmMain, u"btnExit"_s);
     rig.click(FormNames::frmTimeEnd, u"BtnStartOver"_s);
 
@@ -190,7 +188,8 @@ TEST(ReviewDrillScreen, largeCountOfFactsLeftStandsClearOfEveryControl)
     beginReview(rig.state, round, rig.clock.moment);
     rig.show(FormNames::frmMain);
     rig.forms.unload(FormNames::frmChoose);
-    left = rig.find<QLabel>(FormNames::frmMain, u"lblLeft"_s);
+    auto* left = rig.find<QLabel>(FormNames::frmMain, u"lblLeft"_s);
+    ASSERT_NE(left, nullptr);
     ASSERT_TRUE(left->isVisible());
     EXPECT_EQ(left->text(), u"10 left"_s) << "the widest count a review has";
     EXPECT_TRUE(showsWhole(*left));
