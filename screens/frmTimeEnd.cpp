@@ -10,6 +10,7 @@
 #include "core/review/Growth.h"
 #include "core/words/SpokenText.h"
 #include "platform/CaptionFit.h"
+#include "platform/FormBuilder.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
 
@@ -28,6 +29,7 @@ namespace {
 // The most lines the list takes before "and N more" sums up the rest.
 constexpr std::size_t listedLines = 8;
 constexpr int listLineHeight = 405; // twips: a line of 12-point type, with a little to spare
+constexpr double growthPointSize = 10;
 
 std::size_t linesFor(const MissedFacts& misses)
 {
@@ -113,7 +115,8 @@ void frmTimeEnd::showGrowth()
     lblGrowth = new QLabel(this);
     lblGrowth->setObjectName(u"lblGrowth"_s);
     lblGrowth->setTextFormat(Qt::PlainText);
-    lblGrowth->setFont(designFont(lblTimeMsg->objectName()));
+    // A size below the message's: a list of facts more often keeps to one line.
+    lblGrowth->setFont(programFont(growthPointSize, false));
     lblGrowth->setAlignment(Qt::AlignCenter);
     lblGrowth->setWordWrap(true);
     lblGrowth->setText(texts.join(u'\n'));
