@@ -5,12 +5,18 @@
 #include "screens/ScreenServices.h"
 #include "screens/Screens.h"
 
+#include "core/drill/ChosenTables.h"
 #include "core/drill/Clock.h"
 #include "core/drill/Module1.h"
+#include "core/drill/NumberText.h"
 #include "platform/FormsRuntime.h"
+#include "platform/MessageBoxes.h"
 
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -67,8 +73,35 @@ const Operation* SetupForm::servedOperation() const
 
 void SetupForm::startDrill(Level level)
 {
-    if (const Operation* operation = servedOperation())
+    if (const Operation* operation = servedOperation()) {
+        if (!rangeHoldsPlayersTables(*operation, operation->topNumber(level)))
+            return;
         m_services.state.TopNumber = operation->topNumber(level);
+    }
     m_services.state.StartTime = m_services.clock.now();
     forms().unload(this);
+}
+
+bool SetupForm::rangeHoldsPlayersTables(const Operation& operation, int topNumber)
+{
+    const Player& player = m_services.state.CurrentPlayer;
+    const TableSet& tables = tablesFor(player, operation.token);
+    if (tables.empty() || rangeHoldsTables(topNumber, tables))
+        return true;
+    std::vector<std::string> numbers;
+    for (const int table : tables)
+        numbers.push_back(integerText(table));
+    const QString name = QString::fromStdString(player.name);
+    const QString listed = QString::fromStdString(joinedList(numbers, m_services.wording));
+    // The larger numbers may reach them; if even those do not, only other tables will do.
+    const bool largerReach = rangeHoldsTables(operation.topNumber(Level::Old), tables);
+    const QString text =
+        largerReach ? tr("Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or "
+                         "change the tables in Progress.")
+                          .arg(name, listed)
+                    : tr("Tables set for %1: %2. No numbers of this drill go that far. Change the tables in "
+                         "Progress.")
+                          .arg(name, listed);
+    m_services.messages.show(this, warningMessage(text));
+    return false;
 }

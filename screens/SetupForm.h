@@ -32,7 +32,8 @@ protected:
     std::optional<Level> chosenLevel() const;
     // The chosen operation when this screen serves it.
     const Operation* servedOperation() const;
-    // Start accepted: the range of the chosen level, the time, and on to the drill.
+    // Start accepted: the range of the chosen level, the time, and on to the drill; unless the
+    // player's tables for the operation lie beyond the range, which the child is told instead.
     void startDrill(Level level);
 
     ScreenServices& m_services;
@@ -42,6 +43,10 @@ protected:
     QPushButton* btnBack;
 
 private:
+    // True when the range up to `topNumber` reaches the tables set for the player (or none are
+    // set); else says which tables they are and what to do, and returns false.
+    bool rangeHoldsPlayersTables(const Operation& operation, int topNumber);
+
     std::string_view m_firstOperation;
     std::string_view m_secondOperation;
 };

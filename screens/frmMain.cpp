@@ -7,6 +7,8 @@
 #include "screens/RecordNotice.h"
 
 #include "core/drill/Module1.h"
+#include "core/drill/OperationTable.h"
+#include "core/review/Review.h"
 #include "core/words/SpokenText.h"
 
 #include "platform/CaptionFit.h"
@@ -20,6 +22,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -30,6 +38,29 @@ DrillRecorder& recorderFor(const ScreenServices& services)
 {
     const bool nobodyChosen = services.record && services.state.CurrentPlayer.id == 0;
     return nobodyChosen ? noRecorder() : services.recorder;
+}
+
+// The player's latest attempts at every fact the drill may ask, read as it starts, so that what
+// it grows can be told at its end: the operation's facts for a drill of the tables, the facts'
+// own for a round. Nothing when there is no record or it cannot be read; the drill goes on.
+std::map<Fact, std::vector<Attempt>> attemptsBefore(const ScreenServices& services)
+{
+    const AppState& state = services.state;
+    if (!services.record || state.CurrentPlayer.id == 0)
+        return {};
+    std::set<std::string> signs;
+    for (const Miss& fact : state.PracticeFacts.facts())
+        signs.insert(fact.sign);
+    if (const Operation* operation = findOperation(state.Operation); operation && signs.empty())
+        signs.insert(std::string(operation->sign));
+    std::map<Fact, std::vector<Attempt>> before;
+    try {
+        for (const std::string& sign : signs)
+            before.merge(services.record->latestAttempts(state.CurrentPlayer.id, sign, attemptsForReview));
+    } catch (const RecordReadError&) {
+        return {};
+    }
+    return before;
 }
 
 } // namespace
@@ -58,8 +89,9 @@ FormDesign frmMain::design()
 frmMain::frmMain(FormsRuntime& forms, ScreenServices& services)
     : Form(forms, design())
     , m_services(services)
-    , m_drill(services.state, *this, services.clock, services.random, services.numbers, services.wording,
-              recorderFor(services), services.wallClock)
+    , m_growth(recorderFor(services), attemptsBefore(services), services.state.CurrentPlayer.fluencyThreshold)
+    , m_drill(services.state, *this, services.clock, services.random, services.numbers, services.wording, m_growth,
+              services.wallClock)
     , lblTime(control<QLabel>(u"lblTime"_s))
     , fraNumbers(control<QGroupBox>(u"fraNumbers"_s))
     , lblValueA(control<QLabel>(u"lblValueA"_s))
@@ -95,6 +127,9 @@ void frmMain::Form_Load()
     centre();
     m_drill.start();
     nameQuestion();
+    if (m_drill.review())
+        addFactsLeft();
+    showFactsLeft();
     // The clock still runs when hidden: the results tell the time all the same.
     if (!m_services.state.CurrentPlayer.showClock) {
         lblTime->clear();
@@ -107,7 +142,7 @@ void frmMain::Form_Unload()
 {
     // However the drill ends (its last answer, Exit, the close box), the results' screen counts
     // its time and extra tries as it loads; the record keeps the same figures.
-    forms().show(FormNames::frmTimeEnd);
+    showResults();
     m_drill.end(m_services.state.ElapsedTime, m_services.state.ExtraTries);
     tellRecordNotice();
 }
@@ -118,14 +153,26 @@ void frmMain::tellRecordNotice()
         m_services.recordNotice->tell(forms().loaded(FormNames::frmTimeEnd), m_services.record->health());
 }
 
+void frmMain::showResults()
+{
+    Growth growth = m_growth.growth();
+    // A review left early is not done: the facts that grew are told, without its praise.
+    growth.review = growth.review && m_drill.finished();
+    m_services.state.LastGrowth = std::move(growth);
+    forms().show(FormNames::frmTimeEnd);
+}
+
 void frmMain::btnAnswer_Click()
 {
     m_drill.answer();
     nameQuestion();
+    showFactsLeft();
 }
 
 void frmMain::btnHelp_Click()
 {
+    // Whether or not the calculator starts, the child has asked for help with this question.
+    m_drill.helpPressed();
     const std::string calculator = m_services.findCalculator();
     if (calculator.empty() || !m_services.starter.start(calculator))
         m_services.messages.show(this, warningMessage(tr("Calculator Is Unavailable At This Time")));
@@ -156,6 +203,28 @@ void frmMain::nameQuestion()
         return;
     fraNumbers->setAccessibleName(words);
     txtAnswer->setAccessibleDescription(words);
+}
+
+void frmMain::addFactsLeft()
+{
+    // Made only for a review, so that no empty label waits hidden for a screen reader to find.
+    // Between Help and Exit, where it stands clear of the question and the clock.
+    lblLeft = new QLabel(this);
+    lblLeft->setObjectName(u"lblLeft"_s);
+    lblLeft->setFont(designFont(btnHelp->objectName()));
+    lblLeft->setAlignment(Qt::AlignCenter);
+    const int left = btnHelp->geometry().right() + 1;
+    lblLeft->setGeometry(left, btnHelp->y(), btnExit->x() - left, btnHelp->height());
+}
+
+void frmMain::showFactsLeft()
+{
+    if (!lblLeft || m_drill.finished())
+        return;
+    const auto left = static_cast<long long>(m_drill.factsLeft());
+    const QString text = QString::fromStdString(m_services.wording.counted(Words::ReviewLeft, left));
+    lblLeft->setText(text);
+    lblLeft->setAccessibleName(text);
 }
 
 std::string frmMain::text(Item item) const
@@ -189,7 +258,7 @@ void frmMain::showWarning(const std::string& message)
 
 void frmMain::finish()
 {
-    forms().show(FormNames::frmTimeEnd);
+    showResults();
     forms().unload(this);
 }
 

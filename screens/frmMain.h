@@ -3,6 +3,7 @@
 
 #include "core/drill/DrillFace.h"
 #include "core/drill/DrillSequencer.h"
+#include "core/review/Growth.h"
 #include "platform/Form.h"
 
 struct ScreenServices;
@@ -40,9 +41,14 @@ private:
     void Timer1_Timer();
 
     void nameQuestion();
+    void addFactsLeft();
+    void showFactsLeft();
+    // The results, with what the drill grew.
+    void showResults();
     QWidget* widgetFor(Item item) const;
 
     ScreenServices& m_services;
+    GrowthWatch m_growth; // between the drill and its recorder
     DrillSequencer m_drill;
     QLabel* lblTime;
     QGroupBox* fraNumbers;
@@ -54,4 +60,5 @@ private:
     QPushButton* btnHelp;
     QPushButton* btnExit;
     QTimer* Timer1;
+    QLabel* lblLeft = nullptr; // only in a review: how many facts are left
 };

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 FormDesign frmReview::design()
@@ -44,8 +46,6 @@ frmReview::frmReview(FormsRuntime& forms, ScreenServices& services)
     lblWelcome->setFont(programFont(14, false));
     lblWelcome->setAlignment(Qt::AlignCenter);
     lblWelcome->setWordWrap(true);
-    // About as wide as the two buttons side by side, so a short greeting keeps a calm shape.
-    lblWelcome->setMinimumWidth(lblWelcome->fontMetrics().averageCharWidth() * 28);
     for (QPushButton* button : {btnReview, btnNotNow}) {
         button->setFont(programFont(12, true));
         button->setAutoDefault(true);
@@ -75,7 +75,13 @@ void frmReview::layOut()
 void frmReview::Form_Load()
 {
     const auto facts = static_cast<long long>(m_services.state.TodaysReview.facts.size());
-    lblWelcome->setText(QString::fromStdString(m_services.wording.counted(Words::TodaysReview, facts)));
+    const QString greeting = QString::fromStdString(m_services.wording.counted(Words::TodaysReview, facts));
+    lblWelcome->setText(greeting);
+    // At least about as wide as the two buttons side by side, so a short greeting keeps a calm
+    // shape; on one line where it is not much longer, rather than a word left alone on a second.
+    const int averageChar = lblWelcome->fontMetrics().averageCharWidth();
+    lblWelcome->setMinimumWidth(
+        std::clamp(lblWelcome->fontMetrics().horizontalAdvance(greeting), averageChar * 28, averageChar * 40));
     layout()->activate(); // the greeting's size, before the window is placed
     centre();
     btnReview->setFocus();

@@ -7,15 +7,20 @@
 
 #include "core/drill/Module1.h"
 #include "core/drill/ResultText.h"
+#include "core/review/Growth.h"
 #include "core/words/SpokenText.h"
 #include "platform/CaptionFit.h"
+#include "platform/FormBuilder.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,6 +29,7 @@ namespace {
 // The most lines the list takes before "and N more" sums up the rest.
 constexpr std::size_t listedLines = 8;
 constexpr int listLineHeight = 405; // twips: a line of 12-point type, with a little to spare
+constexpr double growthPointSize = 10;
 
 std::size_t linesFor(const MissedFacts& misses)
 {
@@ -95,6 +101,45 @@ void frmTimeEnd::Form_Load()
     ComposeResultText(m_services.state, m_services.clock.now(), m_services.wording);
     showMisses();
     showMessage(QString::fromStdString(m_services.state.ResultText));
+    showGrowth();
+}
+
+void frmTimeEnd::showGrowth()
+{
+    const std::vector<std::string> lines = growthLines(m_services.state.LastGrowth, m_services.wording);
+    if (lines.empty())
+        return;
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts.push_back(QString::fromStdString(line));
+    lblGrowth = new QLabel(this);
+    lblGrowth->setObjectName(u"lblGrowth"_s);
+    lblGrowth->setTextFormat(Qt::PlainText);
+    // A size below the message's: a list of facts more often keeps to one line.
+    lblGrowth->setFont(programFont(growthPointSize, false));
+    lblGrowth->setAlignment(Qt::AlignCenter);
+    lblGrowth->setWordWrap(true);
+    lblGrowth->setText(texts.join(u'\n'));
+    lblGrowth->setAccessibleName(texts.join(u' '));
+
+    // Under the message, or the list when there is one, with the window's margins at the sides.
+    const QLabel* above = lblMissed ? lblMissed : lblTimeMsg;
+    const int margin = lblTimeMsg->y();
+    const int gap = lblGrowth->fontMetrics().lineSpacing() / 3;
+    const int width = this->width() - 2 * margin;
+    const QRect place(margin, above->geometry().bottom() + 1 + gap, width, lblGrowth->heightForWidth(width));
+    lblGrowth->setGeometry(place);
+    lblGrowth->show();
+
+    const int shortBy = place.bottom() + 1 + gap - BtnStartOver->y();
+    if (shortBy <= 0)
+        return;
+    for (QPushButton* button : {BtnStartOver, btnPractise, btnExit}) {
+        if (button)
+            button->move(button->x(), button->y() + shortBy);
+    }
+    resize(this->width(), height() + shortBy);
+    centre();
 }
 
 void frmTimeEnd::showMisses()
@@ -150,6 +195,8 @@ void frmTimeEnd::showMessage(const QString& text)
 
 void frmTimeEnd::centreMessage()
 {
+    if (lblGrowth)
+        lblGrowth->move((width() - lblGrowth->width()) / 2, lblGrowth->y());
     for (QLabel* label : {lblTimeMsg, lblMissed}) {
         if (!label)
             continue;

@@ -10,6 +10,7 @@ class QPushButton;
 
 // The end of a drill: how long it took and how many extra tries; Start Over or Exit. When the
 // drill missed facts, they are listed with their answers, and Practise These asks them again.
+// Beneath them, what the drill grew: the praise of a review, the facts that became fluent.
 class frmTimeEnd final : public Form
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ private:
     void btnPractise_Click();
     void btnExit_Click();
     void showMisses();
+    // What the drill grew, beneath the results; the window grows only as the lines need.
+    void showGrowth();
     // The message and the list size themselves to their texts and stand on the window's
     // centre line.
     void showMessage(const QString& text);
@@ -40,6 +43,7 @@ private:
     QLabel* lblTimeMsg;
     QPushButton* BtnStartOver;
     QPushButton* btnExit;
-    QLabel* lblMissed;        // only when facts were missed
-    QPushButton* btnPractise; // likewise
+    QLabel* lblMissed;           // only when facts were missed
+    QPushButton* btnPractise;    // likewise
+    QLabel* lblGrowth = nullptr; // only when the drill grew something
 };

@@ -6,6 +6,7 @@
 #include "core/drill/RandomSource.h"
 #include "core/record/ProgressRecord.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -52,6 +53,14 @@ bool inTables(const Fact& fact, const TableSet& tables)
         return true;
     const auto [row, column] = factTables(fact);
     return tables.contains(row) || tables.contains(column);
+}
+
+bool rangeHoldsTables(int topNumber, const TableSet& tables)
+{
+    // The drill's second number runs from 1 to the top, so a table up to the top is asked there
+    // even where no round of the drill is that table.
+    return std::any_of(tables.begin(), tables.end(),
+                       [topNumber](int table) { return table >= 1 && table <= topNumber; });
 }
 
 std::vector<Miss> chosenTablesDrill(std::string_view operation, int topNumber, bool inOrder, const TableSet& tables,

@@ -28,6 +28,10 @@ std::pair<int, int> factTables(const Fact& fact);
 // Whether the fact belongs to one of `tables`; every fact does when none is set.
 bool inTables(const Fact& fact, const TableSet& tables);
 
+// Whether a drill of the range up to `topNumber` reaches any of `tables`: when it does not,
+// chosenTablesDrill asks nothing, and the setup screens say so instead of starting.
+bool rangeHoldsTables(int topNumber, const TableSet& tables);
+
 // A drill of the tables restricted to `tables` (not empty): the questions of the range up to
 // `topNumber` that belong to them, table by table as the drill goes through its range, each
 // table's questions in order or drawn at random. Empty when the range holds none of them.

@@ -82,8 +82,8 @@ bool DrillSequencer::startChosenTables()
     const TableSet& tables = tablesFor(m_state.CurrentPlayer, m_state.Operation);
     if (tables.empty())
         return false;
-    const std::vector<Miss> questions = chosenTablesDrill(m_state.Operation, m_state.TopNumber,
-                                                          m_state.OrderMode == Tokens::InOrder, tables, m_random);
+    const std::vector<Miss> questions =
+        chosenTablesDrill(m_state.Operation, m_state.TopNumber, m_state.OrderMode == Tokens::InOrder, tables, m_random);
     if (questions.empty()) // the setup screen lets no such drill start; should one, it asks the whole range
         return false;
     m_state.PracticeFacts.clear();
@@ -123,6 +123,18 @@ void DrillSequencer::answer()
 void DrillSequencer::helpPressed()
 {
     m_recording.helpOpened();
+}
+
+bool DrillSequencer::review() const
+{
+    return m_practice && m_state.PracticeKind == DrillKind::Review;
+}
+
+std::size_t DrillSequencer::factsLeft() const
+{
+    if (!m_practice || m_finished)
+        return 0;
+    return static_cast<std::size_t>(m_state.PoolSize - m_state.QuestionNo + 1);
 }
 
 std::string DrillSequencer::TimeDiffernce(Moment now) const

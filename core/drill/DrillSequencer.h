@@ -52,6 +52,12 @@ public:
     std::string TimeDiffernce(Moment now) const;
 
     bool finished() const { return m_finished; }
+    // Whether the drill is a review: its facts come from the record, not from a choice of table.
+    bool review() const;
+    // In a round of listed facts (a review, a practice round, a drill of chosen tables): the
+    // facts left to answer, the one showing included; none once it is finished, nor in a drill
+    // that walks the tables.
+    std::size_t factsLeft() const;
     const DrillVariables& variables() const { return m_vars; }
 
     void CheckInOrderAnswer();

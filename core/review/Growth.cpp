@@ -62,12 +62,7 @@ std::string factList(const std::vector<Fact>& facts, const Wording& wording, std
         items.push_back(factText(facts.back()));
     else if (facts.size() > named)
         items.push_back(wording.counted(Words::MoreFacts, static_cast<long long>(facts.size() - named)));
-    if (items.empty())
-        return {};
-    std::string list = items.front();
-    for (std::size_t i = 1; i < items.size(); ++i)
-        list = fill(wording.text(i + 1 == items.size() ? Words::ListAnd : Words::ListComma), {list, items[i]});
-    return list;
+    return joinedList(items, wording);
 }
 
 std::vector<std::string> growthLines(const Growth& growth, const Wording& wording)

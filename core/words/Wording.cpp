@@ -222,6 +222,16 @@ const Wording& englishWording()
     return wording;
 }
 
+std::string joinedList(const std::vector<std::string>& items, const Wording& wording)
+{
+    if (items.empty())
+        return {};
+    std::string list = items.front();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        list = fill(wording.text(i + 1 == items.size() ? Words::ListAnd : Words::ListComma), {list, items[i]});
+    return list;
+}
+
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces)
 {
     std::string filled;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every text the core composes for people is put together from these words. The core knows
 // them in English (englishWording(), the program's own texts); the platform layer hands in the
@@ -99,12 +100,12 @@ enum class Words {
     ReviewLeft,     // counted, on the drill screen during a review: "3 left"
 
     // What a drill or a review grew, beneath the results: facts joined into one list.
-    NewFluent,      // "New: %1 came quick and clean", %1 "7 × 8 and 6 × 9"
-    ReviewPraise,   // the end of a review: %1 the facts that came back quick and clean
-    ReviewDone,     // the end of a review where none came back quick and clean
-    ListAnd,        // the last of a list: "%1 and %2"
-    ListComma,      // the list so far and the next: "%1, %2"
-    MoreFacts,      // counted, the end of a long list: "5 more"
+    NewFluent,    // "New: %1 came quick and clean", %1 "7 × 8 and 6 × 9"
+    ReviewPraise, // the end of a review: %1 the facts that came back quick and clean
+    ReviewDone,   // the end of a review where none came back quick and clean
+    ListAnd,      // the last of a list: "%1 and %2"
+    ListComma,    // the list so far and the next: "%1, %2"
+    MoreFacts,    // counted, the end of a long list: "5 more"
 
     // The record's own retention figure: fluent facts re-checked after a long rest.
     Retention,     // counted: %n fluent facts re-checked after two weeks or more, %1 of them stayed fluent
@@ -143,6 +144,9 @@ public:
 
 // The program's own texts, in English.
 const Wording& englishWording();
+
+// Items as one list in the wording's language: "7", "7 and 8", "7, 8 and 9" (ListComma, ListAnd).
+std::string joinedList(const std::vector<std::string>& items, const Wording& wording);
 
 // The pattern with %1, %2... replaced by the pieces in that order, in one pass, so a piece
 // that itself holds "%2" stays as it is.

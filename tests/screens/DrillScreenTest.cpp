@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Captions.h"
 #include "ScreenRig.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +112,32 @@ TEST_F(DrillScreen, helpWithoutACalculatorSaysSoAndLeavesTheDrillAlone)
     }
 }
 
+// Whether the calculator starts or not, the answer to the question showing is not all the
+// child's own; the next question's is again.
+TEST_F(DrillScreen, helpMarksTheAnswerToTheQuestionShowingAsHelped)
+{
+    for (const bool calculatorStarts : {true, false}) {
+        SCOPED_TRACE(calculatorStarts);
+        ScreenRig drill;
+        RecordingRecorder recorder;
+        drill.recorder.use(recorder);
+        drill.starter.succeeds = calculatorStarts;
+        drill.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+        drill.answerRight(1);
+        drill.click(FormNames::frmMain, u"btnHelp"_s);
+        drill.answerRight(2);
+        drill.click(FormNames::frmMain, u"btnExit"_s);
+        drill.recorder.use(noRecorder());
+
+        ASSERT_EQ(recorder.answers.size(), 3u);
+        EXPECT_EQ(recorder.answers[1].first, (Fact{2, "X", 2, 4}));
+        std::vector<bool> helped;
+        for (const auto& [fact, attempt] : recorder.answers)
+            helped.push_back(attempt.helped);
+        EXPECT_EQ(helped, (std::vector<bool>{false, true, false}));
+    }
+}
+
 TEST_F(DrillScreen, exitAndTheCloseBoxBothLeadToTheResults)
 {
     rig.answerRight(3);
@@ -142,4 +170,38 @@ TEST_F(DrillScreen, largeNumbersShrinkJustEnoughToShowWhole)
         division.answerRight(1);
     }
     EXPECT_TRUE(sawLargest);
+}
+
+// During a review the drill screen says how many facts are left, where it covers nothing else:
+// whole at every scale, read by a screen reader, and absent from a drill that is no review.
+TEST(ReviewDrillScreen, largeCountOfFactsLeftStandsClearOfEveryControl)
+{
+    ScreenRig rig;
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    EXPECT_EQ(rig.find<QLabel>(FormNames::frmMain, u"lblLeft"_s), nullptr) << "a drill of the tables";
+    rig.click(FormNames::frmMain, u"btnExit"_s);
+    rig.click(FormNames::frmTimeEnd, u"BtnStartOver"_s);
+
+    ReviewRound round{"multiply", {}};
+    for (int b = 2; b <= 11; ++b)
+        round.facts.push_back({7, "X", b, 7 * b});
+    beginReview(rig.state, round, rig.clock.moment);
+    rig.show(FormNames::frmMain);
+    rig.forms.unload(FormNames::frmChoose);
+    auto* left = rig.find<QLabel>(FormNames::frmMain, u"lblLeft"_s);
+    ASSERT_NE(left, nullptr);
+    ASSERT_TRUE(left->isVisible());
+    EXPECT_EQ(left->text(), u"10 left"_s) << "the widest count a review has";
+    EXPECT_TRUE(showsWhole(*left));
+    Form* drill = rig.loaded(FormNames::frmMain);
+    for (QWidget* other : drill->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != left && other->isVisible()) {
+            EXPECT_FALSE(left->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(drill->rect().contains(left->geometry()));
+
+    rig.answerRight(7);
+    EXPECT_EQ(left->text(), u"3 left"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(left)->text(QAccessible::Name), u"3 left"_s);
 }

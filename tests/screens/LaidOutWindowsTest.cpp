@@ -78,6 +78,16 @@ TEST_F(LaidOutWindow, eachOpensWhollyOnTheScreen_everyCaptionWhole)
     }
 }
 
+TEST_F(LaidOutWindow, theGreetingKeepsTheCountWithItsWordOnOneLine)
+{
+    rig.state.TodaysReview.facts.resize(reviewedAtMost, {7, "X", 8, 56});
+    rig.show(FormNames::frmReview);
+    auto* welcome = rig.find<QLabel>(FormNames::frmReview, u"lblWelcome"_s);
+    EXPECT_EQ(welcome->text(), u"Welcome back! Today's review: 10 facts."_s);
+    EXPECT_LT(welcome->height(), 2 * welcome->fontMetrics().lineSpacing()) << "no word alone on a second line";
+    EXPECT_TRUE(showsWhole(*welcome));
+}
+
 TEST_F(LaidOutWindow, aClassOfFortyScrolls_andTypedLettersJumpToTheFirstNameThatBeginsSo)
 {
     Form* window = rig.show(FormNames::frmWhoIsPlaying);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenRig.h"
 
+#include "fakes/FakeProgressRecord.h"
 #include "platform/CaptionFit.h"
+#include "screens/frmTimeEnd.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -310,4 +312,123 @@ TEST_F(ResultsWithMisses, afterAPracticeRoundExitAsksUnderTheOperationsTitleAndS
     rig.click(FormNames::frmTimeEnd, u"btnExit"_s);
     EXPECT_EQ(rig.messages.shown.back().message.title, u"Multiplication Table"_s);
     EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmSplash});
+}
+
+// A child whose record holds earlier answers: 2 X 1 and 2 X 2 once quick and clean (one more
+// makes them fluent), 2 X 3 fluent already.
+class ResultsWithGrowth : public testing::Test
+{
+protected:
+    ResultsWithGrowth()
+    {
+        rig.state.CurrentPlayer = record.add("Mia");
+        rig.services.record = &record;
+        const DrillId earlier = record.addDrill(1, {0, 0, "multiply", 5, true, DrillKind::Tables}, 60s).id;
+        for (const Attempt& attempt : {quick, quick})
+            record.addAnswer(earlier, {2, "X", 3, 6}, attempt);
+        for (int b : {1, 2})
+            record.addAnswer(earlier, {2, "X", b, 2 * b}, quick);
+    }
+
+    QLabel* growth() const { return rig.find<QLabel>(FormNames::frmTimeEnd, u"lblGrowth"_s); }
+    QWidget* control(const QString& name) const { return rig.find<QWidget>(FormNames::frmTimeEnd, name); }
+
+    const Attempt quick{0, 1s, 0};
+    FakeProgressRecord record;
+    ScreenRig rig;
+};
+
+TEST_F(ResultsWithGrowth, factsMadeFluentAreNamedBeneathTheResultsInAWindowGrownOnlyAsTheyNeed)
+{
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    rig.answerRight();
+    ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+    EXPECT_EQ(rig.state.LastGrowth.newlyFluent, (std::vector<Fact>{{2, "X", 1, 2}, {2, "X", 2, 4}}));
+
+    QLabel* line = growth();
+    ASSERT_NE(line, nullptr);
+    const QString text = u"New: 2 \u00d7 1 and 2 \u00d7 2 came quick and clean"_s;
+    EXPECT_EQ(line->text(), text);
+    EXPECT_EQ(line->accessibleName(), text);
+    EXPECT_TRUE(line->wordWrap());
+    EXPECT_TRUE(line->isVisible());
+
+    // Under the message, above the buttons, whole; the window as wide as it always was and only
+    // as much taller as the line needs.
+    Form* results = rig.loaded(FormNames::frmTimeEnd);
+    EXPECT_LT(control(u"lblTimeMsg"_s)->geometry().bottom(), line->geometry().top());
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_TRUE(results->rect().contains(line->geometry()));
+    for (const QString& button : {u"BtnStartOver"_s, u"btnExit"_s}) {
+        const QRect place = control(button)->geometry();
+        EXPECT_LT(line->geometry().bottom(), place.top()) << button.toStdString();
+        EXPECT_LE(place.top() - line->geometry().bottom(), line->fontMetrics().lineSpacing()) << button.toStdString();
+        EXPECT_EQ(results->height() - place.bottom() - 1, pixelsFromTwips(2520 - 1680 - 615)) << button.toStdString();
+    }
+    EXPECT_EQ(results->width(), pixelsFromTwips(5580));
+    EXPECT_EQ(results->focusWidget()->objectName(), u"BtnStartOver"_s);
+}
+
+TEST_F(ResultsWithGrowth, linesThatNeedMoreRoomGrowTheWindowDownwardBeneathTheMisses)
+{
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    rig.answerRight(3);
+    rig.type(FormNames::frmMain, u"0"_s); // 2 X 4 missed, then right
+    rig.press(FormNames::frmMain, Qt::Key_Return);
+    rig.answerRight();
+    ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+
+    Form* results = rig.loaded(FormNames::frmTimeEnd);
+    QLabel* line = growth();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), u"New: 2 \u00d7 1 and 2 \u00d7 2 came quick and clean"_s);
+    const QRect list = control(u"lblMissed"_s)->geometry();
+    EXPECT_LT(list.bottom(), line->geometry().top());
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    for (const QString& button : {u"BtnStartOver"_s, u"btnPractise"_s, u"btnExit"_s}) {
+        EXPECT_LT(line->geometry().bottom(), control(button)->geometry().top()) << button.toStdString();
+        EXPECT_TRUE(results->rect().contains(control(button)->geometry())) << button.toStdString();
+    }
+    EXPECT_EQ(results->width(), pixelsFromTwips(5580));
+    EXPECT_GT(results->height(), frmTimeEnd::designFor(rig.state.Misses).height / twipsPerPixel);
+}
+
+TEST_F(ResultsWithGrowth, aDrillLeftEarlyTellsWhatItGrewSoFar)
+{
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox);
+        if (rig.loaded(FormNames::frmTimeEnd))
+            rig.click(FormNames::frmTimeEnd, u"BtnStartOver"_s);
+        rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+        rig.answerRight(1);
+        if (byCloseBox)
+            rig.loaded(FormNames::frmMain)->close();
+        else
+            rig.click(FormNames::frmMain, u"btnExit"_s);
+        ASSERT_NE(growth(), nullptr);
+        EXPECT_EQ(growth()->text(), u"New: 2 \u00d7 1 came quick and clean"_s);
+    }
+}
+
+TEST_F(ResultsWithGrowth, aRecordThatCannotBeReadLeavesTheDrillToRunAndTellsNoGrowth)
+{
+    record.readFault = "database disk image is malformed";
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    EXPECT_EQ(rig.answerRight(), 20);
+    ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+    EXPECT_TRUE(rig.state.LastGrowth.newlyFluent.empty());
+    EXPECT_EQ(growth(), nullptr);
+}
+
+TEST_F(ResultsWithGrowth, aDrillThatGrewNothingShowsTheResultsAsBefore)
+{
+    rig.clock.moment = Moment{} + 1h;
+    rig.startDrill(u"optMultiply"_s, u"OptYoung"_s, u"OptInOrder"_s);
+    while (rig.loaded(FormNames::frmMain)) {
+        rig.clock.moment += 4s; // slower than the threshold
+        rig.answerRight(1);
+    }
+    ASSERT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmTimeEnd});
+    EXPECT_EQ(growth(), nullptr);
+    EXPECT_EQ(rig.loaded(FormNames::frmTimeEnd)->size(), QSize(pixelsFromTwips(5580), pixelsFromTwips(2520)));
 }

@@ -175,7 +175,9 @@ QString ScreenRig::rightAnswer() const
 {
     const int a = valueOf(find<QLabel>(FormNames::frmMain, QStringLiteral("lblValueA"))->text().toStdString());
     const int b = valueOf(find<QLabel>(FormNames::frmMain, QStringLiteral("lblValueB"))->text().toStdString());
-    return QString::number(findOperation(state.Operation)->apply(a, b));
+    // By the sign shown: a review may ask facts of several operations.
+    const QString sign = find<QLabel>(FormNames::frmMain, QStringLiteral("lblTimes"))->text();
+    return QString::number(findOperationBySign(sign.toStdString())->apply(a, b));
 }
 
 int ScreenRig::answerRight(int count)

@@ -192,6 +192,10 @@ public:
         rig.click(FormNames::frmChoose, u"optDivide"_s);
         rig.click(FormNames::frmChoose, u"btnNext"_s);
         look(FormNames::FrmStartDivide);
+        // Tables set beyond the numbers chosen: a message, and the setup screen stays.
+        rig.state.CurrentPlayer.tables["divide"] = {7};
+        rig.click(FormNames::FrmStartDivide, u"btnStart"_s);
+        rig.state.CurrentPlayer.tables.clear();
         rig.click(FormNames::FrmStartDivide, u"btnStart"_s);
 
         rig.clock.moment += 75s;
@@ -217,6 +221,13 @@ public:
         rig.click(FormNames::frmTimeEnd, u"btnPractise"_s);
         rig.answerRight();
         look(FormNames::frmTimeEnd);
+        // Today's review: the facts left, and beneath its results what it grew.
+        beginReview(rig.state, {"multiply", {{7, "X", 8, 56}, {6, "X", 7, 42}}}, rig.clock.moment);
+        rig.show(FormNames::frmMain);
+        rig.forms.unload(FormNames::frmTimeEnd);
+        look(FormNames::frmMain, " in a review");
+        rig.answerRight();
+        look(FormNames::frmTimeEnd, " after a review");
         rig.click(FormNames::frmTimeEnd, u"btnExit"_s);
         rig.messages.answers.push_back(MessageAnswer::Yes);
         rig.click(FormNames::frmTimeEnd, u"btnExit"_s);

@@ -60,13 +60,16 @@ TEST_P(PracticeRound, asksEachFactOnceInTheDrawnOrderThenFinishes)
     rig.clock.moment = Moment{} + 1h;
     startPractice();
     EXPECT_EQ(rig.drill->variables().ClockStart, rig.clock.moment);
+    EXPECT_FALSE(rig.drill->review());
     Questions asked;
     while (!rig.drill->finished() && asked.size() < 100) {
+        EXPECT_EQ(rig.drill->factsLeft(), GetParam().asked.size() - asked.size());
         asked.push_back(rig.face.question());
         EXPECT_EQ(rig.state.QuestionNo, static_cast<int>(asked.size()));
         rig.type(rig.rightAnswer());
     }
     EXPECT_EQ(asked, GetParam().asked);
+    EXPECT_EQ(rig.drill->factsLeft(), 0u);
     EXPECT_EQ(rig.face.finishes, 1);
     EXPECT_EQ(rig.face.text(Item::Answer), "");
     EXPECT_TRUE(rig.face.warnings.empty());

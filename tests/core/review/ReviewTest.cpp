@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RestCase
 {
     const char* name;
-    std::vector<Try> tries; // oldest first, a day apart, the last on 1 June
+    std::vector<Try> tries;  // oldest first, a day apart, the last on 1 June
     std::optional<int> rest; // days from the last attempt until it comes back; none: never asked
 };
 
@@ -255,8 +255,8 @@ TEST(ReviewRoundChoice, takesTheLongestOverdueOfEveryOperationAndLetsThemTakeTur
     EXPECT_EQ(dueCount(reviews), 6u);
     const ReviewRound round = reviewRound(reviews);
     EXPECT_EQ(round.operation, "multiply") << "the operation most of it is of";
-    EXPECT_EQ(round.facts, (std::vector<Fact>{times(7, 8), plus(2, 3), Fact{56, "/", 8, 7}, times(6, 7), plus(4, 4),
-                                              times(3, 3)}));
+    EXPECT_EQ(round.facts,
+              (std::vector<Fact>{times(7, 8), plus(2, 3), Fact{56, "/", 8, 7}, times(6, 7), plus(4, 4), times(3, 3)}));
     EXPECT_EQ(reviewRound({reviewOf("add", {}), reviewOf("multiply", {})}), ReviewRound{}) << "nothing due";
 }
 
@@ -307,14 +307,19 @@ TEST(ReviewRoundDrill, asksTheRoundInItsOrderAndIsRecordedAsAReview)
                                                  englishWording(), rig.recorder, rig.wallClock);
     rig.drill->start();
 
+    EXPECT_TRUE(rig.drill->review());
     std::vector<std::string> asked;
+    std::vector<std::size_t> left;
     while (!rig.drill->finished() && asked.size() < 10) {
         asked.push_back(rig.face.question());
+        left.push_back(rig.drill->factsLeft());
         if (asked.size() == 2)
             rig.type("5"); // wrong: remembered for Practise These
         rig.type(std::to_string(rig.state.PracticeFacts.at(asked.size() - 1).answer));
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"56 / 8", "12 / 3", "90 / 9"}));
+    EXPECT_EQ(left, (std::vector<std::size_t>{3, 2, 1})) << "a wrong answer leaves the count as it was";
+    EXPECT_EQ(rig.drill->factsLeft(), 0u);
     ASSERT_EQ(rig.recorder.began.size(), 1u);
     const DrillStart& start = rig.recorder.began.front();
     EXPECT_EQ(start.kind, DrillKind::Review);

@@ -52,6 +52,15 @@ TEST(WordsSource, isOwnToEachIdSoEveryIdHasATranslationOfItsOwn)
     }
 }
 
+TEST(JoinedList, joinsWithCommasAndAnAndBeforeTheLast)
+{
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(joinedList({}, englishWording()), "");
+    EXPECT_EQ(joinedList(Items{"7"}, englishWording()), "7");
+    EXPECT_EQ(joinedList(Items{"7", "8"}, englishWording()), "7 and 8");
+    EXPECT_EQ(joinedList(Items{"2", "5", "10", "12"}, englishWording()), "2, 5, 10 and 12");
+}
+
 // A language of its own, to show that the core takes every word from the wording it is given:
 // the pieces in the pattern's order, a plural form for each count, its own line breaks.
 class UpsideDownWording final : public Wording
@@ -70,10 +79,10 @@ public:
         return shown;
     }
 
-    std::map<Words, std::string> patterns{{Words::ResultText, "%3\n%2, %1"}, {Words::SpokenClock, "%2 after %1"},
-                                          {Words::SpokenTimes, "%2 by %1"},  {Words::SpokenMiss, "%2 from %1"},
-                                          {Words::SpokenMissList, "%1; %2"}, {Words::SpokenMissListEnd, "%1 & %2"},
-                                          {Words::TryAgain, "Again"}};
+    std::map<Words, std::string> patterns{
+        {Words::ResultText, "%3\n%2, %1"}, {Words::SpokenClock, "%2 after %1"}, {Words::SpokenTimes, "%2 by %1"},
+        {Words::SpokenMiss, "%2 from %1"}, {Words::SpokenMissList, "%1; %2"},   {Words::SpokenMissListEnd, "%1 & %2"},
+        {Words::TryAgain, "Again"},        {Words::ListComma, "%1 / %2"},       {Words::ListAnd, "%2 + %1"}};
 };
 
 TEST(Wording, theCoreComposesItsTextsFromTheWordingItIsGiven)
@@ -92,4 +101,5 @@ TEST(Wording, theCoreComposesItsTextsFromTheWordingItIsGiven)
     EXPECT_EQ(spokenMissList(misses, 2, wording), "56 from 8 by 7 & [2 xy]");
     EXPECT_EQ(spokenMissList(misses, 1, wording), "[3 x]");
     EXPECT_EQ(missListText(misses, 2, wording), "7 X 8 = 56\n[2 xy]") << "the notation is the same everywhere";
+    EXPECT_EQ(joinedList({"a", "b", "c"}, wording), "c + a / b");
 }
