@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-<<<<<<< HEAD
 #include "DrillFixture.h"
 
 #include "core/drill/ChosenTables.h"
+#include "core/drill/OperationTable.h"
 
 #include <gtest/gtest.h>
 
@@ -143,13 +143,6 @@ TEST(HelpedAnswers, theQuestionShowingWhenHelpIsPressedIsRecordedAsHelped)
     EXPECT_FALSE(quickAndClean(rig.recorder.answers[0].second, std::chrono::hours(1)))
         << "a helped answer is never quick and clean";
 }
-=======
-#include "fakes/CoreFakes.h"
-
-#include "core/drill/ChosenTables.h"
-#include "core/drill/OperationTable.h"
-
-#include <gtest/gtest.h>
 
 struct RangeCase
 {
@@ -188,4 +181,3 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RangeHoldsTables,
                                          RangeCase{5, {6}, false}, RangeCase{12, {13, 20}, false},
                                          RangeCase{12, {12, 20}, true}, RangeCase{20, {20}, true},
                                          RangeCase{10, {}, false}));
->>>>>>> drill23
