@@ -66,8 +66,8 @@ int main(int argc, char* argv[])
     const LocalTimeZone zone;
     const std::uint32_t versionFound = readFileHeader(argv[1]).userVersion;
     double firstOpening = 0;
-    std::vector<double> opening, statuses, reviews, rounding, retentions, everything;
-    std::size_t facts = 0, attempts = 0, due = 0, reviewed = 0;
+    std::vector<double> opening, statuses, reviews, rounding, streaming, retentions, everything;
+    std::size_t facts = 0, attempts = 0, due = 0, reviewed = 0, streamed = 0;
     Retention kept;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
@@ -100,6 +100,12 @@ int main(int argc, char* argv[])
         reviewed = reviewRound(today).facts.size();
         rounding.push_back(millisecondsSince(start));
 
+        // The record's share of the retention figure: every answer read, oldest first, and dropped.
+        start = Clock::now();
+        streamed = 0;
+        store.forEachAnswer(player.id, [&streamed](const AnswerRow&) { ++streamed; });
+        streaming.push_back(millisecondsSince(start));
+
         start = Clock::now();
         kept = retention(store, player, zone);
         retentions.push_back(millisecondsSince(start));
@@ -125,6 +131,8 @@ int main(int argc, char* argv[])
                 due, attemptsForReview, percentile(reviews, 0.5), worst(reviews));
     std::printf("the review round of %zu facts made of them: median %.3f ms, worst %.3f ms\n", reviewed,
                 percentile(rounding, 0.5), worst(rounding));
+    std::printf("every answer (%zu) streamed, nothing done with them: median %.1f ms, worst %.1f ms\n", streamed,
+                percentile(streaming, 0.5), worst(streaming));
     std::printf("retention (%d of %d re-checked stayed fluent), every answer streamed: median %.1f ms, worst %.1f ms"
                 " (slow above 100 ms)\n",
                 kept.stayed, kept.rechecked, percentile(retentions, 0.5), worst(retentions));
