@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times what the record does with years of answers in it: opening (with its check of the
-// file), one player's statuses for all four operations, the facts due for review the day after
-// the last drill (what the program works out at start, in the desktop's time zone), every
-// attempt for all four (what the Progress window reads), and writing answers one by one as a
-// drill does.
+// file, and the first time bringing an older file up to date), one player's statuses for all
+// four operations, the facts due for review the day after the last drill (what the program works
+// out at start, in the desktop's time zone, from each fact's latest attempts) and the review
+// round made of them, the retention figure (every answer streamed), every attempt for all four
+// (what the Progress window reads), and writing answers one by one as a drill does.
 //
 //   numbrio_load_record FILE
 
+#include "store/FileHeader.h"
 #include "store/ProgressStore.h"
+#include "store/Schema.h"
 
 #include "core/record/WallClock.h"
+#include "core/review/Retention.h"
 #include "core/review/Review.h"
 #include "platform/LocalTimeZone.h"
 
@@ -44,6 +48,11 @@ double percentile(std::vector<double> values, double fraction)
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
+double worst(const std::vector<double>& values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -55,12 +64,19 @@ int main(int argc, char* argv[])
     SystemWall wall;
     constexpr int rounds = 5;
     const LocalTimeZone zone;
-    std::vector<double> opening, statuses, reviews, everything;
-    std::size_t facts = 0, attempts = 0, due = 0;
+    const std::uint32_t versionFound = readFileHeader(argv[1]).userVersion;
+    double firstOpening = 0;
+    std::vector<double> opening, statuses, reviews, rounding, streaming, retentions, everything;
+    std::size_t facts = 0, attempts = 0, due = 0, reviewed = 0, streamed = 0;
+    Retention kept;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
         ProgressStore store(argv[1], "Mia", wall);
-        opening.push_back(millisecondsSince(start));
+        const double opened = millisecondsSince(start);
+        if (round == 0)
+            firstOpening = opened; // where an older file is brought up to date
+        else
+            opening.push_back(opened);
         if (!store.health().recording) {
             std::fprintf(stderr, "the record cannot be written\n");
             return 1;
@@ -76,8 +92,23 @@ int main(int argc, char* argv[])
 
         const std::int64_t dayAfter = store.drills(player.id).front().start.startedUtcMs + 86'400'000;
         start = Clock::now();
-        due = dueCount(reviewsToday(store, player, zone, dayAfter));
+        const std::vector<OperationReview> today = reviewsToday(store, player, zone, dayAfter);
+        due = dueCount(today);
         reviews.push_back(millisecondsSince(start));
+
+        start = Clock::now();
+        reviewed = reviewRound(today).facts.size();
+        rounding.push_back(millisecondsSince(start));
+
+        // The record's share of the retention figure: every answer read, oldest first, and dropped.
+        start = Clock::now();
+        streamed = 0;
+        store.forEachAnswer(player.id, [&streamed](const AnswerRow&) { ++streamed; });
+        streaming.push_back(millisecondsSince(start));
+
+        start = Clock::now();
+        kept = retention(store, player, zone);
+        retentions.push_back(millisecondsSince(start));
 
         start = Clock::now();
         attempts = 0;
@@ -87,13 +118,26 @@ int main(int argc, char* argv[])
         }
         everything.push_back(millisecondsSince(start));
     }
-    std::printf("open and check: median %.1f ms\n", percentile(opening, 0.5));
+    if (versionFound < static_cast<std::uint32_t>(schemaVersion()))
+        std::printf("first open, bringing the record from version %u to %d: %.1f ms\n", versionFound, schemaVersion(),
+                    firstOpening);
+    else
+        std::printf("first open and check: %.1f ms\n", firstOpening);
+    std::printf("open and check: median %.1f ms, worst %.1f ms\n", percentile(opening, 0.5), worst(opening));
     std::printf("statuses of %zu facts, all four operations: median %.1f ms, worst %.1f ms (target 100 ms)\n", facts,
-                percentile(statuses, 0.5), *std::max_element(statuses.begin(), statuses.end()));
-    std::printf("facts due for review (%zu), all four operations: median %.1f ms, worst %.1f ms (target 50 ms)\n", due,
-                percentile(reviews, 0.5), *std::max_element(reviews.begin(), reviews.end()));
+                percentile(statuses, 0.5), worst(statuses));
+    std::printf("facts due for review (%zu), %zu latest attempts of each fact, all four operations: median %.1f ms,"
+                " worst %.1f ms (target 50 ms)\n",
+                due, attemptsForReview, percentile(reviews, 0.5), worst(reviews));
+    std::printf("the review round of %zu facts made of them: median %.3f ms, worst %.3f ms\n", reviewed,
+                percentile(rounding, 0.5), worst(rounding));
+    std::printf("every answer (%zu) streamed, nothing done with them: median %.1f ms, worst %.1f ms\n", streamed,
+                percentile(streaming, 0.5), worst(streaming));
+    std::printf("retention (%d of %d re-checked stayed fluent), every answer streamed: median %.1f ms, worst %.1f ms"
+                " (slow above 100 ms)\n",
+                kept.stayed, kept.rechecked, percentile(retentions, 0.5), worst(retentions));
     std::printf("every attempt (%zu), all four operations: median %.1f ms, worst %.1f ms (target 200 ms)\n", attempts,
-                percentile(everything, 0.5), *std::max_element(everything.begin(), everything.end()));
+                percentile(everything, 0.5), worst(everything));
 
     // A drill's worth of answers, each committed on its own as the drill commits it: the time the
     // drill waits to hand it over, and the time until it is written and synced on the store's thread.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a record of years of practice, to measure the record against: three drills a day, a
 // plausible mix of tables, times that shorten and misses that thin out as the child learns.
+// With VERSION, the record is of that older schema version, as an older Numbrio left it, to time
+// the first opening that brings it up to date.
 //
-//   numbrio_make_record FILE [YEARS]
+//   numbrio_make_record FILE [YEARS [VERSION]]
 
 #include "store/Database.h"
 #include "store/ProgressStore.h"
+#include "store/Schema.h"
 
 #include "core/record/WallClock.h"
 
@@ -74,19 +77,32 @@ public:
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s FILE [YEARS]\n", argv[0]);
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: %s FILE [YEARS [VERSION]]\n", argv[0]);
         return 2;
     }
     const std::string path = argv[1];
-    const int years = argc == 3 ? std::atoi(argv[2]) : 5;
+    const int years = argc >= 3 ? std::atoi(argv[2]) : 5;
+    const int version = argc == 4 ? std::atoi(argv[3]) : schemaVersion();
+    if (version < 1 || version > schemaVersion()) {
+        std::fprintf(stderr, "VERSION is 1 to %d\n", schemaVersion());
+        return 2;
+    }
     std::filesystem::remove(path);
     FixedWallClock clock;
     PlayerId player = 0;
-    {
+    if (version == schemaVersion()) {
         // The store makes the file as the program would; the years go in faster, a drill a transaction.
         ProgressStore store(path, "Mia", clock);
         player = store.players().at(0).id;
+    } else {
+        // The steps up to that version, as the Numbrio of that version made its file.
+        Database older(path, Database::Mode::ReadWriteCreate);
+        for (int step = 0; step < version; ++step)
+            older.execute(schemaSteps()[static_cast<std::size_t>(step)]);
+        older.execute("PRAGMA user_version = " + std::to_string(version));
+        older.execute("INSERT INTO players (name, created_utc_ms) VALUES ('Mia', 1640995200000)");
+        player = older.lastInsertId();
     }
     Database db(path, Database::Mode::ReadWrite);
     db.execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -143,7 +159,8 @@ int main(int argc, char* argv[])
         }
     }
     db.execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    std::printf("%d days, %d drills, %lld answers, %.1f MiB\n", days, days * 3, static_cast<long long>(answers),
-                static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0));
+    std::printf("%d days, %d drills, %lld answers, %.1f MiB, schema version %d\n", days, days * 3,
+                static_cast<long long>(answers),
+                static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0), version);
     return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes a record of five years of practice (three drills a day, about a million answers) and
-# times reading and writing it: the check on opening, one player's statuses for all four
-# operations, every attempt, and single answers. Not part of the test suite.
+# Makes a record of five years of practice (three drills a day, about a million answers) as the
+# Numbrio before this one left it (schema version 2) and times reading and writing it: bringing
+# it up to date at the first opening, the check on opening, one player's statuses for all four
+# operations, the facts due for review and their round, the retention figure, every attempt, and
+# single answers. Not part of the test suite.
 #
 #   bash bench/record.sh [FILE]    # the record is kept in FILE when one is given
 set -euo pipefail
@@ -15,5 +17,5 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 file="${1:-$work/progress.sqlite}"
 bin=build/bench/bench
-"$bin/numbrio_make_record" "$file" 5
+"$bin/numbrio_make_record" "$file" 5 2
 "$bin/numbrio_load_record" "$file"

@@ -6,6 +6,7 @@
 #include "store/Schema.h"
 #include "store/WriteQueue.h"
 
+#include "core/drill/ChosenTables.h"
 #include "core/record/PlayerName.h"
 
 #include <sqlite3.h>
@@ -133,11 +134,42 @@ Player playerFrom(const Statement& row)
     return {row.integer(0), row.text(1), std::chrono::milliseconds(row.integer(2)), row.integer(3) != 0};
 }
 
-// The columns wrong_answers, time_ms, answered_utc_ms from `first` on.
+// The columns wrong_answers, time_ms, answered_utc_ms, helped from `first` on.
 Attempt attemptFrom(const Statement& row, int first)
 {
     return {static_cast<int>(row.integer(first)), std::chrono::milliseconds(row.integer(first + 1)),
-            row.integer(first + 2)};
+            row.integer(first + 2), row.integer(first + 3) != 0};
+}
+
+// The players' tables, added to `players`.
+void readTables(Database& db, std::vector<Player>& players)
+{
+    Statement select(db, "SELECT player_id, operation, table_number FROM player_tables");
+    while (select.step()) {
+        const auto player = std::find_if(players.begin(), players.end(),
+                                         [id = select.integer(0)](const Player& found) { return found.id == id; });
+        if (player != players.end())
+            player->tables[select.text(1)].insert(static_cast<int>(select.integer(2)));
+    }
+}
+
+// Replaces the player's tables with `tables`.
+void writeTables(Database& db, const Player& player)
+{
+    Statement remove(db, "DELETE FROM player_tables WHERE player_id = ?1");
+    remove.bind(1, player.id).run();
+    Statement insert(db, "INSERT INTO player_tables (player_id, operation, table_number) VALUES (?1, ?2, ?3)");
+    for (const auto& [operation, tables] : player.tables) {
+        for (const int table : tables) {
+            insert.reset();
+            insert.bind(1, player.id).bind(2, operation).bind(3, table).run();
+        }
+    }
+}
+
+std::int64_t newPlayerThresholdMs()
+{
+    return static_cast<std::int64_t>(newPlayerFluencyThreshold.count());
 }
 
 constexpr std::string_view selectPlayers = "SELECT id, name, fluency_threshold_ms, show_clock FROM players";
@@ -219,6 +251,7 @@ void ProgressStore::openForReading()
                 m_health.fault = RecordFault::Missing; // a file with nothing in it yet
             else if (!isOurs(*db, version))
                 m_health.fault = RecordFault::NotNumbrio;
+            m_version = version;
         }
         if (m_health.fault == RecordFault::None)
             m_db = std::move(db);
@@ -321,6 +354,7 @@ void ProgressStore::prepare(const std::string& firstPlayer)
                 db.execute("PRAGMA user_version = " + std::to_string(schemaVersion()));
             addFirstPlayer(db, firstPlayer);
             migration.commit();
+            m_version = schemaVersion();
         }
     }
     if (newer) {
@@ -329,8 +363,8 @@ void ProgressStore::prepare(const std::string& firstPlayer)
         return;
     }
     m_insertAnswer = std::make_unique<Statement>(
-        db, "INSERT INTO answers (drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms)"
-            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        db, "INSERT INTO answers (drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms,"
+            " helped) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
 }
 
 void ProgressStore::addFirstPlayer(Database& db, const std::string& name)
@@ -338,9 +372,12 @@ void ProgressStore::addFirstPlayer(Database& db, const std::string& name)
     Statement count(db, "SELECT count(*) FROM players");
     if (count.step() && count.integer(0) > 0)
         return;
-    Statement insert(db, "INSERT INTO players (name, created_utc_ms) VALUES (?1, ?2)");
+    Statement insert(db, "INSERT INTO players (name, created_utc_ms, fluency_threshold_ms) VALUES (?1, ?2, ?3)");
     const std::optional<PlayerName> kept = keptName(name);
-    insert.bind(1, kept ? kept->text : std::string("Player")).bind(2, m_wallClock.nowUtcMs()).run();
+    insert.bind(1, kept ? kept->text : std::string("Player"))
+        .bind(2, m_wallClock.nowUtcMs())
+        .bind(3, newPlayerThresholdMs())
+        .run();
 }
 
 void ProgressStore::stopRecording(RecordFault fault)
@@ -425,6 +462,7 @@ void ProgressStore::answered(const Fact& fact, const Attempt& attempt)
                 .bind(7, attempt.wrongAnswers)
                 .bind(8, static_cast<std::int64_t>(attempt.time.count()))
                 .bind(9, attempt.answeredAtUtcMs)
+                .bind(10, attempt.helped)
                 .run();
             return true;
         });
@@ -467,13 +505,20 @@ RecordHealth ProgressStore::health() const
 
 std::vector<Player> ProgressStore::players() const
 {
-    return read([](Database& db) {
+    return read([this](Database& db) {
         std::vector<Player> found;
         Statement select(db, std::string(selectPlayers) + " ORDER BY name, id");
         while (select.step())
             found.push_back(playerFrom(select));
+        if (m_version >= helpAndTablesVersion)
+            readTables(db, found);
         return found;
     });
+}
+
+std::string ProgressStore::helpedColumn() const
+{
+    return m_version >= helpAndTablesVersion ? "helped" : "0";
 }
 
 std::optional<PlayerName> ProgressStore::keptName(const std::string& typed) const
@@ -508,11 +553,12 @@ std::optional<Player> ProgressStore::addPlayer(const std::string& name)
     write([&](Database& db) {
         if (nameTaken(db, kept->key, 0))
             return false;
-        Statement insert(db, "INSERT OR IGNORE INTO players (name, created_utc_ms) VALUES (?1, ?2)");
-        insert.bind(1, kept->text).bind(2, m_wallClock.nowUtcMs()).run();
+        Statement insert(
+            db, "INSERT OR IGNORE INTO players (name, created_utc_ms, fluency_threshold_ms) VALUES (?1, ?2, ?3)");
+        insert.bind(1, kept->text).bind(2, m_wallClock.nowUtcMs()).bind(3, newPlayerThresholdMs()).run();
         if (db.changes() == 0)
             return false; // a player of that name is there already
-        added = Player{db.lastInsertId(), kept->text};
+        added = Player{db.lastInsertId(), kept->text, newPlayerFluencyThreshold};
         return true;
     });
     return added;
@@ -539,8 +585,9 @@ bool ProgressStore::removePlayer(PlayerId player)
         others.bind(1, player);
         if (!others.step() || others.integer(0) == 0)
             return false;
-        for (const char* sql : {"DELETE FROM answers WHERE player_id = ?1", "DELETE FROM drills WHERE player_id = ?1",
-                                "DELETE FROM players WHERE id = ?1"}) {
+        for (const char* sql :
+             {"DELETE FROM answers WHERE player_id = ?1", "DELETE FROM drills WHERE player_id = ?1",
+              "DELETE FROM player_tables WHERE player_id = ?1", "DELETE FROM players WHERE id = ?1"}) {
             Statement remove(db, sql);
             remove.bind(1, player).run();
         }
@@ -551,7 +598,7 @@ bool ProgressStore::removePlayer(PlayerId player)
 bool ProgressStore::saveSettings(const Player& player)
 {
     m_queue->flush();
-    if (player.fluencyThreshold <= std::chrono::milliseconds::zero())
+    if (player.fluencyThreshold <= std::chrono::milliseconds::zero() || !canBeSet(player.tables))
         return false;
     return write([&](Database& db) {
         Statement update(db, "UPDATE players SET fluency_threshold_ms = ?2, show_clock = ?3 WHERE id = ?1");
@@ -559,7 +606,10 @@ bool ProgressStore::saveSettings(const Player& player)
             .bind(2, static_cast<std::int64_t>(player.fluencyThreshold.count()))
             .bind(3, player.showClock)
             .run();
-        return db.changes() == 1;
+        if (db.changes() != 1)
+            return false;
+        writeTables(db, player);
+        return true;
     });
 }
 
@@ -589,11 +639,11 @@ std::vector<DrillSummary> ProgressStore::drills(PlayerId player) const
 
 std::map<Fact, std::vector<Attempt>> ProgressStore::attempts(PlayerId player, const std::string& sign) const
 {
-    return read([player, &sign](Database& db) {
+    return read([this, player, &sign](Database& db) {
         std::map<Fact, std::vector<Attempt>> found;
         // The index answers_by_fact holds every column read here, in this order: one pass over it.
-        Statement select(db, "SELECT a, b, answer, wrong_answers, time_ms, answered_utc_ms FROM answers"
-                             " WHERE player_id = ?1 AND sign = ?2 ORDER BY a, b, answered_utc_ms");
+        Statement select(db, "SELECT a, b, answer, wrong_answers, time_ms, answered_utc_ms, " + helpedColumn() +
+                                 " FROM answers WHERE player_id = ?1 AND sign = ?2 ORDER BY a, b, answered_utc_ms");
         select.bind(1, player).bind(2, sign);
         std::vector<Attempt>* list = nullptr;
         Fact last{0, sign, 0, 0};
@@ -616,13 +666,13 @@ std::map<Fact, std::vector<Attempt>> ProgressStore::latestAttempts(PlayerId play
 {
     if (perFact == 0)
         return {};
-    return read([player, &sign, perFact](Database& db) {
+    return read([this, player, &sign, perFact](Database& db) {
         std::map<Fact, std::vector<Attempt>> found;
         // Fact by fact down the index, newest attempts first: the first rows below the last fact
         // read are the newest of the fact before it. A seek or two per fact, however many years
         // of answers lie behind each. (A row-value bound (a, b) < (?, ?) would not seek as deep.)
-        const std::string columns = "SELECT a, b, answer, wrong_answers, time_ms, answered_utc_ms FROM answers"
-                                    " WHERE player_id = ?1 AND sign = ?2 AND ";
+        const std::string columns = "SELECT a, b, answer, wrong_answers, time_ms, answered_utc_ms, " + helpedColumn() +
+                                    " FROM answers WHERE player_id = ?1 AND sign = ?2 AND ";
         const std::string order = " ORDER BY a DESC, b DESC, answered_utc_ms DESC LIMIT ?5";
         Statement sameFirst(db, columns + "a = ?3 AND b < ?4" + order);
         Statement lowerFirst(db, columns + "a < ?3" + order);
@@ -664,11 +714,12 @@ std::vector<AnswerRow> ProgressStore::answers(PlayerId player) const
 
 void ProgressStore::forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const
 {
-    read([player, &take](Database& db) {
+    read([this, player, &take](Database& db) {
         // Read straight through the table and sorted: the index on facts would find the player's
         // rows, but then fetch each one from the table, a million reads scattered over the file.
-        Statement select(db, "SELECT drill_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms"
-                             " FROM answers NOT INDEXED WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
+        Statement select(db, "SELECT drill_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms, " +
+                                 helpedColumn() +
+                                 " FROM answers NOT INDEXED WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
         select.bind(1, player);
         while (select.step()) {
             take({select.integer(0),

@@ -93,6 +93,8 @@ private:
     std::optional<PlayerName> keptName(const std::string& typed) const;
     // Whether a player other than `except` has a name with this key.
     bool nameTaken(Database& db, const std::string& key, PlayerId except) const;
+    // The column an attempt's help is read from: none in a file older than helpAndTablesVersion.
+    std::string helpedColumn() const;
     template <typename Write> bool write(Write&& write);
     template <typename Read> auto read(Read&& read) const;
 
@@ -102,6 +104,7 @@ private:
     RecordHealth m_health;
     std::unique_ptr<Database> m_db;
     std::unique_ptr<Statement> m_insertAnswer; // goes before the connection it was prepared on
+    int m_version = 0;                         // the file's schema version, as it was opened
     DrillId m_drill = 0;                       // the drill under way; 0 when none is
     PlayerId m_drillPlayer = 0;
     // Last, so it is the first to go: what is still queued is written with everything above

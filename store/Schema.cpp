@@ -51,7 +51,23 @@ CREATE INDEX answers_by_fact ON answers (player_id, sign, a, b, answered_utc_ms,
 // program's file nor another program's file for it.
 constexpr std::string_view version2 = "PRAGMA application_id = 1315074671;";
 
-constexpr std::array steps{version1, version2};
+// Answers given with Help (the calculator) open, which never count as quick and clean; the
+// index that reads a fact's attempts is made again to hold that column too, so that the read
+// stays one pass over the index. And the tables an adult set for each player and operation: none
+// set for an operation means all of them.
+constexpr std::string_view version3 = R"sql(
+ALTER TABLE answers ADD COLUMN helped INTEGER NOT NULL DEFAULT 0;
+DROP INDEX answers_by_fact;
+CREATE INDEX answers_by_fact ON answers (player_id, sign, a, b, answered_utc_ms, answer, wrong_answers, time_ms, helped);
+CREATE TABLE player_tables (
+    player_id    INTEGER NOT NULL REFERENCES players(id),
+    operation    TEXT NOT NULL,
+    table_number INTEGER NOT NULL,
+    PRIMARY KEY (player_id, operation, table_number)
+) WITHOUT ROWID;
+)sql";
+
+constexpr std::array steps{version1, version2, version3};
 
 std::vector<std::string> schemaRows(Database& db)
 {

@@ -13,6 +13,10 @@ std::span<const std::string_view> schemaSteps();
 // The version this Numbrio writes: the number of steps.
 int schemaVersion();
 
+// The first version whose answers say whether Help was open and whose players have tables set:
+// an older file, read as it stands by a report, has neither (no help, all tables).
+inline constexpr int helpAndTablesVersion = 3;
+
 // PRAGMA application_id of every record from version 2 on: "Nbro" in ASCII. It tells a record
 // from another program's SQLite file without opening it.
 inline constexpr std::uint32_t numbrioApplicationId = 0x4E62726F;

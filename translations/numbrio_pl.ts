@@ -227,6 +227,17 @@ i rozpoczęto nowy zapis.</translation>
     </message>
 </context>
 <context>
+    <name>SetupForm</name>
+    <message>
+        <source>Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or change the tables in Progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>You need to enter a number!</source>

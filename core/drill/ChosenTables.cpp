@@ -39,6 +39,17 @@ const TableSet& tablesFor(const Player& player, std::string_view operation)
     return set == player.tables.end() ? all : set->second;
 }
 
+bool canBeSet(const std::map<std::string, TableSet, std::less<>>& tables)
+{
+    for (const auto& [operation, set] : tables) {
+        if (!findOperation(operation))
+            return false;
+        if (!set.empty() && (*set.begin() < lowestSettableTable || *set.rbegin() > highestSettableTable))
+            return false;
+    }
+    return true;
+}
+
 std::pair<int, int> factTables(const Fact& fact)
 {
     const Operation* operation = findOperationBySign(fact.sign);

@@ -4,7 +4,10 @@
 #include "core/drill/MissedFacts.h"
 #include "core/record/Fact.h"
 
+#include <functional>
+#include <map>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,6 +25,14 @@ using TableSet = std::set<int>;
 
 // The tables set for the player's operation (a token); empty when none is set, which means all.
 const TableSet& tablesFor(const Player& player, std::string_view operation);
+
+// The tables an adult can set: 2 to 20, as the grids' rows go (the drill never asks the table of 1).
+inline constexpr int lowestSettableTable = 2;
+inline constexpr int highestSettableTable = 20;
+
+// Whether every token of `tables` names an operation and every table in it can be set: what the
+// record agrees to keep for a player.
+bool canBeSet(const std::map<std::string, TableSet, std::less<>>& tables);
 
 // The two tables a fact belongs to, its grid row first.
 std::pair<int, int> factTables(const Fact& fact);

@@ -67,7 +67,7 @@ CsvWriter::CsvWriter(const Player& player, const std::vector<DrillSummary>& dril
                               drillKindToken(drill.start.kind), drill.finished ? "yes" : "no"});
     }
     appendFields(m_line, {"player", "drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished",
-                          "question", "answer", "wrong_answers", "seconds", "answered_utc"});
+                          "question", "answer", "wrong_answers", "seconds", "answered_utc", "helped"});
     endRow(m_line);
     m_sink(m_line);
 }
@@ -80,7 +80,7 @@ void CsvWriter::row(const AnswerRow& answer)
     appendFields(m_line, {std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
                           std::to_string(fact.answer), std::to_string(answer.attempt.wrongAnswers),
                           answeredRight(answer.attempt) ? seconds(answer.attempt.time) : std::string(),
-                          isoUtc(answer.attempt.answeredAtUtcMs)});
+                          isoUtc(answer.attempt.answeredAtUtcMs), answer.attempt.helped ? "1" : "0"});
     endRow(m_line);
     m_sink(m_line);
 }

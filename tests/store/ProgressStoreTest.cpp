@@ -4,6 +4,8 @@
 
 #include "store/Schema.h"
 
+#include "core/review/Review.h"
+
 using namespace std::chrono_literals;
 
 class Store : public StoreTest
@@ -16,7 +18,7 @@ TEST_F(Store, newRecord_hasOnePlayerNamedAfterTheDesktopUser_andTheSchemaVersion
         ProgressStore store(file(), "  Mia ", wallClock);
         ASSERT_EQ(store.players().size(), 1u);
         EXPECT_EQ(store.players()[0].name, "Mia");
-        EXPECT_EQ(store.players()[0].fluencyThreshold, 3s);
+        EXPECT_EQ(store.players()[0].fluencyThreshold, newPlayerFluencyThreshold);
         EXPECT_EQ(store.health(), (RecordHealth{true, RecordFault::None, {}, file()}));
     }
     ProgressStore again(file(), "Someone Else", wallClock);
@@ -83,7 +85,7 @@ TEST_F(Store, latestAttempts_areTheNewestOfEachFact_asTheFullListEndsThem)
     const auto all = store.attempts(mia, "X");
     ASSERT_EQ(all.size(), 15u);
     ASSERT_EQ(all.at(factOf(1)).size(), 6u);
-    for (std::size_t perFact : {1u, 3u, 10u}) {
+    for (std::size_t perFact : {std::size_t{1}, attemptsForStatus, attemptsForReview, std::size_t{10}}) {
         std::map<Fact, std::vector<Attempt>> trimmed = all;
         for (auto& [fact, list] : trimmed) {
             if (list.size() > perFact)
@@ -128,6 +130,7 @@ TEST_F(Store, players_areAddedRenamedAndRemovedByTheNameRule)
     const std::optional<Player> leo = store.addPlayer(" Leo ");
     ASSERT_TRUE(leo);
     EXPECT_EQ(leo->name, "Leo");
+    EXPECT_EQ(leo->fluencyThreshold, newPlayerFluencyThreshold);
     EXPECT_FALSE(store.addPlayer("")) << "empty";
     EXPECT_FALSE(store.addPlayer(std::string(41, 'x'))) << "too long";
     EXPECT_FALSE(store.addPlayer("Mia")) << "a name already taken";
@@ -139,8 +142,10 @@ TEST_F(Store, players_areAddedRenamedAndRemovedByTheNameRule)
     EXPECT_FALSE(store.renamePlayer(12345, "Nobody"));
 
     std::vector<std::string> names;
-    for (const Player& player : store.players())
+    for (const Player& player : store.players()) {
         names.push_back(player.name);
+        EXPECT_EQ(player.fluencyThreshold, newPlayerFluencyThreshold) << player.name;
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"Ada", "Léo", "Mia"}));
 
     recordDrill(store, leo->id, 4);
@@ -169,7 +174,7 @@ TEST_F(Store, settingsAreKeptPerPlayer)
         ProgressStore store(file(), "Mia", wallClock);
         Player player = *store.addPlayer("Ada");
         ada = player.id;
-        player.fluencyThreshold = newPlayerFluencyThreshold;
+        player.fluencyThreshold = 12s;
         player.showClock = false;
         EXPECT_TRUE(store.saveSettings(player));
         player.fluencyThreshold = 0ms;
@@ -178,9 +183,111 @@ TEST_F(Store, settingsAreKeptPerPlayer)
     ProgressStore store(file(), "Mia", wallClock);
     const std::vector<Player> players = store.players();
     ASSERT_EQ(players.size(), 2u);
-    EXPECT_EQ(players[0], (Player{ada, "Ada", 6s, false}));
-    EXPECT_EQ(players[1].fluencyThreshold, 3s);
+    EXPECT_EQ(players[0], (Player{ada, "Ada", 12s, false}));
+    EXPECT_EQ(players[1].fluencyThreshold, newPlayerFluencyThreshold);
     EXPECT_TRUE(players[1].showClock);
+}
+
+// An operation with no tables set has all of them, so it keeps no rows and reads back as unset.
+TEST_F(Store, tables_areKeptPerPlayerAndOperation_replacedWhole_andGoWithThePlayer)
+{
+    Player leo;
+    {
+        ProgressStore store(file(), "Mia", wallClock);
+        leo = *store.addPlayer("Leo");
+        leo.tables = {{"multiply", {3, 7, 20}}, {"divide", {2}}, {"add", {}}};
+        ASSERT_TRUE(store.saveSettings(leo));
+    }
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[1].id;
+    EXPECT_EQ(store.players()[0].tables, (decltype(Player::tables){{"divide", {2}}, {"multiply", {3, 7, 20}}}));
+    EXPECT_TRUE(store.players()[1].tables.empty()) << "Mia's are her own";
+
+    leo.tables = {{"multiply", {8}}, {"subtract", {5, 6}}};
+    ASSERT_TRUE(store.saveSettings(leo));
+    EXPECT_EQ(store.players()[0].tables, leo.tables);
+    leo.tables.clear();
+    ASSERT_TRUE(store.saveSettings(leo));
+    EXPECT_TRUE(store.players()[0].tables.empty());
+
+    leo.tables = {{"multiply", {8}}};
+    ASSERT_TRUE(store.saveSettings(leo));
+    Player withTables = store.players()[1];
+    withTables.tables = {{"add", {4}}};
+    ASSERT_TRUE(store.saveSettings(withTables));
+    ASSERT_TRUE(store.removePlayer(leo.id));
+    EXPECT_EQ(count(file(), "player_tables"), 1) << "only the removed player's tables go";
+    EXPECT_EQ(store.players()[0].tables, withTables.tables);
+    EXPECT_EQ(store.players()[0].id, mia);
+}
+
+TEST_F(Store, aSettingThatCannotBeKept_isRefused_andTheRecordStaysAsItWas)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    Player kept = store.players()[0];
+    kept.tables = {{"multiply", {7}}};
+    ASSERT_TRUE(store.saveSettings(kept));
+    const std::vector<Player> before = store.players();
+
+    const struct
+    {
+        const char* what;
+        PlayerId id;
+        std::chrono::milliseconds threshold;
+        std::map<std::string, std::set<int>, std::less<>> tables;
+    } cases[] = {
+        {"an operation unknown", kept.id, 12s, {{"times", {7}}}},
+        {"a sign for an operation", kept.id, 12s, {{"X", {7}}}},
+        {"the table of 1", kept.id, 12s, {{"add", {1, 5}}}},
+        {"a table above 20", kept.id, 12s, {{"multiply", {7, 21}}}},
+        {"a threshold no answer can meet", kept.id, 0ms, {{"add", {5}}}},
+        {"a player not in the record", 999, 12s, {{"add", {5}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player changed = kept;
+        changed.id = c.id;
+        changed.fluencyThreshold = c.threshold;
+        changed.showClock = false;
+        changed.tables = c.tables;
+        EXPECT_FALSE(store.saveSettings(changed));
+        EXPECT_EQ(store.players(), before);
+        EXPECT_EQ(count(file(), "player_tables"), 1);
+    }
+    EXPECT_TRUE(store.health().recording);
+}
+
+// Whether Help was open comes back through every read the windows, the review and the exports use.
+TEST_F(Store, helpedAnswers_comeBackHelpedThroughEveryRead)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[0].id;
+    const std::vector<std::pair<Fact, Attempt>> given{
+        {{7, "X", 8, 56}, {0, 800ms, 1000, true}},
+        {{7, "X", 8, 56}, {0, 900ms, 2000, false}},
+        {{6, "X", 9, 54}, {1, 3000ms, 3000, false}},
+        {{6, "X", 9, 54}, {2, notAnsweredRight, 4000, true}},
+    };
+    store.drillBegan({mia, 500, "multiply", 12, false, DrillKind::Tables});
+    for (const auto& [fact, attempt] : given)
+        store.answered(fact, attempt);
+    store.drillEnded(false, 4s, 3);
+    const DrillId drill = store.drills(mia).at(0).id;
+
+    const std::map<Fact, std::vector<Attempt>> byFact{
+        {{6, "X", 9, 54}, {given[2].second, given[3].second}},
+        {{7, "X", 8, 56}, {given[0].second, given[1].second}},
+    };
+    std::vector<AnswerRow> rows;
+    for (const auto& [fact, attempt] : given)
+        rows.push_back({drill, fact, attempt});
+    std::vector<AnswerRow> streamed;
+    store.forEachAnswer(mia, [&streamed](const AnswerRow& row) { streamed.push_back(row); });
+
+    EXPECT_EQ(store.attempts(mia, "X"), byFact);
+    EXPECT_EQ(store.latestAttempts(mia, "X", attemptsForReview), byFact);
+    EXPECT_EQ(store.answers(mia), rows);
+    EXPECT_EQ(streamed, rows);
 }
 
 TEST_F(Store, quotesAndSqlInTextAreKeptAsText)

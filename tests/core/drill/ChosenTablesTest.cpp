@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -181,3 +182,29 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RangeHoldsTables,
                                          RangeCase{5, {6}, false}, RangeCase{12, {13, 20}, false},
                                          RangeCase{12, {12, 20}, true}, RangeCase{20, {20}, true},
                                          RangeCase{10, {}, false}));
+
+using Tables = std::map<std::string, TableSet, std::less<>>;
+
+TEST(ChosenTables, canBeSet_onlyOperationsTokensAndTablesFromTwoToTwenty)
+{
+    const struct
+    {
+        Tables tables;
+        bool settable;
+    } cases[] = {
+        {{}, true},
+        {{{"add", {}}}, true},
+        {{{"add", {2, 20}}, {"subtract", {7}}, {"multiply", {3, 9}}, {"divide", {12}}}, true},
+        {{{"add", {1}}}, false},
+        {{{"multiply", {2, 21}}}, false},
+        {{{"divide", {0, 5}}}, false},
+        {{{"times", {7}}}, false},
+        {{{"Add", {7}}}, false},
+        {{{"", {}}}, false},
+        {{{"add", {7}}, {"X", {7}}}, false},
+    };
+    for (const auto& [tables, settable] : cases) {
+        SCOPED_TRACE(testing::PrintToString(tables));
+        EXPECT_EQ(canBeSet(tables), settable);
+    }
+}

@@ -95,7 +95,7 @@ std::string adasCsv()
     const DrillId theirs = record.addDrill(other, started("add", 10, true), 30s).id;
     record.addAnswer(drill, {7, "X", 8, 56}, {2, 4250ms, daysFromCivil(2026, 3, 14) * msPerDay + 61'000});
     record.addAnswer(theirs, {3, "+", 4, 7}, {0, 1000ms, 0});
-    record.addAnswer(drill, {2, "X", 1, 2}, {0, 900ms, daysFromCivil(2026, 3, 14) * msPerDay + 62'000});
+    record.addAnswer(drill, {2, "X", 1, 2}, {0, 900ms, daysFromCivil(2026, 3, 14) * msPerDay + 62'000, true});
     return csvExport(ada, record.drills(ada.id), record.answers(ada.id));
 }
 
@@ -105,11 +105,11 @@ TEST(CsvExport, writesAHeaderAndOneRowPerAnswerOfThePlayer)
 {
     const std::string csv = adasCsv();
     EXPECT_EQ(csv, "player,drill_started_utc,operation,top_number,order,kind,drill_finished,question,answer,"
-                   "wrong_answers,seconds,answered_utc\r\n"
+                   "wrong_answers,seconds,answered_utc,helped\r\n"
                    "\"Ada, \"\"the\"\" great\",2026-03-14T17:00:00Z,multiply,12,in order,tables,yes,7 X 8,56,2,"
-                   "4.250,2026-03-14T00:01:01Z\r\n"
+                   "4.250,2026-03-14T00:01:01Z,0\r\n"
                    "\"Ada, \"\"the\"\" great\",2026-03-14T17:00:00Z,multiply,12,in order,tables,yes,2 X 1,2,0,"
-                   "0.900,2026-03-14T00:01:02Z\r\n");
+                   "0.900,2026-03-14T00:01:02Z,1\r\n");
 
     const Player nobody{99, "Cy"};
     EXPECT_EQ(csvExport(nobody, {}, {}).find("\r\n"), csv.find("\r\n")) << "a player with no answers: the header";
@@ -159,7 +159,7 @@ TEST(CsvExport, aQuestionLeftUnansweredHasNoSeconds)
     record.addAnswer(drill, {2, "X", 1, 2}, {3, notAnsweredRight, 0});
 
     const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id));
-    EXPECT_TRUE(csv.ends_with(",2 X 1,2,3,,1970-01-01T00:00:00Z\r\n")) << csv;
+    EXPECT_TRUE(csv.ends_with(",2 X 1,2,3,,1970-01-01T00:00:00Z,0\r\n")) << csv;
 }
 
 class HtmlReportTest : public testing::Test
