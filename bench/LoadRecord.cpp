@@ -3,7 +3,7 @@
 // file, and the first time bringing an older file up to date), one player's statuses for all
 // four operations, the facts due for review the day after the last drill (what the program works
 // out at start, in the desktop's time zone, from each fact's latest attempts) and the review
-// round made of them, the retention figure (every answer streamed), every attempt for all four
+// round made of them, the retention figure (every attempt, fact by fact), every attempt for all four
 // (what the Progress window reads), and writing answers one by one as a drill does.
 //
 //   numbrio_load_record FILE
@@ -66,8 +66,8 @@ int main(int argc, char* argv[])
     const LocalTimeZone zone;
     const std::uint32_t versionFound = readFileHeader(argv[1]).userVersion;
     double firstOpening = 0;
-    std::vector<double> opening, statuses, reviews, rounding, streaming, retentions, everything;
-    std::size_t facts = 0, attempts = 0, due = 0, reviewed = 0, streamed = 0;
+    std::vector<double> opening, statuses, reviews, rounding, retentions, everything;
+    std::size_t facts = 0, attempts = 0, due = 0, reviewed = 0;
     Retention kept;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
@@ -100,12 +100,6 @@ int main(int argc, char* argv[])
         reviewed = reviewRound(today).facts.size();
         rounding.push_back(millisecondsSince(start));
 
-        // The record's share of the retention figure: every answer read, oldest first, and dropped.
-        start = Clock::now();
-        streamed = 0;
-        store.forEachAnswer(player.id, [&streamed](const AnswerRow&) { ++streamed; });
-        streaming.push_back(millisecondsSince(start));
-
         start = Clock::now();
         kept = retention(store, player, zone);
         retentions.push_back(millisecondsSince(start));
@@ -131,10 +125,8 @@ int main(int argc, char* argv[])
                 due, attemptsForReview, percentile(reviews, 0.5), worst(reviews));
     std::printf("the review round of %zu facts made of them: median %.3f ms, worst %.3f ms\n", reviewed,
                 percentile(rounding, 0.5), worst(rounding));
-    std::printf("every answer (%zu) streamed, nothing done with them: median %.1f ms, worst %.1f ms\n", streamed,
-                percentile(streaming, 0.5), worst(streaming));
-    std::printf("retention (%d of %d re-checked stayed fluent), every answer streamed: median %.1f ms, worst %.1f ms"
-                " (slow above 100 ms)\n",
+    std::printf("retention (%d of %d re-checked stayed fluent), every attempt read fact by fact: median %.1f ms,"
+                " worst %.1f ms\n",
                 kept.stayed, kept.rechecked, percentile(retentions, 0.5), worst(retentions));
     std::printf("every attempt (%zu), all four operations: median %.1f ms, worst %.1f ms (target 200 ms)\n", attempts,
                 percentile(everything, 0.5), worst(everything));

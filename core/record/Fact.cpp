@@ -13,7 +13,7 @@ bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold)
     return attempt.wrongAnswers == 0 && !attempt.helped && answeredRight(attempt) && attempt.time <= threshold;
 }
 
-FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold)
+FactStatus factStatus(std::span<const Attempt> attempts, std::chrono::milliseconds threshold)
 {
     if (attempts.empty())
         return FactStatus::NotYetAsked;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,4 +58,8 @@ bool quickAndClean(const Attempt& attempt, std::chrono::milliseconds threshold);
 // attempt, missed;
 // at least 2 of the last 3 attempts right at the first try within the threshold, fluent; else slow.
 // `attempts` oldest first.
-FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold);
+FactStatus factStatus(std::span<const Attempt> attempts, std::chrono::milliseconds threshold);
+inline FactStatus factStatus(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold)
+{
+    return factStatus(std::span<const Attempt>(attempts), threshold);
+}

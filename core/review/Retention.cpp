@@ -2,33 +2,70 @@
 #include "core/review/Retention.h"
 
 #include "core/drill/NumberText.h"
+#include "core/drill/OperationTable.h"
 
-RetentionCount::RetentionCount(std::chrono::milliseconds threshold, const TimeZone& zone)
-    : m_threshold(threshold)
-    , m_zone(zone)
-{}
+#include <algorithm>
+#include <span>
+#include <string>
 
-void RetentionCount::add(const AnswerRow& row)
+namespace {
+
+// Whether `later` came a long rest after `earlier` in the local calendar. Years of answers mostly
+// come days apart: those are told from the milliseconds alone, without asking the time zone,
+// since no two offsets of a zone are a day apart.
+bool longRestBetween(const Attempt& earlier, const Attempt& later, const TimeZone& zone)
 {
-    std::vector<Attempt>& attempts = m_latest[row.fact];
-    const bool recheck = !attempts.empty() && factStatus(attempts, m_threshold) == FactStatus::Fluent &&
-                         localDay(m_zone, row.attempt.answeredAtUtcMs) -
-                                 localDay(m_zone, attempts.back().answeredAtUtcMs) >=
-                             longRestDays;
-    attempts.push_back(row.attempt);
-    if (attempts.size() > attemptsForStatus)
-        attempts.erase(attempts.begin());
-    if (recheck) {
-        ++m_retention.rechecked;
-        m_retention.stayed += factStatus(attempts, m_threshold) == FactStatus::Fluent ? 1 : 0;
+    if (later.answeredAtUtcMs - earlier.answeredAtUtcMs < (longRestDays - 2) * msPerDay)
+        return false;
+    return localDay(zone, later.answeredAtUtcMs) - localDay(zone, earlier.answeredAtUtcMs) >= longRestDays;
+}
+
+// The attempts a status is read from, up to the one at `end` (not included).
+std::span<const Attempt> before(const std::vector<Attempt>& attempts, std::size_t end)
+{
+    const std::size_t first = end > attemptsForStatus ? end - attemptsForStatus : 0;
+    return std::span<const Attempt>(attempts).subspan(first, end - first);
+}
+
+Retention retentionOfFact(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold,
+                          const TimeZone& zone)
+{
+    Retention found;
+    for (std::size_t at = 1; at < attempts.size(); ++at) {
+        if (factStatus(before(attempts, at), threshold) != FactStatus::Fluent ||
+            !longRestBetween(attempts[at - 1], attempts[at], zone))
+            continue;
+        ++found.rechecked;
+        found.stayed += factStatus(before(attempts, at + 1), threshold) == FactStatus::Fluent ? 1 : 0;
     }
+    return found;
+}
+
+} // namespace
+
+Retention& Retention::operator+=(const Retention& other)
+{
+    rechecked += other.rechecked;
+    stayed += other.stayed;
+    return *this;
+}
+
+Retention retentionOf(const std::map<Fact, std::vector<Attempt>>& attempts, std::chrono::milliseconds threshold,
+                      const TimeZone& zone)
+{
+    Retention found;
+    for (const auto& [fact, factAttempts] : attempts)
+        found += retentionOfFact(factAttempts, threshold, zone);
+    return found;
 }
 
 Retention retention(const ProgressRecord& record, const Player& player, const TimeZone& zone)
 {
-    RetentionCount count(player.fluencyThreshold, zone);
-    record.forEachAnswer(player.id, [&count](const AnswerRow& row) { count.add(row); });
-    return count.retention();
+    // Read an operation at a time, each fact's attempts together: the record keeps them so.
+    Retention found;
+    for (const Operation& operation : allOperations())
+        found += retentionOf(record.attempts(player.id, std::string(operation.sign)), player.fluencyThreshold, zone);
+    return found;
 }
 
 std::string retentionText(const Retention& retention, const Wording& wording)

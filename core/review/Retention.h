@@ -23,25 +23,14 @@ struct Retention
     int stayed = 0;    // of them, still fluent after that answer
 
     bool operator==(const Retention&) const = default;
+    Retention& operator+=(const Retention& other);
 };
 
-// Counts the figure over a player's answers, handed in oldest first.
-class RetentionCount
-{
-public:
-    RetentionCount(std::chrono::milliseconds threshold, const TimeZone& zone);
+// The figure over every attempt of some facts, each fact's oldest first.
+Retention retentionOf(const std::map<Fact, std::vector<Attempt>>& attempts, std::chrono::milliseconds threshold,
+                      const TimeZone& zone);
 
-    void add(const AnswerRow& row);
-    const Retention& retention() const { return m_retention; }
-
-private:
-    std::chrono::milliseconds m_threshold;
-    const TimeZone& m_zone;
-    std::map<Fact, std::vector<Attempt>> m_latest; // each fact's last attempts, as many as a status needs
-    Retention m_retention;
-};
-
-// The figure of the player's whole record.
+// The figure of the player's whole record: every attempt of every operation.
 Retention retention(const ProgressRecord& record, const Player& player, const TimeZone& zone);
 
 // "Kept after a rest of two weeks or more: 18 of 20 fluent facts re-checked stayed fluent."

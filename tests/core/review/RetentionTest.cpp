@@ -24,10 +24,10 @@ AnswerRow clean(const Fact& fact, int day, int hour = 17, int minute = 0)
 
 Retention countOver(const std::vector<AnswerRow>& rows)
 {
-    RetentionCount count(3000ms, zone);
+    std::map<Fact, std::vector<Attempt>> attempts;
     for (const AnswerRow& answer : rows)
-        count.add(answer);
-    return count.retention();
+        attempts[answer.fact].push_back(answer.attempt);
+    return retentionOf(attempts, 3000ms, zone);
 }
 
 const Fact a{7, "X", 8, 56};
@@ -53,6 +53,8 @@ TEST(Retention, onlyAFluentFactCountsAndTheRestIsInLocalCalendarDays)
     EXPECT_EQ(countOver({row(a, 9000ms, 0, 1), clean(a, 40)}), Retention{}) << "slow before the rest";
     EXPECT_EQ(countOver({clean(a, 1), clean(a, 2, 23, 30), clean(a, 16, 0, 10)}), (Retention{1, 1}))
         << "23:30 to 00:10 fourteen days later is two weeks in the calendar";
+    EXPECT_EQ(countOver({clean(a, 1), clean(a, 2, 0, 10), clean(a, 15, 23, 30)}), Retention{})
+        << "00:10 to 23:30 thirteen days later is not";
 }
 
 TEST(Retention, saysWhatItFoundOrThatThereIsNothingYet)
