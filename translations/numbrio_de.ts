@@ -230,11 +230,11 @@ und eine neue Aufzeichnung wurde begonnen.</translation>
     <name>SetupForm</name>
     <message>
         <source>Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 ausgewählte Reihen: %2. Die gewählten Zahlen reichen nicht so weit. Wähle größere Zahlen oder ändere die Reihen unter Fortschritt.</translation>
     </message>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 ausgewählte Reihen: %2. Keine Zahlen dieser Übung reichen so weit. Ändere die Reihen unter Fortschritt.</translation>
     </message>
 </context>
 <context>

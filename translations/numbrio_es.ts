@@ -230,11 +230,11 @@ y se ha empezado un registro nuevo.</translation>
     <name>SetupForm</name>
     <message>
         <source>Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas elegidas para %1: %2. Los números elegidos no llegan tan lejos. Elige números más grandes o cambia las tablas en Progreso.</translation>
     </message>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas elegidas para %1: %2. Ningún número de este ejercicio llega tan lejos. Cambia las tablas en Progreso.</translation>
     </message>
 </context>
 <context>

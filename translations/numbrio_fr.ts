@@ -230,11 +230,11 @@ et un nouveau relevé a été commencé.</translation>
     <name>SetupForm</name>
     <message>
         <source>Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables choisies pour %1&#xa0;: %2. Les nombres choisis ne vont pas jusque-là. Choisis des nombres plus grands, ou change les tables dans Progrès.</translation>
     </message>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables choisies pour %1&#xa0;: %2. Aucun nombre de cet exercice ne va jusque-là. Change les tables dans Progrès.</translation>
     </message>
 </context>
 <context>

@@ -230,11 +230,11 @@ ed è stato iniziato un nuovo registro.</translation>
     <name>SetupForm</name>
     <message>
         <source>Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelline scelte per %1: %2. I numeri scelti non arrivano fin lì. Scegli numeri più grandi, oppure cambia le tabelline in Progressi.</translation>
     </message>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelline scelte per %1: %2. Nessun numero di questo esercizio arriva fin lì. Cambia le tabelline in Progressi.</translation>
     </message>
 </context>
 <context>

@@ -230,11 +230,11 @@ en er is een nieuw overzicht begonnen.</translation>
     <name>SetupForm</name>
     <message>
         <source>Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafels gekozen voor %1: %2. De gekozen getallen gaan niet zo ver. Kies grotere getallen, of verander de tafels in Voortgang.</translation>
     </message>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafels gekozen voor %1: %2. Geen enkel getal van deze oefening gaat zo ver. Verander de tafels in Voortgang.</translation>
     </message>
 </context>
 <context>

@@ -230,11 +230,11 @@ i rozpoczęto nowy zapis.</translation>
     <name>SetupForm</name>
     <message>
         <source>Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabliczki wybrane dla %1: %2. Wybrane liczby nie sięgają tak daleko. Wybierz większe liczby albo zmień tabliczki w Postępach.</translation>
     </message>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabliczki wybrane dla %1: %2. Żadne liczby tego ćwiczenia nie sięgają tak daleko. Zmień tabliczki w Postępach.</translation>
     </message>
 </context>
 <context>

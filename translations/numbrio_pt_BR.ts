@@ -230,11 +230,11 @@ e um novo registro foi começado.</translation>
     <name>SetupForm</name>
     <message>
         <source>Tables set for %1: %2. The numbers chosen do not go that far. Choose larger numbers, or change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuadas escolhidas para %1: %2. Os números escolhidos não chegam tão longe. Escolha números maiores ou mude as tabuadas em Progresso.</translation>
     </message>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuadas escolhidas para %1: %2. Nenhum número deste exercício chega tão longe. Mude as tabuadas em Progresso.</translation>
     </message>
 </context>
 <context>
