@@ -5,8 +5,9 @@
 # Multiplication with Numbers 1 - 5 In Order, Help during the drill, the twenty answers with one wrong one, the
 # results, Exit, Yes, and the farewell splash that ends the program by itself, with status 0. At each step the
 # windows are checked as Windows reports them (numbrio_list_windows.exe) and photographed.
-# Then, started again on that record moved three days back, today's review: the greeting, its
-# drill screen, Exit.
+# Then, started again on that record moved three days back and with the 5 table set for the child,
+# today's review of that table: the greeting, each fact answered, the praise beneath the results;
+# Start Over, and a drill of Numbers 1 - 5 In Order that asks just the facts of the 5 table.
 #
 # Usage: play.sh NUMBRIO.EXE WINDOWS-TEST-BUILD [SCREENSHOT-FOLDER]
 #   WINDOWS-TEST-BUILD: the windows-cross build folder, for the window lister and the stand-in
@@ -141,10 +142,12 @@ echo "The program ended by itself, with status 0, $(($(date +%s) - splash_seen))
 echo "Played through under Wine: every window as expected."
 
 # Today's review. The drill above, moved three days into the past in the record, leaves its
-# facts due: at the next start the greeting comes in place of the choice screen once the record
-# has opened, Enter (Review Them) asks them on the drill screen, Exit there shows the time so
-# far, and Exit, Yes ends the program as before.
-review='Numbrio|330x157|unowned|caption|not a tool window'
+# facts due, and an adult has set the 5 table for the child: at the next start the greeting comes
+# in place of the choice screen once the record has opened, and Enter (Review Them) asks the
+# eight facts of the 5 table in that drill, the longest waiting first and then in the order of
+# the facts: 2 X 5, 3 X 5, 4 X 5, 5 X 1 ... 5 X 5. A wrong question would bring "Try Again!".
+review='Numbrio|@REVIEW@|unowned|caption|not a tool window'
+results_with_growth='Numbrio|@GROWTH@|unowned|caption|not a tool window'
 record=$(compgen -G "$WINEPREFIX/drive_c/users/*/AppData/Roaming/Numbrio/progress.sqlite" | head -n1)
 python3 - "$record" <<'AGE'
 import sqlite3, sys
@@ -152,7 +155,10 @@ days = 3 * 86_400_000
 with sqlite3.connect(sys.argv[1]) as db:
     db.execute("UPDATE drills SET started_utc_ms = started_utc_ms - ?", (days,))
     db.execute("UPDATE answers SET answered_utc_ms = answered_utc_ms - ?", (days,))
+    db.execute("INSERT INTO player_tables (player_id, operation, table_number)"
+               " SELECT id, 'multiply', 5 FROM players")
 AGE
+fives=(10 15 20 5 10 15 20 25)
 wine "$exe" >"$work/numbrio-review.log" 2>&1 &
 program=$!
 expect_windows "$review"
@@ -160,12 +166,28 @@ shot review
 keys Return
 expect_windows "$drill"
 shot review-drill
-keys Tab Tab space
-expect_windows "$results"
+for product in "${fives[@]}"; do
+    answer "$product"
+done
+expect_windows "$results_with_growth"
 shot review-results
+echo "Played a review of the 5 table under Wine: greeted at the start, its eight facts asked, praised."
+
+# Start Over, Multiplication, Numbers 1 - 5 In Order: the eight facts of the 5 table, in order.
+keys Return
+expect_windows "$choose"
+keys Tab Tab Tab Down Left space Return
+expect_windows "$setup"
+keys Tab space Tab space Return
+expect_windows "$drill"
+for product in "${fives[@]}"; do
+    answer "$product"
+done
+expect_windows "$results"
+shot tables-results
 keys Tab Return
 expect_windows "$results" "$exit_question"
 keys y
 expect_windows "$splash"
 expect_end "$program" 15
-echo "Played a review under Wine: greeted at the start, asked on the drill screen, left by Exit."
+echo "Played a drill of the 5 table under Wine: just its facts asked, in order."
