@@ -16,9 +16,10 @@ class FakeProgressRecord final : public ProgressRecord
 {
 public:
     std::vector<Player> people;
-    std::vector<DrillSummary> drillRows;                                                // any order
-    std::vector<AnswerRow> answerRows;                                                  // oldest first
-    int writes = 0;                                                                     // calls that changed something
+    std::vector<DrillSummary> drillRows; // any order
+    std::vector<AnswerRow> answerRows;   // oldest first
+    int writes = 0;                      // calls that changed something
+    bool refuseSettings = false;         // saveSettings changes nothing and says so, as a full disk would
     RecordHealth shownHealth{true, RecordFault::None, {}, "/home/ada/progress.sqlite"}; // what health() answers
     // What every read throws, as from a damaged page, once `readsLeft` reads have succeeded.
     std::optional<std::string> readFault;
@@ -86,10 +87,11 @@ public:
     bool saveSettings(const Player& player) override
     {
         Player* found = find(player.id);
-        if (!found)
+        if (!found || refuseSettings)
             return false;
         found->fluencyThreshold = player.fluencyThreshold;
         found->showClock = player.showClock;
+        found->tables = player.tables;
         ++writes;
         return true;
     }

@@ -126,10 +126,10 @@ TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
     // At least the height it gains: a line of words that wraps may need less room once wider.
     EXPECT_GE(tabs->height(), before.height() + 80) << "the tabs take the height the window gains";
 
-    const std::vector<QString> expected{u"cboPlayer"_s,    u"btnAdd"_s,     u"btnRename"_s,    u"btnRemove"_s,
-                                        u"tabProgress"_s,  u"grdAdd"_s,     u"lstDrills"_s,    u"chtDrills"_s,
-                                        u"optFluent3"_s,   u"optFluent6"_s, u"chkShowClock"_s, u"btnSaveReport"_s,
-                                        u"btnExportCsv"_s, u"btnClose"_s};
+    const std::vector<QString> expected{u"cboPlayer"_s,       u"btnAdd"_s,        u"btnRename"_s,    u"btnRemove"_s,
+                                        u"tabProgress"_s,     u"grdAdd"_s,        u"chkTableAdd2"_s, u"chkTableAdd10"_s,
+                                        u"btnAllTablesAdd"_s, u"lstDrills"_s,     u"chtDrills"_s,    u"cboFluent"_s,
+                                        u"chkShowClock"_s,    u"btnSaveReport"_s, u"btnExportCsv"_s, u"btnClose"_s};
     std::vector<QString> chain;
     QWidget* next = window->findChild<QWidget*>(expected.front());
     for (int step = 0; step < 1000 && chain.size() < expected.size(); ++step, next = next->nextInFocusChain()) {
@@ -139,4 +139,27 @@ TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
             chain.push_back(next->objectName());
     }
     EXPECT_EQ(chain, expected);
+}
+
+// The boxes of the tables take as many lines as the width needs, each whole and apart, below the
+// grid and within their frame.
+TEST_F(LaidOutWindow, progressLaysTheTablesOutInLinesThatFitItsWidth)
+{
+    record.people.front().tables = {{"add", {3}}};
+    Form* window = rig.show(FormNames::frmProgress);
+    QTest::qWait(10);
+    auto* frame = window->findChild<QWidget*>(u"fraTablesAdd"_s);
+    auto* grid = window->findChild<QWidget*>(u"grdAdd"_s);
+    ASSERT_TRUE(frame && grid);
+    std::vector<QRect> placed;
+    for (int table = 2; table <= 10; ++table)
+        placed.push_back(window->findChild<QWidget*>(u"chkTableAdd%1"_s.arg(table))->geometry());
+    placed.push_back(window->findChild<QWidget*>(u"btnAllTablesAdd"_s)->geometry());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(frame->rect().contains(placed[i]));
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(placed[i].intersects(placed[j])) << j;
+    }
+    EXPECT_LE(grid->geometry().bottom(), frame->geometry().top());
 }
