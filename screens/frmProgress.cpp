@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -112,7 +113,9 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     , m_services(services)
     , m_prompts(promptsOf(services))
 {
-    auto* window = new QVBoxLayout(this);
+    // On a small screen at a large type the window is taller than the screen: it scrolls.
+    auto* content = new QWidget;
+    auto* window = new QVBoxLayout(content);
     window->addLayout(makePlayerRow());
     window->addWidget(makeTabs(), 1);
     lblLegend = new QLabel(this);
@@ -126,6 +129,15 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     lblReviewFigures->setTextFormat(Qt::PlainText);
     window->addWidget(lblReviewFigures);
     window->addLayout(makeSettingsRow());
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"scrProgress"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes through the controls, which it scrolls into view
+    scroll->setWidget(content);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins({});
+    whole->addWidget(scroll);
     connectHandlers();
 }
 

@@ -118,6 +118,11 @@ TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
     // Measured once the window has settled at the size it opens with (a platform may still move
     // it into place just after it shows).
     QTest::qWait(10);
+    // On a small screen at a large type it opens scrolled: grown first to show all of it.
+    auto* scroll = window->findChild<QScrollArea*>(u"scrProgress"_s);
+    ASSERT_NE(scroll, nullptr);
+    window->resize(window->size() + (scroll->widget()->size() - scroll->viewport()->size()).expandedTo({0, 0}));
+    QTest::qWait(10);
     window->layout()->activate();
     const QSize before = tabs->size();
     window->resize(window->size() + QSize(100, 80));
@@ -162,4 +167,24 @@ TEST_F(LaidOutWindow, progressLaysTheTablesOutInLinesThatFitItsWidth)
             EXPECT_FALSE(placed[i].intersects(placed[j])) << j;
     }
     EXPECT_LE(grid->geometry().bottom(), frame->geometry().top());
+}
+
+// However small the screen, Tab brings each control it visits into view.
+TEST_F(LaidOutWindow, progressScrollsEachControlTabReachesIntoView)
+{
+    Form* window = rig.show(FormNames::frmProgress);
+    QTest::qWait(10);
+    auto* scroll = window->findChild<QScrollArea*>(u"scrProgress"_s);
+    ASSERT_NE(scroll, nullptr);
+    window->findChild<QWidget*>(u"cboPlayer"_s)->setFocus();
+    for (int step = 0; step < 40 && QApplication::focusWidget()->objectName() != u"btnClose"_s; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        SCOPED_TRACE(focused->objectName().toStdString());
+        const QRect where(focused->mapTo(scroll->viewport(), QPoint(0, 0)), focused->size());
+        const QRect view = scroll->viewport()->rect();
+        // Whole, or as much as the view holds of a grid taller than it.
+        EXPECT_TRUE(view.contains(where) || (where.height() > view.height() && view.intersects(where)));
+    }
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"btnClose"_s);
 }
