@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -75,7 +76,11 @@ void FactGridTable::fitCellsToMarks()
     for (const FactStatus status : {FactStatus::Fluent, FactStatus::Slow, FactStatus::Missed, FactStatus::NotYetAsked})
         widest =
             std::max(widest, metrics.horizontalAdvance(utf8(std::string(statusMark(status)) + std::string(dueMark))));
-    const int side = std::max({smallestCellSide, widest + metrics.averageCharWidth(), metrics.height() + 6});
+    // The item's text stands inside the focus frame's margin and a pixel more on each side, and the
+    // grid's line takes one; a little more keeps the mark off the edge.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int side =
+        std::max({smallestCellSide, widest + 2 * margin + metrics.averageCharWidth(), metrics.height() + 8});
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setMinimumSectionSize(side);
         header->setDefaultSectionSize(side);

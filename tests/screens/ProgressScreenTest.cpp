@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,11 @@ TEST_F(ProgressScreen, theFactsDueTodayAreCountedMarkedAndNamedAndTheOthersTellT
               u"0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"_s);
     EXPECT_EQ(subtract->item(5 - 2, 7 - 1)->text(), QString::fromUtf8("\u2717\u21bb")) << "marked by more than colour";
     EXPECT_TRUE(subtract->item(5 - 2, 7 - 1)->font().bold());
+    QStyleOptionViewItem option;
+    option.initFrom(subtract);
+    const QModelIndex due = subtract->model()->index(5 - 2, 7 - 1);
+    EXPECT_LE(subtract->itemDelegate()->sizeHint(option, due).width(), subtract->columnWidth(7 - 1))
+        << "the bold mark and the due mark whole, not cut short";
     const QString legend = find<QLabel>(u"lblLegend"_s)->text();
     EXPECT_TRUE(legend.contains(QString::fromUtf8("~\u21bb</b>&nbsp;</span> due today"))) << legend.toStdString();
 
