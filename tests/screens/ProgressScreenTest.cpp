@@ -320,7 +320,11 @@ TEST_F(ProgressScreen, saveReportAndExportCsvWriteTheFilesOrSayWhyNot)
     EXPECT_TRUE(rig.messages.shown.empty());
     QFile report(dir.filePath(u"ada.html"_s));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(report.readAll().contains("7 times 8: fluent"));
+    const QByteArray html = report.readAll();
+    EXPECT_TRUE(html.contains("7 times 8: fluent"));
+    // Written at the computer's own time, later than the window's clock: 9 X 6 is due by then too.
+    EXPECT_TRUE(html.contains("<p>Due for review today: 3 facts in all.</p>"));
+    EXPECT_TRUE(html.contains("<p>No fluent fact has been re-checked after a rest of two weeks yet.</p>"));
     QFile csv(dir.filePath(u"ada.csv"_s));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().count("\r\n"), 5) << "the header and four answers";

@@ -4,6 +4,8 @@
 
 #include "fakes/FakeProgressRecord.h"
 
+#include "core/record/CalendarTime.h"
+
 #include "platform/TranslatedWording.h"
 #include "platform/Translation.h"
 
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -371,4 +374,20 @@ TEST(PolishGreeting, countsTheFactsWaitingInThreeForms)
     };
     for (const auto& c : cases)
         EXPECT_EQ(wording.counted(Words::TodaysReview, c.count), c.text);
+}
+
+TEST(TranslatedWording, writesTheDayAReviewComesBackInTheDesktopsLongDateFormat)
+{
+    const QLocale before;
+    const struct
+    {
+        QLocale locale;
+        const char* day;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "Dienstag, 22. Dezember 2026"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "Tuesday, December 22, 2026"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(TranslatedWording().dayText(daysFromCivil(2026, 12, 22)), c.day);
+    }
+    QLocale::setDefault(before);
 }
