@@ -69,9 +69,7 @@ void FactGridTable::changeEvent(QEvent* event)
 void FactGridTable::fitCellsToMarks()
 {
     // The widest mark, a standing with the due mark after it in bold, fits with room beside it.
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    const QFontMetrics metrics(markFont(true));
     int widest = metrics.horizontalAdvance(QStringLiteral("20"));
     for (const FactStatus status : {FactStatus::Fluent, FactStatus::Slow, FactStatus::Missed, FactStatus::NotYetAsked})
         widest =
@@ -110,18 +108,26 @@ void FactGridTable::showGrid(const FluencyGrid& grid, const Wording& wording, co
         setCurrentCell(0, 0);
 }
 
-QTableWidgetItem* FactGridTable::cellItem(const GridCell& cell, const Wording& wording)
+QFont FactGridTable::markFont(bool bold) const
+{
+    // The marks (a tick, a cross, an arrow coming round) are not in every face a child's window
+    // may use: after the window's own faces, one that draws them on Windows and one on Linux.
+    QFont face = font();
+    QStringList families = face.families().isEmpty() ? QStringList{face.family()} : face.families();
+    families << QStringLiteral("Segoe UI Symbol") << QStringLiteral("DejaVu Sans");
+    face.setFamilies(families);
+    face.setBold(bold);
+    return face;
+}
+
+QTableWidgetItem* FactGridTable::cellItem(const GridCell& cell, const Wording& wording) const
 {
     auto* item = new QTableWidgetItem(utf8(cellMark(cell)));
+    item->setFont(markFont(cell.due));
     // The name tells the standing, and when the fact comes back or that its table is not set.
     const QString name = QString::fromStdString(cellName(cell, wording));
     item->setData(Qt::AccessibleTextRole, name);
     item->setToolTip(name);
-    if (cell.due) {
-        QFont font = item->font();
-        font.setBold(true);
-        item->setFont(font);
-    }
     item->setTextAlignment(Qt::AlignCenter);
     const QColor colour(utf8(statusColour(cell.status)));
     item->setBackground(cell.practised ? colour : dimmed(colour));

@@ -35,5 +35,7 @@ protected:
 private:
     // Cells as wide as the widest mark in this font, so no mark is cut at a larger type.
     void fitCellsToMarks();
-    static QTableWidgetItem* cellItem(const GridCell& cell, const Wording& wording);
+    QTableWidgetItem* cellItem(const GridCell& cell, const Wording& wording) const;
+    // The face the marks are drawn in: bold for a fact due today.
+    QFont markFont(bool bold) const;
 };
