@@ -28,8 +28,9 @@ class TablePicker;
 // What the record knows of one player: the fluency grid of each operation with the tables set
 // for the child, the drills with a chart of their times, the facts due today and how well fluent
 // facts lasted, the players themselves, the player's settings, and the report and CSV to save.
-// It opens on the operation the player drilled last. Opened over the choice screen by an adult. Laid out by Qt's layouts, so it grows with
-// the window, a long name, a longer language or a larger type.
+// It opens on the operation the player drilled last. Opened over the choice screen by an adult.
+// Laid out by Qt's layouts, so it grows with the window, a long name, a longer language or a
+// larger type, and scrolls where the screen is too small for it.
 class frmProgress final : public Form
 {
     Q_OBJECT
