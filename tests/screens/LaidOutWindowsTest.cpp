@@ -151,13 +151,15 @@ TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
 TEST_F(LaidOutWindow, progressLaysTheTablesOutInLinesThatFitItsWidth)
 {
     record.people.front().tables = {{"add", {3}}};
+    record.addDrill(record.people.front().id, {0, 1'700'000'000'000, "add", 20, true, DrillKind::Tables},
+                    std::chrono::seconds(300));
     Form* window = rig.show(FormNames::frmProgress);
     QTest::qWait(10);
     auto* frame = window->findChild<QWidget*>(u"fraTablesAdd"_s);
     auto* grid = window->findChild<QWidget*>(u"grdAdd"_s);
     ASSERT_TRUE(frame && grid);
     std::vector<QRect> placed;
-    for (int table = 2; table <= 10; ++table)
+    for (int table = 2; table <= 20; ++table)
         placed.push_back(window->findChild<QWidget*>(u"chkTableAdd%1"_s.arg(table))->geometry());
     placed.push_back(window->findChild<QWidget*>(u"btnAllTablesAdd"_s)->geometry());
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -167,6 +169,7 @@ TEST_F(LaidOutWindow, progressLaysTheTablesOutInLinesThatFitItsWidth)
             EXPECT_FALSE(placed[i].intersects(placed[j])) << j;
     }
     EXPECT_LE(grid->geometry().bottom(), frame->geometry().top());
+    EXPECT_GT(placed.back().top(), placed.front().top()) << "nineteen tables and the button take two lines or more";
 }
 
 // However small the screen, Tab brings each control it visits into view.
