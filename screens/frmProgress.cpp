@@ -420,10 +420,13 @@ void frmProgress::showReviewFigures(const Player& player)
     const std::int64_t now = m_services.wallClock.nowUtcMs();
     const auto due =
         static_cast<long long>(dueCount(reviewsToday(*m_services.record, player, m_services.timeZone, now)));
-    const std::string kept =
-        retentionText(retention(*m_services.record, player, m_services.timeZone), m_services.wording);
+    if (!m_retention || m_retention->player != player.id || m_retention->threshold != player.fluencyThreshold) {
+        m_retention = RetentionShown{
+            player.id, player.fluencyThreshold,
+            retentionText(retention(*m_services.record, player, m_services.timeZone), m_services.wording)};
+    }
     lblReviewFigures->setText(QString::fromStdString(m_services.wording.counted(Words::DueInAll, due)) + u'\n' +
-                              QString::fromStdString(kept));
+                              QString::fromStdString(m_retention->text));
 }
 
 void frmProgress::showDrills()

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct DrillSummary;
@@ -90,6 +91,15 @@ private:
     bool m_filling = false; // the window's own changes are not the user's
     bool m_toldUnreadable = false;
     std::optional<std::int64_t> m_shownPlayer; // whose record shows: another opens on their latest drill
+    // The retention figure reads every answer: counted again only for another player or threshold,
+    // not at every table ticked (nothing is recorded while the window is open).
+    struct RetentionShown
+    {
+        std::int64_t player = 0;
+        std::chrono::milliseconds threshold{};
+        std::string text;
+    };
+    std::optional<RetentionShown> m_retention;
 
     QLabel* lblPlayer = nullptr;
     QComboBox* cboPlayer = nullptr;

@@ -24,6 +24,7 @@ public:
     // What every read throws, as from a damaged page, once `readsLeft` reads have succeeded.
     std::optional<std::string> readFault;
     mutable int readsLeft = 0;
+    mutable int wholeReads = 0; // readings of every answer, one at a time
 
     Player& add(const std::string& name)
     {
@@ -130,6 +131,12 @@ public:
                 theirs.push_back(row);
         }
         return theirs;
+    }
+
+    void forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const override
+    {
+        ++wholeReads;
+        ProgressRecord::forEachAnswer(player, take);
     }
 
     RecordHealth health() const override { return shownHealth; }

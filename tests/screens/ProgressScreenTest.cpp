@@ -563,7 +563,9 @@ TEST_F(ProgressScreen, theAdultReadsTheFactsDueInAllAndHowWellFluentFactsLastedA
     EXPECT_EQ(QAccessible::queryAccessibleInterface(figures)->text(QAccessible::Name), figures->text())
         << "a screen reader reads it";
 
+    const int reads = record.wholeReads;
     rig.click(FormNames::frmProgress, u"chkTableMultiply7"_s);
     EXPECT_EQ(figures->text(), u"Due for review today: 2 facts in all.\n"_s + kept)
         << "only the child's tables come back";
+    EXPECT_EQ(record.wholeReads, reads) << "a table ticked does not read every answer again";
 }
