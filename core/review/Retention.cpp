@@ -8,13 +8,23 @@ RetentionCount::RetentionCount(std::chrono::milliseconds threshold, const TimeZo
     , m_zone(zone)
 {}
 
+namespace {
+
+// Two moments fewer than this apart cannot fall longRestDays local days apart: a zone's offset
+// changes by 26 hours at most. Years of answers are mostly closer together than that, and the
+// zone is slow to ask (the system's time zone rules, at every call), so it is asked only past it.
+constexpr std::int64_t surelyShorterMs = (longRestDays - 3) * msPerDay;
+
+} // namespace
+
 void RetentionCount::add(const AnswerRow& row)
 {
     std::vector<Attempt>& attempts = m_latest[row.fact];
+    const auto longRest = [&](std::int64_t before, std::int64_t now) {
+        return now - before >= surelyShorterMs && localDay(m_zone, now) - localDay(m_zone, before) >= longRestDays;
+    };
     const bool recheck = !attempts.empty() && factStatus(attempts, m_threshold) == FactStatus::Fluent &&
-                         localDay(m_zone, row.attempt.answeredAtUtcMs) -
-                                 localDay(m_zone, attempts.back().answeredAtUtcMs) >=
-                             longRestDays;
+                         longRest(attempts.back().answeredAtUtcMs, row.attempt.answeredAtUtcMs);
     attempts.push_back(row.attempt);
     if (attempts.size() > attemptsForStatus)
         attempts.erase(attempts.begin());
