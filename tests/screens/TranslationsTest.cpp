@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -271,8 +272,14 @@ private:
             if (!control->isVisibleTo(form))
                 continue;
             EXPECT_TRUE(showsWhole(*control)) << name << ": " << shownText(control).toStdString();
-            const QRect inWindow(control->mapTo(form, QPoint(0, 0)), control->size());
-            EXPECT_TRUE(form->rect().contains(inWindow)) << name << " reaches out of its window";
+            // What a window scrolls is in it once scrolled to: it must lie within what scrolls.
+            QWidget* within = form;
+            for (QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
+                if (scroll->widget() && scroll->widget()->isAncestorOf(control))
+                    within = scroll->widget();
+            }
+            const QRect inWindow(control->mapTo(within, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(within->rect().contains(inWindow)) << name << " reaches out of its window";
         }
     }
 };
