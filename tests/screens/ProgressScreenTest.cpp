@@ -306,6 +306,7 @@ TEST_F(ProgressScreen, aRecordThatCannotBeReadIsToldOnce_andNothingShowsAsNotYet
         EXPECT_TRUE(find<QLabel>(u"lblCounts"_s + name)->text().isEmpty());
     }
     EXPECT_EQ(find<QTreeWidget>(u"lstDrills"_s)->topLevelItemCount(), 0);
+    EXPECT_TRUE(find<QLabel>(u"lblReviewFigures"_s)->text().isEmpty()) << "no figure of what could not be read";
     EXPECT_FALSE(find<QTabWidget>(u"tabProgress"_s)->isEnabled());
     EXPECT_TRUE(prompts.asked.empty()) << "no report of what could not be read";
 }
