@@ -1,17 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FactGridTable.h"
 
+#include "core/drill/ChosenTables.h"
 #include "core/record/FluencyGrid.h"
 #include "core/report/SvgPictures.h"
 #include "platform/CurrentItemVoice.h"
 
-#include <QDate>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
-#include <QLocale>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
-constexpr int cellSide = 26;
+constexpr int smallestCellSide = 26;
+
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A table's row or column header: dimmed when tables are set and this is not one of them.
+QTableWidgetItem* headerItem(int number, const TableSet& tables)
+{
+    auto* item = new QTableWidgetItem(QString::number(number));
+    if (!tables.empty() && !tables.contains(number))
+        item->setForeground(FactGridTable::dimmedText());
+    return item;
+}
 
 } // namespace
 
@@ -24,49 +42,95 @@ FactGridTable::FactGridTable(QWidget* parent)
     new CurrentItemVoice(this);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
-        header->setDefaultSectionSize(cellSide);
-        header->setMinimumSectionSize(cellSide);
         header->setDefaultAlignment(Qt::AlignCenter);
     }
+    fitCellsToMarks();
 }
 
-void FactGridTable::showGrid(const FluencyGrid& grid, const Wording& wording)
+QColor FactGridTable::dimmedText()
 {
-    clear();
+    return QColor(0x6e, 0x6e, 0x6e);
+}
+
+QColor FactGridTable::dimmed(const QColor& colour)
+{
+    // Two thirds of the way to white: the standing still shows, faintly.
+    const auto towardWhite = [](int channel) { return channel + (255 - channel) * 2 / 3; };
+    return QColor(towardWhite(colour.red()), towardWhite(colour.green()), towardWhite(colour.blue()));
+}
+
+void FactGridTable::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitCellsToMarks();
+}
+
+void FactGridTable::fitCellsToMarks()
+{
+    // The widest mark, a standing with the due mark after it in bold, fits with room beside it.
+    const QFontMetrics metrics(markFont(true));
+    int widest = metrics.horizontalAdvance(QStringLiteral("20"));
+    for (const FactStatus status : {FactStatus::Fluent, FactStatus::Slow, FactStatus::Missed, FactStatus::NotYetAsked})
+        widest =
+            std::max(widest, metrics.horizontalAdvance(utf8(std::string(statusMark(status)) + std::string(dueMark))));
+    // The item's text stands inside the focus frame's margin and a pixel more on each side, and the
+    // grid's line takes one; a little more keeps the mark off the edge.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int side =
+        std::max({smallestCellSide, widest + 2 * margin + metrics.averageCharWidth(), metrics.height() + 8});
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setMinimumSectionSize(side);
+        header->setDefaultSectionSize(side);
+    }
+}
+
+void FactGridTable::showGrid(const FluencyGrid& grid, const Wording& wording, const TableSet& tables)
+{
+    // Each item is replaced where it stands rather than the grid cleared: the cell a reader is on
+    // stays the cell it was, and the arrow keys go on from there.
+    const int row = std::max(currentRow(), 0);
+    const int column = std::max(currentColumn(), 0);
     setRowCount(static_cast<int>(grid.rows.size()));
     setColumnCount(grid.topNumber);
-    for (int column = 0; column < grid.topNumber; ++column)
-        setHorizontalHeaderItem(column, new QTableWidgetItem(QString::number(column + 1)));
-    for (int row = 0; row < rowCount(); ++row) {
-        setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 2)));
-        for (int column = 0; column < grid.topNumber; ++column) {
-            const GridCell& cell = grid.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            const std::string mark = cellMark(cell);
-            const std::string_view colour = statusColour(cell.status);
-            auto* item = new QTableWidgetItem(QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())));
-            const QString name = QString::fromStdString(cellName(cell, wording));
-            item->setData(Qt::AccessibleTextRole, name);
-            item->setToolTip(name);
-            if (cell.due) {
-                QFont font = item->font();
-                font.setBold(true);
-                item->setFont(font);
-            } else if (cell.reviewDay) {
-                const QString comesBack = comesBackText(*cell.reviewDay);
-                item->setData(Qt::AccessibleDescriptionRole, comesBack);
-                item->setToolTip(name + u'\n' + comesBack);
-            }
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setBackground(QColor(QString::fromUtf8(colour.data(), static_cast<qsizetype>(colour.size()))));
-            item->setForeground(QColor(Qt::black));
-            setItem(row, column, item);
+    for (int number = 0; number < grid.topNumber; ++number)
+        setHorizontalHeaderItem(number, headerItem(number + 1, tables));
+    for (int table = 0; table < rowCount(); ++table) {
+        setVerticalHeaderItem(table, headerItem(table + 2, tables));
+        for (int number = 0; number < grid.topNumber; ++number) {
+            const GridCell& cell = grid.rows[static_cast<std::size_t>(table)][static_cast<std::size_t>(number)];
+            setItem(table, number, cellItem(cell, wording));
         }
     }
-    setCurrentCell(0, 0);
+    if (row < rowCount() && column < columnCount())
+        setCurrentCell(row, column);
+    else
+        setCurrentCell(0, 0);
 }
 
-QString FactGridTable::comesBackText(std::int64_t localDay)
+QFont FactGridTable::markFont(bool bold) const
 {
-    const QDate date = QDate(1970, 1, 1).addDays(localDay);
-    return tr("Comes back for review on %1").arg(QLocale().toString(date, QLocale::ShortFormat));
+    // The marks (a tick, a cross, an arrow coming round) are not in every face a child's window
+    // may use: after the window's own faces, one that draws them on Windows and one on Linux.
+    QFont face = font();
+    QStringList families = face.families().isEmpty() ? QStringList{face.family()} : face.families();
+    families << QStringLiteral("Segoe UI Symbol") << QStringLiteral("DejaVu Sans");
+    face.setFamilies(families);
+    face.setBold(bold);
+    return face;
+}
+
+QTableWidgetItem* FactGridTable::cellItem(const GridCell& cell, const Wording& wording) const
+{
+    auto* item = new QTableWidgetItem(utf8(cellMark(cell)));
+    item->setFont(markFont(cell.due));
+    // The name tells the standing, and when the fact comes back or that its table is not set.
+    const QString name = QString::fromStdString(cellName(cell, wording));
+    item->setData(Qt::AccessibleTextRole, name);
+    item->setToolTip(name);
+    item->setTextAlignment(Qt::AlignCenter);
+    const QColor colour(utf8(statusColour(cell.status)));
+    item->setBackground(cell.practised ? colour : dimmed(colour));
+    item->setForeground(cell.practised ? QColor(Qt::black) : dimmedText());
+    return item;
 }

@@ -3,6 +3,8 @@
 
 #include "core/report/CsvExport.h"
 #include "core/report/HtmlReport.h"
+#include "core/review/Retention.h"
+#include "core/review/Review.h"
 #include "platform/LocalTimeZone.h"
 #include "platform/Translation.h"
 
@@ -31,6 +33,8 @@ std::string progressReport(const ProgressRecord& record, const Player& player, c
     input.player = player;
     input.drills = record.drills(player.id);
     input.grids = playerGrids(record, player, input.drills, zone, now.toMSecsSinceEpoch());
+    input.dueToday = dueCount(reviewsToday(record, player, zone, now.toMSecsSinceEpoch()));
+    input.retention = retention(record, player, zone);
     input.writtenUtcMs = now.toMSecsSinceEpoch();
     input.zone = &zone;
     input.language = reportLanguage().toStdString();

@@ -2,6 +2,8 @@
 #include "platform/TranslatedWording.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 
 #include <algorithm>
 #include <climits>
@@ -22,4 +24,9 @@ std::string TranslatedWording::counted(Words words, long long count) const
     QString untranslated = QString::fromUtf8(source.text);
     untranslated.replace(QStringLiteral("%n"), QString::number(n));
     return translated == untranslated ? englishWording().counted(words, count) : translated.toStdString();
+}
+
+std::string TranslatedWording::dayText(std::int64_t day) const
+{
+    return QLocale().toString(QDate(1970, 1, 1).addDays(day), QLocale::LongFormat).toStdString();
 }

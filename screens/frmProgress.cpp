@@ -5,12 +5,15 @@
 #include "screens/ScreenServices.h"
 
 #include "core/drill/Module1.h"
+#include "core/drill/OperationTable.h"
 #include "core/record/FluencyGrid.h"
 #include "core/record/ProgressRecord.h"
 #include "core/report/DrillChart.h"
 #include "core/report/DrillRowText.h"
 #include "core/report/HtmlReport.h"
 #include "core/report/SvgPictures.h"
+#include "core/review/Retention.h"
+#include "core/review/Review.h"
 #include "platform/CaptionButton.h"
 #include "platform/CurrentItemVoice.h"
 #include "platform/DrillChartView.h"
@@ -19,6 +22,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgressFiles.h"
 #include "platform/Prompts.h"
+#include "platform/TablePicker.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -30,10 +34,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,12 +63,30 @@ QString localDateTime(const QLocale& locale, std::int64_t utcMs)
     return locale.toString(QDateTime::fromMSecsSinceEpoch(utcMs), QLocale::ShortFormat);
 }
 
+// The tab of the operation of the latest drill (a review's is the one most of its facts are
+// of), so the adult sees first what the child practised last; Addition before any drill.
+int latestOperationTab(const std::vector<DrillSummary>& drills)
+{
+    if (drills.empty())
+        return 0;
+    const std::span<const Operation> operations = allOperations();
+    const auto found = std::find_if(operations.begin(), operations.end(), [&drills](const Operation& operation) {
+        return operation.token == drills.front().start.operation;
+    });
+    return found == operations.end() ? 0 : static_cast<int>(found - operations.begin());
+}
+
 } // namespace
 
 template <void (frmProgress::*handler)()> void frmProgress::reading()
 {
+    read([this] { (this->*handler)(); });
+}
+
+void frmProgress::read(const std::function<void()>& step)
+{
     try {
-        (this->*handler)();
+        step();
     } catch (const RecordReadError&) {
         showUnreadable();
     }
@@ -90,14 +113,31 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     , m_services(services)
     , m_prompts(promptsOf(services))
 {
-    auto* window = new QVBoxLayout(this);
+    // On a small screen at a large type the window is taller than the screen: it scrolls.
+    auto* content = new QWidget;
+    auto* window = new QVBoxLayout(content);
     window->addLayout(makePlayerRow());
     window->addWidget(makeTabs(), 1);
     lblLegend = new QLabel(this);
     lblLegend->setObjectName(u"lblLegend"_s);
     lblLegend->setWordWrap(true);
     window->addWidget(lblLegend);
+    // Read by a screen reader as its text: what is due today in all, and how well practice lasts.
+    lblReviewFigures = new QLabel(this);
+    lblReviewFigures->setObjectName(u"lblReviewFigures"_s);
+    lblReviewFigures->setWordWrap(true);
+    lblReviewFigures->setTextFormat(Qt::PlainText);
+    window->addWidget(lblReviewFigures);
     window->addLayout(makeSettingsRow());
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"scrProgress"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes through the controls, which it scrolls into view
+    scroll->setWidget(content);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins({});
+    whole->addWidget(scroll);
     connectHandlers();
 }
 
@@ -138,9 +178,12 @@ QWidget* frmProgress::makeTabs()
         grdFacts[i] = new FactGridTable(page);
         grdFacts[i]->setObjectName(u"grd"_s + operation);
         grdFacts[i]->setAccessibleName(grids[i]);
+        fraTables[i] = new TablePicker(operation, page);
+        connect(fraTables[i], &TablePicker::tablesChanged, this, [this, i] { read([this, i] { tables_Changed(i); }); });
         auto* column = new QVBoxLayout(page);
         column->addWidget(lblCounts[i]);
         column->addWidget(grdFacts[i], 1);
+        column->addWidget(fraTables[i]);
     }
 
     auto* page = makePage(u"pgDrills"_s, tr("Drills"));
@@ -181,18 +224,20 @@ QLayout* frmProgress::makeSettingsRow()
 {
     auto* fraSettings = new QGroupBox(tr("Settings of the player"), this);
     fraSettings->setObjectName(u"fraSettings"_s);
-    optFluent3 = new QRadioButton(tr("Fluent within &3 seconds"), fraSettings);
-    optFluent3->setObjectName(u"optFluent3"_s);
-    optFluent6 = new QRadioButton(tr("Within &6 seconds (gentle)"), fraSettings);
-    optFluent6->setObjectName(u"optFluent6"_s);
+    lblFluent = new QLabel(tr("&Fluent within:"), fraSettings);
+    lblFluent->setObjectName(u"lblFluent"_s);
+    cboFluent = new QComboBox(fraSettings);
+    cboFluent->setObjectName(u"cboFluent"_s);
+    cboFluent->setAccessibleName(tr("Fluent within"));
+    lblFluent->setBuddy(cboFluent);
     chkShowClock = new QCheckBox(tr("Show the &clock while playing"), fraSettings);
     chkShowClock->setObjectName(u"chkShowClock"_s);
     // Each as wide as its caption: a click beside it is not on it.
     auto* settings = new QGridLayout(fraSettings);
-    settings->addWidget(optFluent3, 0, 0, Qt::AlignLeft);
-    settings->addWidget(optFluent6, 0, 1, Qt::AlignLeft);
+    settings->addWidget(lblFluent, 0, 0, Qt::AlignLeft);
+    settings->addWidget(cboFluent, 0, 1, Qt::AlignLeft);
     settings->addWidget(chkShowClock, 1, 0, 1, 2, Qt::AlignLeft);
-    // The room left over goes after the options, which stay side by side as one choice.
+    // The room left over goes after the choices.
     settings->setColumnStretch(2, 1);
 
     btnSaveReport = makeButton(u"btnSaveReport"_s, tr("Save &Report..."));
@@ -223,7 +268,7 @@ void frmProgress::connectHandlers()
     onClick(btnAdd, &frmProgress::reading<&frmProgress::btnAdd_Click>);
     onClick(btnRename, &frmProgress::reading<&frmProgress::btnRename_Click>);
     onClick(btnRemove, &frmProgress::reading<&frmProgress::btnRemove_Click>);
-    connect(optFluent3, &QRadioButton::toggled, this, &frmProgress::reading<&frmProgress::settings_Changed>);
+    connect(cboFluent, &QComboBox::currentIndexChanged, this, &frmProgress::reading<&frmProgress::settings_Changed>);
     connect(chkShowClock, &QCheckBox::toggled, this, &frmProgress::reading<&frmProgress::settings_Changed>);
     connect(lstDrills, &QTreeWidget::currentItemChanged, this, &frmProgress::reading<&frmProgress::lstDrills_Changed>);
     onClick(btnSaveReport, &frmProgress::reading<&frmProgress::btnSaveReport_Click>);
@@ -248,12 +293,15 @@ void frmProgress::Form_Load()
     legend += u"<span style=\"background:%1; color:#000\">&nbsp;<b>%2%3</b>&nbsp;</span> %4"_s.arg(
         utf8(statusColour(FactStatus::Slow)), utf8(statusMark(FactStatus::Slow)), utf8(dueMark),
         QString::fromStdString(m_services.wording.text(Words::LegendDueToday)).toHtmlEscaped());
+    // Faded: a fact of a table not set for the child.
+    legend += u" &nbsp; <span style=\"background:%1; color:%2\">&nbsp;%3&nbsp;</span> %4"_s.arg(
+        FactGridTable::dimmed(QColor(utf8(statusColour(FactStatus::Fluent)))).name(),
+        FactGridTable::dimmedText().name(), utf8(statusMark(FactStatus::Fluent)), tr("table not set").toHtmlEscaped());
     lblLegend->setText(legend);
     lblLegend->setAccessibleName(tr("Legend"));
     const bool recorded = m_services.record != nullptr;
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress, optFluent3, optFluent6,
-                                         chkShowClock, btnSaveReport, btnExportCsv})
+    for (QWidget* widget : std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress,
+                                                           cboFluent, chkShowClock, btnSaveReport, btnExportCsv})
         widget->setEnabled(recorded);
     if (recorded)
         reading<&frmProgress::loadCurrentPlayer>();
@@ -282,6 +330,7 @@ void frmProgress::showUnreadable()
     lstDrills->clear();
     chtDrills->showDrills({}, {});
     lblChartSummary->clear();
+    lblReviewFigures->clear();
     for (QWidget* widget : std::initializer_list<QWidget*>{tabProgress, btnSaveReport, btnExportCsv})
         widget->setEnabled(false);
     if (m_toldUnreadable)
@@ -319,8 +368,8 @@ Player* frmProgress::chosenPlayer()
 void frmProgress::showPlayer()
 {
     const Player* player = chosenPlayer();
-    for (QWidget* widget : std::initializer_list<QWidget*>{btnRename, tabProgress, optFluent3, optFluent6, chkShowClock,
-                                                           btnSaveReport, btnExportCsv})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{btnRename, tabProgress, cboFluent, chkShowClock, btnSaveReport, btnExportCsv})
         widget->setEnabled(player != nullptr);
     if (!player)
         return;
@@ -332,13 +381,52 @@ void frmProgress::showPlayer()
         lblCounts[i]->setText(counts);
         // A reader that Tabs into the grid skips the label above it; the grid says the counts itself.
         grdFacts[i]->setAccessibleDescription(counts);
-        grdFacts[i]->showGrid(grids[i], m_services.wording);
+        const TableSet& tables = tablesFor(*player, grids[i].operation);
+        grdFacts[i]->showGrid(grids[i], m_services.wording, tables);
+        fraTables[i]->showTables(grids[i].topNumber, tables);
     }
+    showReviewFigures(*player);
     m_filling = true;
-    (player->fluencyThreshold > defaultFluencyThreshold ? optFluent6 : optFluent3)->setChecked(true);
+    showThreshold(player->fluencyThreshold);
     chkShowClock->setChecked(player->showClock);
     m_filling = false;
+    if (m_shownPlayer != player->id) {
+        m_shownPlayer = player->id;
+        tabProgress->setCurrentIndex(latestOperationTab(m_drills));
+    }
     showDrills();
+}
+
+void frmProgress::showThreshold(std::chrono::milliseconds threshold)
+{
+    cboFluent->clear();
+    std::vector<std::chrono::milliseconds> choices(fluencyThresholdChoices.begin(), fluencyThresholdChoices.end());
+    // A time an older record holds that is none of the choices shows as it is, until another is chosen.
+    if (std::find(choices.begin(), choices.end(), threshold) == choices.end())
+        choices.insert(std::upper_bound(choices.begin(), choices.end(), threshold), threshold);
+    for (const std::chrono::milliseconds choice : choices) {
+        const QString seconds =
+            choice.count() % 1000 == 0
+                ? QString::fromStdString(m_services.wording.counted(Words::Seconds, choice.count() / 1000))
+                : tr("%1 seconds").arg(QLocale().toString(static_cast<double>(choice.count()) / 1000.0));
+        cboFluent->addItem(seconds, QVariant::fromValue(static_cast<qlonglong>(choice.count())));
+        if (choice == threshold)
+            cboFluent->setCurrentIndex(cboFluent->count() - 1);
+    }
+}
+
+void frmProgress::showReviewFigures(const Player& player)
+{
+    const std::int64_t now = m_services.wallClock.nowUtcMs();
+    const auto due =
+        static_cast<long long>(dueCount(reviewsToday(*m_services.record, player, m_services.timeZone, now)));
+    if (!m_retention || m_retention->player != player.id || m_retention->threshold != player.fluencyThreshold) {
+        m_retention = RetentionShown{
+            player.id, player.fluencyThreshold,
+            retentionText(retention(*m_services.record, player, m_services.timeZone), m_services.wording)};
+    }
+    lblReviewFigures->setText(QString::fromStdString(m_services.wording.counted(Words::DueInAll, due)) + u'\n' +
+                              QString::fromStdString(m_retention->text));
 }
 
 void frmProgress::showDrills()
@@ -449,20 +537,40 @@ void frmProgress::btnRemove_Click()
 
 void frmProgress::settings_Changed()
 {
-    Player* player = chosenPlayer();
+    const Player* player = chosenPlayer();
+    if (m_filling || !player || cboFluent->currentIndex() < 0)
+        return;
+    Player changed = *player;
+    changed.fluencyThreshold = std::chrono::milliseconds(cboFluent->currentData().toLongLong());
+    changed.showClock = chkShowClock->isChecked();
+    saveSettings(changed);
+}
+
+void frmProgress::tables_Changed(std::size_t operation)
+{
+    const Player* player = chosenPlayer();
     if (m_filling || !player)
         return;
-    player->fluencyThreshold = optFluent6->isChecked() ? newPlayerFluencyThreshold : defaultFluencyThreshold;
-    player->showClock = chkShowClock->isChecked();
-    if (!m_services.record->saveSettings(*player)) {
+    Player changed = *player;
+    const std::string token(allOperations()[operation].token);
+    if (const TableSet ticked = fraTables[operation]->tables(); ticked.empty())
+        changed.tables.erase(token); // none set: every table
+    else
+        changed.tables[token] = ticked;
+    saveSettings(changed);
+}
+
+void frmProgress::saveSettings(const Player& player)
+{
+    if (!m_services.record->saveSettings(player)) {
         warn(tr("The settings could not be saved."));
+        loadPlayers(player.id); // what the record holds, not what was asked of it
         return;
     }
-    if (m_services.state.CurrentPlayer.id == player->id)
-        m_services.state.CurrentPlayer = *player;
-    const int tab = tabProgress->currentIndex();
-    showPlayer(); // a new threshold changes which facts are fluent
-    tabProgress->setCurrentIndex(tab);
+    if (m_services.state.CurrentPlayer.id == player.id)
+        m_services.state.CurrentPlayer = player;
+    *chosenPlayer() = player;
+    showPlayer(); // a new threshold changes which facts are fluent, new tables which come back
 }
 
 void frmProgress::saveFile(const QString& title, const QString& fileName, const QString& filter,

@@ -4,8 +4,11 @@
 #include "platform/Form.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct DrillSummary;
@@ -19,14 +22,16 @@ class QComboBox;
 class QLabel;
 class QLayout;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
+class TablePicker;
 
-// What the record knows of one player: the fluency grid of each operation, the drills with a
-// chart of their times, the players themselves, the player's settings, and the report and CSV
-// to save. Opened over the choice screen by an adult. Laid out by Qt's layouts, so it grows with
-// the window, a long name, a longer language or a larger type.
+// What the record knows of one player: the fluency grid of each operation with the tables set
+// for the child, the drills with a chart of their times, the facts due today and how well fluent
+// facts lasted, the players themselves, the player's settings, and the report and CSV to save.
+// It opens on the operation the player drilled last. Opened over the choice screen by an adult.
+// Laid out by Qt's layouts, so it grows with the window, a long name, a longer language or a
+// larger type, and scrolls where the screen is too small for it.
 class frmProgress final : public Form
 {
     Q_OBJECT
@@ -53,6 +58,7 @@ private:
     void btnRename_Click();
     void btnRemove_Click();
     void settings_Changed();
+    void tables_Changed(std::size_t operation);
     void lstDrills_Changed();
     void btnSaveReport_Click();
     void btnExportCsv_Click();
@@ -60,12 +66,18 @@ private:
 
     // A handler run so that a read of the record that fails is told and shows nothing.
     template <void (frmProgress::*handler)()> void reading();
+    void read(const std::function<void()>& step);
     // Says, once a window, that the record could not be read, and empties what shows it.
     void showUnreadable();
     void loadCurrentPlayer();
     // Fills the player list, that player chosen (the first when gone), and shows the chosen one.
     void loadPlayers(std::int64_t chosen);
     void showPlayer();
+    void showThreshold(std::chrono::milliseconds threshold);
+    void showReviewFigures(const Player& player);
+    // Saves the chosen player's settings as they now stand; on a refusal, says so and shows the
+    // record's own.
+    void saveSettings(const Player& player);
     void showDrills();
     Player* chosenPlayer();
     std::optional<QString> askName(const QString& title, const QString& name);
@@ -78,6 +90,16 @@ private:
     std::vector<DrillSummary> m_drills;
     bool m_filling = false; // the window's own changes are not the user's
     bool m_toldUnreadable = false;
+    std::optional<std::int64_t> m_shownPlayer; // whose record shows: another opens on their latest drill
+    // The retention figure reads every answer: counted again only for another player or threshold,
+    // not at every table ticked (nothing is recorded while the window is open).
+    struct RetentionShown
+    {
+        std::int64_t player = 0;
+        std::chrono::milliseconds threshold{};
+        std::string text;
+    };
+    std::optional<RetentionShown> m_retention;
 
     QLabel* lblPlayer = nullptr;
     QComboBox* cboPlayer = nullptr;
@@ -87,12 +109,14 @@ private:
     QTabWidget* tabProgress = nullptr;
     std::array<QLabel*, 4> lblCounts{};
     std::array<FactGridTable*, 4> grdFacts{};
+    std::array<TablePicker*, 4> fraTables{};
     QTreeWidget* lstDrills = nullptr;
     DrillChartView* chtDrills = nullptr;
     QLabel* lblChartSummary = nullptr;
     QLabel* lblLegend = nullptr;
-    QRadioButton* optFluent3 = nullptr;
-    QRadioButton* optFluent6 = nullptr;
+    QLabel* lblReviewFigures = nullptr;
+    QLabel* lblFluent = nullptr;
+    QComboBox* cboFluent = nullptr;
     QCheckBox* chkShowClock = nullptr;
     QPushButton* btnSaveReport = nullptr;
     QPushButton* btnExportCsv = nullptr;

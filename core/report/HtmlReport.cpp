@@ -142,7 +142,9 @@ std::string htmlReport(const ReportInput& input, const Wording& wording)
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + escapeMarkup(input.language) +
                        "\"><head><meta charset=\"utf-8\">" + element("title", title) + "<style>" + std::string(style) +
                        "</style></head><body>\n<h1>" + heading + "</h1>" +
-                       element("p", fill(wording.text(Words::ReportWritten), {written})) + legend(wording) + "\n";
+                       element("p", fill(wording.text(Words::ReportWritten), {written})) + legend(wording) +
+                       element("p", wording.counted(Words::DueInAll, static_cast<long long>(input.dueToday))) +
+                       element("p", retentionText(input.retention, wording)) + "\n";
     for (const FluencyGrid& grid : input.grids)
         html += gridSection(grid, wording) + "\n";
     html += "<section>" + element("h2", wording.text(Words::ReportDrills));

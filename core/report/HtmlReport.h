@@ -3,8 +3,10 @@
 
 #include "core/record/FluencyGrid.h"
 #include "core/record/ProgressRecord.h"
+#include "core/review/Retention.h"
 #include "core/words/Wording.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +23,10 @@ struct ReportInput
     std::string language = "en";       // of the words, for the page's lang attribute
     // A moment as the desktop writes dates and times; ISO 8601 in local time when empty.
     std::function<std::string(std::int64_t utcMs)> dateTime;
+    // For the adult: the facts due for review on the day it is written, in every operation of the
+    // child's tables, and how well fluent facts lasted a long rest.
+    std::size_t dueToday = 0;
+    Retention retention;
 };
 
 // The grids of the four operations for a player, as the record stands at `nowUtcMs` in `zone`.

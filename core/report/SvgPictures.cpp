@@ -92,10 +92,11 @@ std::string svgGrid(const FluencyGrid& grid, const Wording& wording)
         for (int column = 0; column < columns; ++column) {
             const GridCell& cell = grid.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             const double left = headSide + column * cellSide;
-            svg += "<g><title>" + escapeMarkup(cellName(cell, wording)) + "</title><rect x=\"" + number(left) +
-                   "\" y=\"" + number(top) + "\" width=\"" + std::to_string(cellSide) + "\" height=\"" +
-                   std::to_string(cellSide) + "\" fill=\"" + std::string(statusColour(cell.status)) +
-                   "\" stroke=\"#ffffff\"/>" +
+            // A fact of a table not set for the child is faded, as the window dims it.
+            svg += std::string(cell.practised ? "<g>" : "<g opacity=\"0.4\">") + "<title>" +
+                   escapeMarkup(cellName(cell, wording)) + "</title><rect x=\"" + number(left) + "\" y=\"" +
+                   number(top) + "\" width=\"" + std::to_string(cellSide) + "\" height=\"" + std::to_string(cellSide) +
+                   "\" fill=\"" + std::string(statusColour(cell.status)) + "\" stroke=\"#ffffff\"/>" +
                    text(left + cellSide / 2.0, top + cellSide - 7, "middle", cellMark(cell)) + "</g>";
         }
     }

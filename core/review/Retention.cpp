@@ -11,11 +11,12 @@
 namespace {
 
 // Whether `later` came a long rest after `earlier` in the local calendar. Years of answers mostly
-// come days apart: those are told from the milliseconds alone, without asking the time zone,
-// since no two offsets of a zone are a day apart.
+// come days apart: those are told from the milliseconds alone, without asking the time zone.
+// Offsets run from 12 hours behind UTC to 14 ahead, so a zone that jumps across the date line
+// gains at most 26 hours and a midnight: under 11 days in UTC is never 14 on the calendar.
 bool longRestBetween(const Attempt& earlier, const Attempt& later, const TimeZone& zone)
 {
-    if (later.answeredAtUtcMs - earlier.answeredAtUtcMs < (longRestDays - 2) * msPerDay)
+    if (later.answeredAtUtcMs - earlier.answeredAtUtcMs < (longRestDays - 3) * msPerDay)
         return false;
     return localDay(zone, later.answeredAtUtcMs) - localDay(zone, earlier.answeredAtUtcMs) >= longRestDays;
 }

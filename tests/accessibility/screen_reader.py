@@ -246,14 +246,16 @@ def check_progress(app):
     tabs = [a.name for a in walk(progress) if a.getRoleName() == "page tab"]
     check(tabs == ["Addition", "Subtraction", "Multiplication", "Division", "Drills"], f"the tabs are named: {tabs}")
 
-    # Tab past the player's buttons to the tabs, then the arrows to Multiplication.
+    # Tab past the player's buttons to the tabs, open on the latest drill's, Division; then the
+    # arrows to Multiplication.
     focus_heard.clear()
     for _ in range(6):
         key("Tab")
         if any(role == "page tab list" for role, _, _ in focus_heard):
             break
-    check(any(role == "page tab list" for role, _, _ in focus_heard), "Tab reaches the tabs")
-    check(press_key_to("Multiplication", "page tab", "Right", times=2) is not None,
+    heard_tabs = [name for role, name, _ in focus_heard if role == "page tab list"]
+    check(heard_tabs[:1] == ["Division"], f"Tab reaches the tabs, open on the latest drill's: {heard_tabs}")
+    check(press_key_to("Multiplication", "page tab", "Left") is not None,
           "the arrow keys move to the Multiplication tab, and it is read")
     counts = [a.name for a in walk(progress) if a.getRoleName() == "label" and a.getState().contains(
         pyatspi.STATE_SHOWING) and re.fullmatch(r"\d+ fluent, \d+ slow, \d+ missed, \d+ not yet asked; \d+ due today", a.name)]

@@ -16,13 +16,15 @@ class FakeProgressRecord final : public ProgressRecord
 {
 public:
     std::vector<Player> people;
-    std::vector<DrillSummary> drillRows;                                                // any order
-    std::vector<AnswerRow> answerRows;                                                  // oldest first
-    int writes = 0;                                                                     // calls that changed something
+    std::vector<DrillSummary> drillRows; // any order
+    std::vector<AnswerRow> answerRows;   // oldest first
+    int writes = 0;                      // calls that changed something
+    bool refuseSettings = false;         // saveSettings changes nothing and says so, as a full disk would
     RecordHealth shownHealth{true, RecordFault::None, {}, "/home/ada/progress.sqlite"}; // what health() answers
     // What every read throws, as from a damaged page, once `readsLeft` reads have succeeded.
     std::optional<std::string> readFault;
     mutable int readsLeft = 0;
+    mutable int wholeReads = 0; // readings of every answer, one at a time
 
     Player& add(const std::string& name)
     {
@@ -86,10 +88,11 @@ public:
     bool saveSettings(const Player& player) override
     {
         Player* found = find(player.id);
-        if (!found)
+        if (!found || refuseSettings)
             return false;
         found->fluencyThreshold = player.fluencyThreshold;
         found->showClock = player.showClock;
+        found->tables = player.tables;
         ++writes;
         return true;
     }
@@ -128,6 +131,12 @@ public:
                 theirs.push_back(row);
         }
         return theirs;
+    }
+
+    void forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const override
+    {
+        ++wholeReads;
+        ProgressRecord::forEachAnswer(player, take);
     }
 
     RecordHealth health() const override { return shownHealth; }

@@ -128,6 +128,11 @@ TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
     // Measured once the window has settled at the size it opens with (a platform may still move
     // it into place just after it shows).
     QTest::qWait(10);
+    // On a small screen at a large type it opens scrolled: grown first to show all of it.
+    auto* scroll = window->findChild<QScrollArea*>(u"scrProgress"_s);
+    ASSERT_NE(scroll, nullptr);
+    window->resize(window->size() + (scroll->widget()->size() - scroll->viewport()->size()).expandedTo({0, 0}));
+    QTest::qWait(10);
     window->layout()->activate();
     const QSize before = tabs->size();
     window->resize(window->size() + QSize(100, 80));
@@ -136,10 +141,10 @@ TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
     // At least the height it gains: a line of words that wraps may need less room once wider.
     EXPECT_GE(tabs->height(), before.height() + 80) << "the tabs take the height the window gains";
 
-    const std::vector<QString> expected{u"cboPlayer"_s,    u"btnAdd"_s,     u"btnRename"_s,    u"btnRemove"_s,
-                                        u"tabProgress"_s,  u"grdAdd"_s,     u"lstDrills"_s,    u"chtDrills"_s,
-                                        u"optFluent3"_s,   u"optFluent6"_s, u"chkShowClock"_s, u"btnSaveReport"_s,
-                                        u"btnExportCsv"_s, u"btnClose"_s};
+    const std::vector<QString> expected{u"cboPlayer"_s,       u"btnAdd"_s,        u"btnRename"_s,    u"btnRemove"_s,
+                                        u"tabProgress"_s,     u"grdAdd"_s,        u"chkTableAdd2"_s, u"chkTableAdd10"_s,
+                                        u"btnAllTablesAdd"_s, u"lstDrills"_s,     u"chtDrills"_s,    u"cboFluent"_s,
+                                        u"chkShowClock"_s,    u"btnSaveReport"_s, u"btnExportCsv"_s, u"btnClose"_s};
     std::vector<QString> chain;
     QWidget* next = window->findChild<QWidget*>(expected.front());
     for (int step = 0; step < 1000 && chain.size() < expected.size(); ++step, next = next->nextInFocusChain()) {
@@ -149,4 +154,50 @@ TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
             chain.push_back(next->objectName());
     }
     EXPECT_EQ(chain, expected);
+}
+
+// The boxes of the tables take as many lines as the width needs, each whole and apart, below the
+// grid and within their frame.
+TEST_F(LaidOutWindow, progressLaysTheTablesOutInLinesThatFitItsWidth)
+{
+    record.people.front().tables = {{"add", {3}}};
+    record.addDrill(record.people.front().id, {0, 1'700'000'000'000, "add", 20, true, DrillKind::Tables},
+                    std::chrono::seconds(300));
+    Form* window = rig.show(FormNames::frmProgress);
+    QTest::qWait(10);
+    auto* frame = window->findChild<QWidget*>(u"fraTablesAdd"_s);
+    auto* grid = window->findChild<QWidget*>(u"grdAdd"_s);
+    ASSERT_TRUE(frame && grid);
+    std::vector<QRect> placed;
+    for (int table = 2; table <= 20; ++table)
+        placed.push_back(window->findChild<QWidget*>(u"chkTableAdd%1"_s.arg(table))->geometry());
+    placed.push_back(window->findChild<QWidget*>(u"btnAllTablesAdd"_s)->geometry());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(frame->rect().contains(placed[i]));
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(placed[i].intersects(placed[j])) << j;
+    }
+    EXPECT_LE(grid->geometry().bottom(), frame->geometry().top());
+    EXPECT_GT(placed.back().top(), placed.front().top()) << "nineteen tables and the button take two lines or more";
+}
+
+// However small the screen, Tab brings each control it visits into view.
+TEST_F(LaidOutWindow, progressScrollsEachControlTabReachesIntoView)
+{
+    Form* window = rig.show(FormNames::frmProgress);
+    QTest::qWait(10);
+    auto* scroll = window->findChild<QScrollArea*>(u"scrProgress"_s);
+    ASSERT_NE(scroll, nullptr);
+    window->findChild<QWidget*>(u"cboPlayer"_s)->setFocus();
+    for (int step = 0; step < 40 && QApplication::focusWidget()->objectName() != u"btnClose"_s; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        SCOPED_TRACE(focused->objectName().toStdString());
+        const QRect where(focused->mapTo(scroll->viewport(), QPoint(0, 0)), focused->size());
+        const QRect view = scroll->viewport()->rect();
+        // Whole, or as much as the view holds of a grid taller than it.
+        EXPECT_TRUE(view.contains(where) || (where.height() > view.height() && view.intersects(where)));
+    }
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"btnClose"_s);
 }

@@ -7,6 +7,8 @@
 #include "platform/Prompts.h"
 #include "screens/Screens.h"
 
+#include "platform/TablePicker.h"
+
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QCheckBox>
@@ -15,7 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +69,13 @@ QString cellName(QTableWidget* grid, int row, int column)
     return cell ? cell->text(QAccessible::Name) : QString();
 }
 
+QDate dayOf(std::int64_t utcMs, int daysLater)
+{
+    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC).date().addDays(daysLater);
+}
+
+constexpr std::int64_t day = 86'400'000;
+
 } // namespace
 
 class ProgressScreen : public testing::Test
@@ -107,12 +116,12 @@ TEST_F(ProgressScreen, theGridsShowEachFactsStandingByColourMarkAndName)
     ASSERT_NE(multiply, nullptr);
     EXPECT_EQ(multiply->rowCount(), 11) << "tables 2 to 12";
     EXPECT_EQ(multiply->columnCount(), 12);
-    EXPECT_EQ(cellName(multiply, 7 - 2, 8 - 1), u"7 times 8: fluent"_s);
-    EXPECT_EQ(cellName(multiply, 9 - 2, 6 - 1), u"9 times 6: slow"_s);
+    EXPECT_EQ(cellName(multiply, 7 - 2, 8 - 1), u"7 times 8: fluent, due today"_s) << "back after its rest";
+    EXPECT_TRUE(cellName(multiply, 9 - 2, 6 - 1).startsWith(u"9 times 6: slow, comes back on "_s));
     EXPECT_EQ(cellName(multiply, 0, 0), u"2 times 1: not yet asked"_s);
-    EXPECT_EQ(multiply->item(7 - 2, 8 - 1)->text(), QString::fromUtf8("\u2713"));
+    EXPECT_EQ(multiply->item(7 - 2, 8 - 1)->text(), QString::fromUtf8("\u2713\u21bb"));
     EXPECT_NE(multiply->item(7 - 2, 8 - 1)->background(), multiply->item(9 - 2, 6 - 1)->background());
-    const QString counts = u"1 fluent, 1 slow, 0 missed, 130 not yet asked; 0 due today"_s;
+    const QString counts = u"1 fluent, 1 slow, 0 missed, 130 not yet asked; 1 due today"_s;
     EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(), counts);
     EXPECT_EQ(multiply->accessibleDescription(), counts) << "a reader that Tabs into the grid passes the label by";
 
@@ -122,22 +131,30 @@ TEST_F(ProgressScreen, theGridsShowEachFactsStandingByColourMarkAndName)
 }
 
 // Missed long ago, 12 - 5 is due; 9 X 6, slow since an hour ago, comes back tomorrow.
-TEST_F(ProgressScreen, theFactsDueTodayAreCountedMarkedAndNamedAndTheOthersTellWhenTheyComeBack)
+TEST_F(ProgressScreen, theFactsDueTodayAreCountedMarkedAndNamedAndTheOthersTellTheDayTheyComeBack)
 {
     open();
     auto* subtract = find<FactGridTable>(u"grdSubtract"_s);
     EXPECT_EQ(cellName(subtract, 5 - 2, 7 - 1), u"12 minus 5: missed, due today"_s);
     EXPECT_EQ(find<QLabel>(u"lblCountsSubtract"_s)->text(),
               u"0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"_s);
-    EXPECT_EQ(subtract->item(5 - 2, 7 - 1)->text(), QString::fromUtf8("\u2717!")) << "marked by more than colour";
+    EXPECT_EQ(subtract->item(5 - 2, 7 - 1)->text(), QString::fromUtf8("\u2717\u21bb")) << "marked by more than colour";
     EXPECT_TRUE(subtract->item(5 - 2, 7 - 1)->font().bold());
-    EXPECT_TRUE(find<QLabel>(u"lblLegend"_s)->text().contains(u"due today"_s));
+    QStyleOptionViewItem option;
+    option.initFrom(subtract);
+    const QModelIndex due = subtract->model()->index(5 - 2, 7 - 1);
+    EXPECT_LE(subtract->itemDelegate()->sizeHint(option, due).width(), subtract->columnWidth(7 - 1))
+        << "the bold mark and the due mark whole, not cut short";
+    const QString legend = find<QLabel>(u"lblLegend"_s)->text();
+    EXPECT_TRUE(legend.contains(QString::fromUtf8("~\u21bb</b>&nbsp;</span> due today"))) << legend.toStdString();
 
-    QTableWidgetItem* slow = find<FactGridTable>(u"grdMultiply"_s)->item(9 - 2, 6 - 1);
-    const QDate tomorrow = QDateTime::fromMSecsSinceEpoch(rig.wallClock.utcMs, Qt::UTC).date().addDays(1);
-    const QString comesBack = u"Comes back for review on "_s + QLocale().toString(tomorrow, QLocale::ShortFormat);
-    EXPECT_EQ(slow->data(Qt::AccessibleDescriptionRole).toString(), comesBack);
-    EXPECT_EQ(slow->toolTip(), u"9 times 6: slow\n"_s + comesBack);
+    auto* multiply = find<FactGridTable>(u"grdMultiply"_s);
+    QTableWidgetItem* slow = multiply->item(9 - 2, 6 - 1);
+    // The day as a parent reads it, in the desktop's long date format.
+    const QString name =
+        u"9 times 6: slow, comes back on "_s + QLocale().toString(dayOf(rig.wallClock.utcMs, 1), QLocale::LongFormat);
+    EXPECT_EQ(slow->toolTip(), name);
+    EXPECT_EQ(cellName(multiply, 9 - 2, 6 - 1), name);
     EXPECT_EQ(slow->text(), u"~"_s);
 }
 
@@ -219,23 +236,57 @@ TEST_F(ProgressScreen, playersAreAddedRenamedAndRemovedAfterAQuestionThatNamesWh
     EXPECT_FALSE(find<QPushButton>(u"btnRemove"_s)->isEnabled());
 }
 
-TEST_F(ProgressScreen, settingsAreSavedAndAGentleThresholdRejudgesTheFacts)
+TEST_F(ProgressScreen, theFourThresholdsAreSavedAndShown_andEachRejudgesTheFacts)
 {
+    // 9 X 6 twice in 4.5 s: fluent only for a time of 6 seconds or more.
+    record.addAnswer(record.drillRows[0].id, {9, "X", 6, 54}, {0, 4500ms, rig.wallClock.utcMs - 1'800'000});
     open();
-    EXPECT_TRUE(find<QRadioButton>(u"optFluent3"_s)->isChecked());
-    EXPECT_TRUE(find<QCheckBox>(u"chkShowClock"_s)->isChecked());
-
-    rig.click(FormNames::frmProgress, u"optFluent6"_s);
-    EXPECT_EQ(record.people[0].fluencyThreshold, 6000ms);
-    EXPECT_EQ(cellName(find<FactGridTable>(u"grdMultiply"_s), 9 - 2, 6 - 1), u"9 times 6: slow"_s)
-        << "one quick try of three is not yet fluent";
-    EXPECT_EQ(find<QLabel>(u"lblCountsMultiply"_s)->text(),
-              u"1 fluent, 1 slow, 0 missed, 130 not yet asked; 0 due today"_s);
+    auto* tabs = find<QTabWidget>(u"tabProgress"_s);
+    tabs->setCurrentIndex(4);
+    auto* fluent = find<QComboBox>(u"cboFluent"_s);
+    EXPECT_EQ(fluent->currentText(), u"3 seconds"_s) << "the threshold of a player made before there were four";
+    fluent->setFocus();
+    const struct
+    {
+        Qt::Key key;
+        QString shown;
+        std::chrono::milliseconds saved;
+        const char16_t* nineTimesSix;
+    } steps[] = {
+        {Qt::Key_Down, u"6 seconds"_s, 6000ms, u"fluent"},
+        {Qt::Key_Down, u"12 seconds"_s, 12000ms, u"fluent"},
+        {Qt::Key_Home, u"2 seconds"_s, 2000ms, u"slow"},
+        {Qt::Key_Down, u"3 seconds"_s, 3000ms, u"slow"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shown.toStdString());
+        QTest::keyClick(fluent, step.key);
+        EXPECT_EQ(fluent->currentText(), step.shown);
+        EXPECT_EQ(record.people[0].fluencyThreshold, step.saved);
+        EXPECT_EQ(rig.state.CurrentPlayer.fluencyThreshold, step.saved) << "the player who is playing follows";
+        const QString name = cellName(find<FactGridTable>(u"grdMultiply"_s), 9 - 2, 6 - 1);
+        EXPECT_TRUE(name.startsWith(u"9 times 6: "_s + QString::fromUtf16(step.nineTimesSix))) << name.toStdString();
+    }
+    EXPECT_EQ(fluent->count(), 4);
+    EXPECT_EQ(tabs->currentIndex(), 4) << "a change keeps the page the adult is on";
 
     find<QCheckBox>(u"chkShowClock"_s)->click();
     EXPECT_FALSE(record.people[0].showClock);
     EXPECT_FALSE(rig.state.CurrentPlayer.showClock);
-    EXPECT_EQ(rig.state.CurrentPlayer.fluencyThreshold, 6000ms);
+    EXPECT_EQ(rig.state.CurrentPlayer.fluencyThreshold, 3000ms);
+}
+
+TEST_F(ProgressScreen, aThresholdThatIsNoneOfTheChoicesShowsAsItIsUntilAnotherIsChosen)
+{
+    for (const auto& [saved, shown] : {std::pair{4500ms, u"4.5 seconds"_s}, std::pair{20000ms, u"20 seconds"_s}}) {
+        record.people[0].fluencyThreshold = saved;
+        open();
+        auto* fluent = find<QComboBox>(u"cboFluent"_s);
+        EXPECT_EQ(fluent->currentText(), shown);
+        EXPECT_EQ(fluent->count(), 5) << "the four choices and the record's own";
+        EXPECT_EQ(record.writes, 0) << "showing it saves nothing";
+        rig.forms.unload(rig.loaded(FormNames::frmProgress));
+    }
 }
 
 TEST_F(ProgressScreen, aRecordThatCannotBeReadIsToldOnce_andNothingShowsAsNotYetAsked)
@@ -255,6 +306,7 @@ TEST_F(ProgressScreen, aRecordThatCannotBeReadIsToldOnce_andNothingShowsAsNotYet
         EXPECT_TRUE(find<QLabel>(u"lblCounts"_s + name)->text().isEmpty());
     }
     EXPECT_EQ(find<QTreeWidget>(u"lstDrills"_s)->topLevelItemCount(), 0);
+    EXPECT_TRUE(find<QLabel>(u"lblReviewFigures"_s)->text().isEmpty()) << "no figure of what could not be read";
     EXPECT_FALSE(find<QTabWidget>(u"tabProgress"_s)->isEnabled());
     EXPECT_TRUE(prompts.asked.empty()) << "no report of what could not be read";
 }
@@ -269,7 +321,11 @@ TEST_F(ProgressScreen, saveReportAndExportCsvWriteTheFilesOrSayWhyNot)
     EXPECT_TRUE(rig.messages.shown.empty());
     QFile report(dir.filePath(u"ada.html"_s));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(report.readAll().contains("7 times 8: fluent"));
+    const QByteArray html = report.readAll();
+    EXPECT_TRUE(html.contains("7 times 8: fluent"));
+    // Written at the computer's own time, later than the window's clock: 9 X 6 is due by then too.
+    EXPECT_TRUE(html.contains("<p>Due for review today: 3 facts in all.</p>"));
+    EXPECT_TRUE(html.contains("<p>No fluent fact has been re-checked after a rest of two weeks yet.</p>"));
     QFile csv(dir.filePath(u"ada.csv"_s));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().count("\r\n"), 5) << "the header and four answers";
@@ -399,4 +455,118 @@ TEST_F(WhoIsPlaying, onePlayerAButtonInNameOrderChosenByArrowsAndEnter)
     rig.press(FormNames::frmWhoIsPlaying, Qt::Key_Return);
     EXPECT_EQ(rig.state.CurrentPlayer.name, "Bo & Co");
     EXPECT_EQ(rig.loadedForms(), std::vector<QString>{FormNames::frmChoose});
+}
+
+TEST_F(ProgressScreen, tickedTablesAreSavedAtOnceAndTheGridDimsTheRest_allTablesClearsThem)
+{
+    open();
+    auto* grid = find<FactGridTable>(u"grdMultiply"_s);
+    auto* seven = find<QCheckBox>(u"chkTableMultiply7"_s);
+    auto* all = find<QPushButton>(u"btnAllTablesMultiply"_s);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_TRUE(find<QCheckBox>(u"chkTableMultiply12"_s)->isVisible());
+    EXPECT_FALSE(find<QCheckBox>(u"chkTableMultiply13"_s)->isVisible()) << "a box for each row of the grid";
+    EXPECT_FALSE(all->isEnabled()) << "none ticked is all tables already";
+    EXPECT_TRUE(find<QLabel>(u"lblTablesMultiply"_s)->text().startsWith(u"None ticked: all tables"_s));
+
+    seven->setFocus();
+    QTest::keyClick(seven, Qt::Key_Space);
+    const std::map<std::string, std::set<int>, std::less<>> sevens{{"multiply", {7}}};
+    EXPECT_EQ(record.people[0].tables, sevens);
+    EXPECT_EQ(rig.state.CurrentPlayer.tables, sevens) << "the player who is playing follows";
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(seven);
+    EXPECT_EQ(box->text(QAccessible::Name), u"Table 7"_s);
+    EXPECT_TRUE(box->state().checked);
+    EXPECT_TRUE(all->isEnabled());
+
+    // A table holds both orders: 7 X 8 and 3 X 7 are practised, 3 X 4 is not.
+    const QColor notYetAsked(u"#eeeeee"_s);
+    const struct
+    {
+        int table;
+        int number;
+        QString name;
+        bool dimmed;
+    } cells[] = {
+        {7, 8, u"7 times 8: fluent, due today"_s, false},
+        {3, 7, u"3 times 7: not yet asked"_s, false},
+        {3, 4, u"3 times 4: not yet asked, not set"_s, true},
+        {12, 12, u"12 times 12: not yet asked, not set"_s, true},
+    };
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.name.toStdString());
+        EXPECT_EQ(cellName(grid, cell.table - 2, cell.number - 1), cell.name);
+        QTableWidgetItem* item = grid->item(cell.table - 2, cell.number - 1);
+        EXPECT_EQ(item->foreground().color() == FactGridTable::dimmedText(), cell.dimmed);
+        if (cell.number != 8) {
+            EXPECT_EQ(item->background().color(), cell.dimmed ? FactGridTable::dimmed(notYetAsked) : notYetAsked);
+        }
+    }
+    EXPECT_EQ(grid->verticalHeaderItem(3 - 2)->foreground().color(), FactGridTable::dimmedText());
+    EXPECT_NE(grid->verticalHeaderItem(7 - 2)->foreground().color(), FactGridTable::dimmedText());
+
+    rig.click(FormNames::frmProgress, u"btnAllTablesMultiply"_s);
+    EXPECT_TRUE(record.people[0].tables.empty()) << "none set: every table";
+    EXPECT_TRUE(rig.state.CurrentPlayer.tables.empty());
+    EXPECT_FALSE(seven->isChecked());
+    EXPECT_EQ(cellName(grid, 3 - 2, 4 - 1), u"3 times 4: not yet asked"_s);
+    EXPECT_NE(grid->item(3 - 2, 4 - 1)->foreground().color(), FactGridTable::dimmedText());
+    EXPECT_FALSE(all->isEnabled());
+}
+
+TEST_F(ProgressScreen, tablesTheRecordRefusesToSaveAreToldAndShowAsTheRecordHoldsThem)
+{
+    record.people[0].tables = {{"add", {2, 5}}};
+    open();
+    find<QTabWidget>(u"tabProgress"_s)->setCurrentIndex(0);
+    EXPECT_TRUE(find<QCheckBox>(u"chkTableAdd5"_s)->isChecked());
+    record.refuseSettings = true;
+    rig.click(FormNames::frmProgress, u"chkTableAdd9"_s);
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].message.text, u"The settings could not be saved."_s);
+    EXPECT_FALSE(find<QCheckBox>(u"chkTableAdd9"_s)->isChecked()) << "what the record holds";
+    EXPECT_TRUE(find<QCheckBox>(u"chkTableAdd5"_s)->isChecked());
+    EXPECT_EQ(cellName(find<FactGridTable>(u"grdAdd"_s), 9 - 2, 3 - 1), u"9 plus 3: not yet asked, not set"_s);
+}
+
+TEST_F(ProgressScreen, opensOnTheOperationOfThePlayersLatestDrill_alsoWhenAnotherIsChosen)
+{
+    const PlayerId bo = record.add("Bo").id;
+    record.addDrill(bo, {0, 1'700'000'000'000, "divide", 10, false, DrillKind::Tables}, 60s);
+    // A review is kept under the operation most of its facts are of.
+    record.addDrill(bo, {0, 1'700'200'000'000, "subtract", 10, false, DrillKind::Review}, 30s);
+    record.add("Cy");
+    open();
+    auto* tabs = find<QTabWidget>(u"tabProgress"_s);
+    auto* players = find<QComboBox>(u"cboPlayer"_s);
+    const struct
+    {
+        QString player;
+        int tab;
+    } cases[] = {{u"Ada"_s, 2}, {u"Bo"_s, 1}, {u"Cy"_s, 0}, {u"Ada"_s, 2}};
+    for (const auto& c : cases) {
+        players->setCurrentText(c.player);
+        EXPECT_EQ(tabs->currentIndex(), c.tab) << c.player.toStdString();
+    }
+}
+
+TEST_F(ProgressScreen, theAdultReadsTheFactsDueInAllAndHowWellFluentFactsLastedARest)
+{
+    // 3 X 4 fluent, then quick and clean again after three weeks: it stayed.
+    const DrillId drill = record.addDrill(ada, {0, 1'600'000'000'000, "multiply", 10, true, DrillKind::Tables}, 60s).id;
+    for (const std::int64_t daysAgo : {40, 40, 19})
+        record.addAnswer(drill, {3, "X", 4, 12}, {0, 1000ms, rig.wallClock.utcMs - daysAgo * day});
+    open();
+    auto* figures = find<QLabel>(u"lblReviewFigures"_s);
+    // Due: 7 X 8 and 3 X 4 after their rests, 12 - 5 missed.
+    const QString kept = u"Kept after a rest of two weeks or more: 1 of 1 fluent fact re-checked stayed fluent."_s;
+    EXPECT_EQ(figures->text(), u"Due for review today: 3 facts in all.\n"_s + kept);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(figures)->text(QAccessible::Name), figures->text())
+        << "a screen reader reads it";
+
+    const int reads = record.wholeReads;
+    rig.click(FormNames::frmProgress, u"chkTableMultiply7"_s);
+    EXPECT_EQ(figures->text(), u"Due for review today: 2 facts in all.\n"_s + kept)
+        << "only the child's tables come back";
+    EXPECT_EQ(record.wholeReads, reads) << "a table ticked does not read every answer again";
 }

@@ -4,6 +4,8 @@
 
 #include "fakes/FakeProgressRecord.h"
 
+#include "core/record/CalendarTime.h"
+
 #include "platform/TranslatedWording.h"
 #include "platform/Translation.h"
 
@@ -11,9 +13,11 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -279,8 +283,14 @@ private:
             if (!control->isVisibleTo(form))
                 continue;
             EXPECT_TRUE(showsWhole(*control)) << name << ": " << shownText(control).toStdString();
-            const QRect inWindow(control->mapTo(form, QPoint(0, 0)), control->size());
-            EXPECT_TRUE(form->rect().contains(inWindow)) << name << " reaches out of its window";
+            // What a window scrolls is in it once scrolled to: it must lie within what scrolls.
+            QWidget* within = form;
+            for (QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
+                if (scroll->widget() && scroll->widget()->isAncestorOf(control))
+                    within = scroll->widget();
+            }
+            const QRect inWindow(control->mapTo(within, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(within->rect().contains(inWindow)) << name << " reaches out of its window";
         }
     }
 };
@@ -382,4 +392,20 @@ TEST(PolishGreeting, countsTodaysReviewInThreeForms)
     };
     for (const auto& c : cases)
         EXPECT_EQ(wording.counted(Words::TodaysReview, c.count), c.text);
+}
+
+TEST(TranslatedWording, writesTheDayAReviewComesBackInTheDesktopsLongDateFormat)
+{
+    const QLocale before;
+    const struct
+    {
+        QLocale locale;
+        const char* day;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "Dienstag, 22. Dezember 2026"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "Tuesday, December 22, 2026"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(TranslatedWording().dayText(daysFromCivil(2026, 12, 22)), c.day);
+    }
+    QLocale::setDefault(before);
 }

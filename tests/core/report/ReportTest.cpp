@@ -179,7 +179,7 @@ protected:
     std::string report()
     {
         const auto drills = record.drills(player.id);
-        return htmlReport({player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}});
+        return htmlReport({player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}});
     }
 
     FakeProgressRecord record;
@@ -236,12 +236,58 @@ TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
 {
     // The answers are dated 1 January 1970; written the next day, the missed fact is due.
     const auto drills = record.drills(player.id);
-    const std::string html = htmlReport(
-        {player, playerGrids(record, player, drills, utcZone(), msPerDay), drills, msPerDay, &utcZone(), "en", {}});
+    const std::string html = htmlReport({player,
+                                         playerGrids(record, player, drills, utcZone(), msPerDay),
+                                         drills,
+                                         msPerDay,
+                                         &utcZone(),
+                                         "en",
+                                         {},
+                                         0,
+                                         {}});
     EXPECT_NE(html.find("<title>12 minus 5: missed, due today</title>"), std::string::npos);
     EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"), std::string::npos);
     EXPECT_NE(html.find("\u2717\u21bb</text>"), std::string::npos) << "the mark in the grid's picture";
     EXPECT_NE(html.find("~\u21bb</span> due today"), std::string::npos) << "and in the legend";
     EXPECT_NE(report().find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 0 due today"), std::string::npos)
         << "the day of the answers: nothing due yet";
+}
+
+TEST_F(HtmlReportTest, tellsTheAdultWhatIsDueInAllAndHowWellFluentFactsLastedARest)
+{
+    const auto drills = record.drills(player.id);
+    const struct
+    {
+        std::size_t due;
+        Retention retention;
+        const char* dueLine;
+        const char* keptLine;
+    } cases[] = {
+        {0,
+         {},
+         "<p>Due for review today: 0 facts in all.</p>",
+         "<p>No fluent fact has been re-checked after a rest of two weeks yet.</p>"},
+        {1,
+         {20, 18},
+         "<p>Due for review today: 1 fact in all.</p>",
+         "<p>Kept after a rest of two weeks or more: 18 of 20 fluent facts re-checked stayed fluent.</p>"},
+    };
+    for (const auto& c : cases) {
+        ReportInput input{player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}};
+        input.dueToday = c.due;
+        input.retention = c.retention;
+        const std::string html = htmlReport(input);
+        EXPECT_NE(html.find(c.dueLine), std::string::npos) << c.due;
+        EXPECT_NE(html.find(c.keptLine), std::string::npos) << c.due;
+    }
+}
+
+TEST_F(HtmlReportTest, fadesTheFactsOfTablesNotSetForTheChild)
+{
+    player.tables = {{"multiply", {7}}};
+    const std::string html = report();
+    EXPECT_NE(html.find("<g><title>7 times 8: fluent, comes back on 1970-01-05</title>"), std::string::npos);
+    EXPECT_NE(html.find("<g><title>3 times 7: not yet asked</title>"), std::string::npos) << "both orders";
+    EXPECT_NE(html.find("<g opacity=\"0.4\"><title>3 times 4: not yet asked, not set</title>"), std::string::npos);
+    EXPECT_NE(html.find("<g><title>3 plus 4: not yet asked</title>"), std::string::npos) << "another operation's own";
 }

@@ -11,6 +11,33 @@ namespace {
 
 const CentralEuropeZone zone;
 
+constexpr std::int64_t hour = 3'600'000;
+
+// Twelve hours behind UTC until `jump`, fourteen ahead from then on: the widest change of
+// offset there is, as from one side of the date line to the other.
+class JumpingZone final : public TimeZone
+{
+public:
+    explicit JumpingZone(std::int64_t jump)
+        : m_jump(jump)
+    {}
+    std::int64_t offsetMs(std::int64_t utcMs) const override
+    {
+        ++asked;
+        return utcMs < m_jump ? -12 * hour : 14 * hour;
+    }
+
+    mutable int asked = 0;
+
+private:
+    std::int64_t m_jump;
+};
+
+Retention countOf(const std::vector<Attempt>& attempts, const TimeZone& zone)
+{
+    return retentionOf({{{7, "X", 8, 56}, attempts}}, 3s, zone);
+}
+
 // Answered on the local day `day` of 2026 (1 = 1 January) at hh:mm.
 AnswerRow row(const Fact& fact, std::chrono::milliseconds time, int wrong, int day, int hour = 17, int minute = 0)
 {
@@ -64,4 +91,22 @@ TEST(Retention, saysWhatItFoundOrThatThereIsNothingYet)
               "Kept after a rest of two weeks or more: 3 of 4 fluent facts re-checked stayed fluent.");
     EXPECT_EQ(retentionText({1, 1}),
               "Kept after a rest of two weeks or more: 1 of 1 fluent fact re-checked stayed fluent.");
+}
+
+TEST(Retention, asksTheZoneOnlyNearALongRest_yetMissesNoneAcrossTheWidestChangeOfOffset)
+{
+    // A minute before local midnight on day 0, twelve hours behind; then local midnight of day 14,
+    // fourteen ahead: under 12 days apart in UTC, 14 on the calendar.
+    const std::int64_t first = msPerDay - 60'000 + 12 * hour;
+    const std::int64_t fourteenthDay = 14 * msPerDay - 14 * hour;
+    const JumpingZone zone(fourteenthDay);
+    EXPECT_EQ(countOf({{0, 1s, first - hour}, {0, 1s, first}, {0, 1s, fourteenthDay}}, zone), (Retention{1, 1}));
+
+    // A year of daily answers: no rest long enough to ask the zone about.
+    std::vector<Attempt> daily;
+    for (std::int64_t day = 0; day < 365; ++day)
+        daily.push_back({0, 1s, day * msPerDay});
+    const JumpingZone never(0);
+    EXPECT_EQ(countOf(daily, never), (Retention{0, 0}));
+    EXPECT_EQ(never.asked, 0);
 }
