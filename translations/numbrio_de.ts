@@ -71,13 +71,6 @@
     </message>
 </context>
 <context>
-    <name>FactGridTable</name>
-    <message>
-        <source>Comes back for review on %1</source>
-        <translation>Zur Wiederholung wieder am %1</translation>
-    </message>
-</context>
-<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -235,6 +228,29 @@ und eine neue Aufzeichnung wurde begonnen.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Für %1 ausgewählte Reihen: %2. Keine Zahlen dieser Übung reichen so weit. Ändere die Reihen unter Fortschritt.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicker</name>
+    <message>
+        <source>Tables practised</source>
+        <translation>Geübte Reihen</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>A&amp;ll tables</source>
+        <translation>A&amp;lle Reihen</translation>
+    </message>
+    <message>
+        <source>None ticked: all tables are practised. Tick tables to practise only those.</source>
+        <translation>Keine angekreuzt: Alle Reihen werden geübt. Kreuze Reihen an, um nur diese zu üben.</translation>
+    </message>
+    <message>
+        <source>Only the ticked tables are drilled and reviewed, each fact both ways round. None ticked: all tables.</source>
+        <translation>Nur die angekreuzten Reihen werden geübt und wiederholt, jede Aufgabe in beiden Richtungen. Keine angekreuzt: alle Reihen.</translation>
     </message>
 </context>
 <context>
@@ -802,14 +818,6 @@ Addition, Subtraktion, Multiplikation oder Division.</translation>
         <translation>Einstellungen des Spielers</translation>
     </message>
     <message>
-        <source>Fluent within &amp;3 seconds</source>
-        <translation>Sicher in &amp;3 Sekunden</translation>
-    </message>
-    <message>
-        <source>Within &amp;6 seconds (gentle)</source>
-        <translation>In &amp;6 Sekunden (sanft)</translation>
-    </message>
-    <message>
         <source>Show the &amp;clock while playing</source>
         <translation>&amp;Uhr beim Spielen zeigen</translation>
     </message>
@@ -920,6 +928,22 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>%1 entfernen?
 
 Damit werden die Übungen von %1 (%2) und alle Antworten darin endgültig gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>&amp;Fluent within:</source>
+        <translation>&amp;Sicher innerhalb von:</translation>
+    </message>
+    <message>
+        <source>Fluent within</source>
+        <translation>Sicher innerhalb von</translation>
+    </message>
+    <message>
+        <source>table not set</source>
+        <translation>Reihe nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
     </message>
 </context>
 <context>

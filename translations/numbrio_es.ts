@@ -71,13 +71,6 @@
     </message>
 </context>
 <context>
-    <name>FactGridTable</name>
-    <message>
-        <source>Comes back for review on %1</source>
-        <translation>Vuelve para repaso el %1</translation>
-    </message>
-</context>
-<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -235,6 +228,29 @@ y se ha empezado un registro nuevo.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tablas elegidas para %1: %2. Ningún número de este ejercicio llega tan lejos. Cambia las tablas en Progreso.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicker</name>
+    <message>
+        <source>Tables practised</source>
+        <translation>Tablas practicadas</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tabla del %1</translation>
+    </message>
+    <message>
+        <source>A&amp;ll tables</source>
+        <translation>&amp;Todas las tablas</translation>
+    </message>
+    <message>
+        <source>None ticked: all tables are practised. Tick tables to practise only those.</source>
+        <translation>Ninguna marcada: se practican todas las tablas. Marca tablas para practicar solo esas.</translation>
+    </message>
+    <message>
+        <source>Only the ticked tables are drilled and reviewed, each fact both ways round. None ticked: all tables.</source>
+        <translation>Solo se practican y repasan las tablas marcadas, cada operación en los dos sentidos. Ninguna marcada: todas las tablas.</translation>
     </message>
 </context>
 <context>
@@ -802,14 +818,6 @@ Suma, Resta, Multiplicación o División.</translation>
         <translation>Ajustes del jugador</translation>
     </message>
     <message>
-        <source>Fluent within &amp;3 seconds</source>
-        <translation>Dominado en &amp;3 segundos</translation>
-    </message>
-    <message>
-        <source>Within &amp;6 seconds (gentle)</source>
-        <translation>En &amp;6 segundos (suave)</translation>
-    </message>
-    <message>
         <source>Show the &amp;clock while playing</source>
         <translation>Mostrar el &amp;reloj al jugar</translation>
     </message>
@@ -920,6 +928,22 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>¿Quitar a %1?
 
 Se borrarán para siempre los ejercicios de %1 (%2) con todas sus respuestas. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>&amp;Fluent within:</source>
+        <translation>&amp;Dominado en menos de:</translation>
+    </message>
+    <message>
+        <source>Fluent within</source>
+        <translation>Dominado en menos de</translation>
+    </message>
+    <message>
+        <source>table not set</source>
+        <translation>tabla no elegida</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
     </message>
 </context>
 <context>

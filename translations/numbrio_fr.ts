@@ -71,13 +71,6 @@
     </message>
 </context>
 <context>
-    <name>FactGridTable</name>
-    <message>
-        <source>Comes back for review on %1</source>
-        <translation>Revient en révision le %1</translation>
-    </message>
-</context>
-<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -235,6 +228,29 @@ et un nouveau relevé a été commencé.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tables choisies pour %1&#xa0;: %2. Aucun nombre de cet exercice ne va jusque-là. Change les tables dans Progrès.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicker</name>
+    <message>
+        <source>Tables practised</source>
+        <translation>Tables travaillées</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Table de %1</translation>
+    </message>
+    <message>
+        <source>A&amp;ll tables</source>
+        <translation>&amp;Toutes les tables</translation>
+    </message>
+    <message>
+        <source>None ticked: all tables are practised. Tick tables to practise only those.</source>
+        <translation>Aucune cochée&#xa0;: toutes les tables sont travaillées. Coche des tables pour ne travailler qu&apos;elles.</translation>
+    </message>
+    <message>
+        <source>Only the ticked tables are drilled and reviewed, each fact both ways round. None ticked: all tables.</source>
+        <translation>Seules les tables cochées sont travaillées et révisées, chaque calcul dans les deux sens. Aucune cochée&#xa0;: toutes les tables.</translation>
     </message>
 </context>
 <context>
@@ -802,14 +818,6 @@ Addition, Soustraction, Multiplication ou Division.</translation>
         <translation>Réglages du joueur</translation>
     </message>
     <message>
-        <source>Fluent within &amp;3 seconds</source>
-        <translation>Acquis en &amp;3 secondes</translation>
-    </message>
-    <message>
-        <source>Within &amp;6 seconds (gentle)</source>
-        <translation>En &amp;6 secondes (en douceur)</translation>
-    </message>
-    <message>
         <source>Show the &amp;clock while playing</source>
         <translation>Afficher l’&amp;horloge pendant le jeu</translation>
     </message>
@@ -920,6 +928,22 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Supprimer %1&#xa0;?
 
 Cela efface pour de bon les exercices de %1 (%2) et toutes leurs réponses. C’est irréversible.</translation>
+    </message>
+    <message>
+        <source>&amp;Fluent within:</source>
+        <translation>&amp;Acquis en moins de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fluent within</source>
+        <translation>Acquis en moins de</translation>
+    </message>
+    <message>
+        <source>table not set</source>
+        <translation>table non choisie</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
     </message>
 </context>
 <context>

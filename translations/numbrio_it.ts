@@ -71,13 +71,6 @@
     </message>
 </context>
 <context>
-    <name>FactGridTable</name>
-    <message>
-        <source>Comes back for review on %1</source>
-        <translation>Torna in revisione il %1</translation>
-    </message>
-</context>
-<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -235,6 +228,29 @@ ed è stato iniziato un nuovo registro.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tabelline scelte per %1: %2. Nessun numero di questo esercizio arriva fin lì. Cambia le tabelline in Progressi.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicker</name>
+    <message>
+        <source>Tables practised</source>
+        <translation>Tabelline esercitate</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tabellina del %1</translation>
+    </message>
+    <message>
+        <source>A&amp;ll tables</source>
+        <translation>&amp;Tutte le tabelline</translation>
+    </message>
+    <message>
+        <source>None ticked: all tables are practised. Tick tables to practise only those.</source>
+        <translation>Nessuna spuntata: si esercitano tutte le tabelline. Spunta delle tabelline per esercitare solo quelle.</translation>
+    </message>
+    <message>
+        <source>Only the ticked tables are drilled and reviewed, each fact both ways round. None ticked: all tables.</source>
+        <translation>Solo le tabelline spuntate vengono esercitate e riviste, ogni operazione nei due sensi. Nessuna spuntata: tutte le tabelline.</translation>
     </message>
 </context>
 <context>
@@ -802,14 +818,6 @@ Addizione, Sottrazione, Moltiplicazione o Divisione.</translation>
         <translation>Impostazioni del giocatore</translation>
     </message>
     <message>
-        <source>Fluent within &amp;3 seconds</source>
-        <translation>Sicuro entro &amp;3 secondi</translation>
-    </message>
-    <message>
-        <source>Within &amp;6 seconds (gentle)</source>
-        <translation>Entro &amp;6 secondi (con calma)</translation>
-    </message>
-    <message>
         <source>Show the &amp;clock while playing</source>
         <translation>Mostra l’&amp;orologio durante il gioco</translation>
     </message>
@@ -920,6 +928,22 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Rimuovere %1?
 
 Verranno cancellati per sempre gli esercizi di %1 (%2) con tutte le loro risposte. Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>&amp;Fluent within:</source>
+        <translation>&amp;Sicuro entro:</translation>
+    </message>
+    <message>
+        <source>Fluent within</source>
+        <translation>Sicuro entro</translation>
+    </message>
+    <message>
+        <source>table not set</source>
+        <translation>tabellina non scelta</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondi</translation>
     </message>
 </context>
 <context>

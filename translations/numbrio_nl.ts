@@ -71,13 +71,6 @@
     </message>
 </context>
 <context>
-    <name>FactGridTable</name>
-    <message>
-        <source>Comes back for review on %1</source>
-        <translation>Komt terug voor herhaling op %1</translation>
-    </message>
-</context>
-<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -235,6 +228,29 @@ en er is een nieuw overzicht begonnen.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tafels gekozen voor %1: %2. Geen enkel getal van deze oefening gaat zo ver. Verander de tafels in Voortgang.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicker</name>
+    <message>
+        <source>Tables practised</source>
+        <translation>Geoefende tafels</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tafel van %1</translation>
+    </message>
+    <message>
+        <source>A&amp;ll tables</source>
+        <translation>A&amp;lle tafels</translation>
+    </message>
+    <message>
+        <source>None ticked: all tables are practised. Tick tables to practise only those.</source>
+        <translation>Niets aangevinkt: alle tafels worden geoefend. Vink tafels aan om alleen die te oefenen.</translation>
+    </message>
+    <message>
+        <source>Only the ticked tables are drilled and reviewed, each fact both ways round. None ticked: all tables.</source>
+        <translation>Alleen de aangevinkte tafels worden geoefend en herhaald, elke som in beide richtingen. Niets aangevinkt: alle tafels.</translation>
     </message>
 </context>
 <context>
@@ -802,14 +818,6 @@ plussommen, minsommen, keersommen of deelsommen.</translation>
         <translation>Instellingen van de speler</translation>
     </message>
     <message>
-        <source>Fluent within &amp;3 seconds</source>
-        <translation>Vlot binnen &amp;3 seconden</translation>
-    </message>
-    <message>
-        <source>Within &amp;6 seconds (gentle)</source>
-        <translation>Binnen &amp;6 seconden (rustig)</translation>
-    </message>
-    <message>
         <source>Show the &amp;clock while playing</source>
         <translation>&amp;Klok tonen tijdens het spelen</translation>
     </message>
@@ -920,6 +928,22 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>%1 verwijderen?
 
 Dan worden de oefeningen van %1 (%2) met alle antwoorden erin voorgoed gewist. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>&amp;Fluent within:</source>
+        <translation>&amp;Vlot binnen:</translation>
+    </message>
+    <message>
+        <source>Fluent within</source>
+        <translation>Vlot binnen</translation>
+    </message>
+    <message>
+        <source>table not set</source>
+        <translation>tafel niet gekozen</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconden</translation>
     </message>
 </context>
 <context>

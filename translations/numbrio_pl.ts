@@ -71,13 +71,6 @@
     </message>
 </context>
 <context>
-    <name>FactGridTable</name>
-    <message>
-        <source>Comes back for review on %1</source>
-        <translation>Wraca do powtórki %1</translation>
-    </message>
-</context>
-<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -235,6 +228,29 @@ i rozpoczęto nowy zapis.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tabliczki wybrane dla %1: %2. Żadne liczby tego ćwiczenia nie sięgają tak daleko. Zmień tabliczki w Postępach.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicker</name>
+    <message>
+        <source>Tables practised</source>
+        <translation>Ćwiczone tabliczki</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tabliczka %1</translation>
+    </message>
+    <message>
+        <source>A&amp;ll tables</source>
+        <translation>&amp;Wszystkie tabliczki</translation>
+    </message>
+    <message>
+        <source>None ticked: all tables are practised. Tick tables to practise only those.</source>
+        <translation>Nic nie zaznaczono: ćwiczone są wszystkie tabliczki. Zaznacz tabliczki, aby ćwiczyć tylko je.</translation>
+    </message>
+    <message>
+        <source>Only the ticked tables are drilled and reviewed, each fact both ways round. None ticked: all tables.</source>
+        <translation>Ćwiczone i powtarzane są tylko zaznaczone tabliczki, każde działanie w obie strony. Nic nie zaznaczono: wszystkie tabliczki.</translation>
     </message>
 </context>
 <context>
@@ -817,14 +833,6 @@ dodawanie, odejmowanie, mnożenie lub dzielenie.</translation>
         <translation>Ustawienia gracza</translation>
     </message>
     <message>
-        <source>Fluent within &amp;3 seconds</source>
-        <translation>Opanowane w &amp;3 sekundy</translation>
-    </message>
-    <message>
-        <source>Within &amp;6 seconds (gentle)</source>
-        <translation>W &amp;6 sekund (łagodnie)</translation>
-    </message>
-    <message>
         <source>Show the &amp;clock while playing</source>
         <translation>Pokazuj &amp;zegar podczas gry</translation>
     </message>
@@ -935,6 +943,22 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Usunąć gracza %1?
 
 To na zawsze usunie ćwiczenia gracza %1 (%2) i wszystkie odpowiedzi w nich. Tego nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>&amp;Fluent within:</source>
+        <translation>&amp;Opanowane w ciągu:</translation>
+    </message>
+    <message>
+        <source>Fluent within</source>
+        <translation>Opanowane w ciągu</translation>
+    </message>
+    <message>
+        <source>table not set</source>
+        <translation>tabliczka niewybrana</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 sekundy</translation>
     </message>
 </context>
 <context>

@@ -71,13 +71,6 @@
     </message>
 </context>
 <context>
-    <name>FactGridTable</name>
-    <message>
-        <source>Comes back for review on %1</source>
-        <translation>Volta para revisão em %1</translation>
-    </message>
-</context>
-<context>
     <name>FrmStartDivide</name>
     <message>
         <source>Choose the numbers to use</source>
@@ -235,6 +228,29 @@ e um novo registro foi começado.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tabuadas escolhidas para %1: %2. Nenhum número deste exercício chega tão longe. Mude as tabuadas em Progresso.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicker</name>
+    <message>
+        <source>Tables practised</source>
+        <translation>Tabuadas praticadas</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Tabuada do %1</translation>
+    </message>
+    <message>
+        <source>A&amp;ll tables</source>
+        <translation>&amp;Todas as tabuadas</translation>
+    </message>
+    <message>
+        <source>None ticked: all tables are practised. Tick tables to practise only those.</source>
+        <translation>Nenhuma marcada: todas as tabuadas são praticadas. Marque tabuadas para praticar só essas.</translation>
+    </message>
+    <message>
+        <source>Only the ticked tables are drilled and reviewed, each fact both ways round. None ticked: all tables.</source>
+        <translation>Só as tabuadas marcadas são praticadas e revisadas, cada conta nos dois sentidos. Nenhuma marcada: todas as tabuadas.</translation>
     </message>
 </context>
 <context>
@@ -802,14 +818,6 @@ Adição, Subtração, Multiplicação ou Divisão.</translation>
         <translation>Ajustes do jogador</translation>
     </message>
     <message>
-        <source>Fluent within &amp;3 seconds</source>
-        <translation>Dominado em &amp;3 segundos</translation>
-    </message>
-    <message>
-        <source>Within &amp;6 seconds (gentle)</source>
-        <translation>Em &amp;6 segundos (suave)</translation>
-    </message>
-    <message>
         <source>Show the &amp;clock while playing</source>
         <translation>Mostrar o &amp;relógio ao jogar</translation>
     </message>
@@ -920,6 +928,22 @@ This deletes %1&apos;s %2 and every answer in them, for good. It cannot be undon
         <translation>Remover %1?
 
 Isso apaga para sempre os exercícios de %1 (%2) e todas as respostas deles. Não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>&amp;Fluent within:</source>
+        <translation>&amp;Dominado em até:</translation>
+    </message>
+    <message>
+        <source>Fluent within</source>
+        <translation>Dominado em até</translation>
+    </message>
+    <message>
+        <source>table not set</source>
+        <translation>tabuada não escolhida</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
     </message>
 </context>
 <context>
