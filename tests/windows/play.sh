@@ -147,7 +147,7 @@ echo "Played through under Wine: every window as expected."
 # eight facts of the 5 table in that drill, the longest waiting first and then in the order of
 # the facts: 2 X 5, 3 X 5, 4 X 5, 5 X 1 ... 5 X 5. A wrong question would bring "Try Again!".
 review='Numbrio|369x126|unowned|caption|not a tool window'
-results_with_growth='Numbrio|@GROWTH@|unowned|caption|not a tool window'
+results_with_growth='Numbrio|372x227|unowned|caption|not a tool window'
 record=$(compgen -G "$WINEPREFIX/drive_c/users/*/AppData/Roaming/Numbrio/progress.sqlite" | head -n1)
 python3 - "$record" <<'AGE'
 import sqlite3, sys
