@@ -164,7 +164,7 @@ check(result is not None and "0 extra tries" in result.name, "the clean practice
 
 focus_heard = []
 FOCUS_KINDS = ("focus:", "object:state-changed:focused")
-KEYS = {"p": 0x70, "Tab": 0xff09, "Right": 0xff53, "Down": 0xff54, "Escape": 0xff1b}
+KEYS = {"p": 0x70, "Tab": 0xff09, "Left": 0xff51, "Right": 0xff53, "Down": 0xff54, "Escape": 0xff1b}
 SHIFT, ALT = 1, 8  # X modifier masks
 
 
@@ -187,11 +187,13 @@ def key(name, modifiers=0):
 
 
 def focus_moves_to(name, role=None, within=3.0):
-    """The object whose focus was announced with that name (and role), as a reader speaks it."""
+    """The object whose focus was announced with that name (a text, or a pattern the whole name
+    matches) and role, as a reader speaks it."""
     end = time.time() + within
     while time.time() < end:
         for heard_role, heard_name, source in focus_heard:
-            if heard_name == name and role in (None, heard_role):
+            named = name.fullmatch(heard_name) if isinstance(name, re.Pattern) else heard_name == name
+            if named and role in (None, heard_role):
                 return source
         pump(0.05)
     print("  focus heard:", [(r, n) for r, n, _ in focus_heard])
@@ -267,8 +269,11 @@ def check_progress(app):
     grid = press_key_to("Multiplication facts", "table", "Tab")
     check(grid is not None, "Tab enters the grid, and its name is read")
     check(grid is not None and grid.description == expected, "the grid itself says the counts")
-    check(focus_moves_to("2 times 1: slow", "table cell") is not None, "the cell the grid starts at is read")
-    for key_name, cell in (("Right", "2 times 2: slow"), ("Right", "2 times 3: not yet asked"),
+    # A fact asked tells the day it comes back, in the desktop's long date.
+    comes_back = r", comes back on .*\d{4}.*"
+    check(focus_moves_to(re.compile("2 times 1: slow" + comes_back), "table cell") is not None,
+          "the cell the grid starts at is read, with the day it comes back")
+    for key_name, cell in (("Right", re.compile("2 times 2: slow" + comes_back)), ("Right", "2 times 3: not yet asked"),
                            ("Down", "3 times 3: not yet asked")):
         check(press_key_to(cell, "table cell", key_name) is not None, f"{key_name} moves to {cell!r}, and it is read")
 
