@@ -354,7 +354,9 @@ TEST_F(ResultsWithGrowth, factsMadeFluentAreNamedBeneathTheResultsInAWindowGrown
     EXPECT_TRUE(line->isVisible());
 
     // Under the message, above the buttons, whole; the window as wide as it always was and only
-    // as much taller as the line needs.
+    // as much taller as the line needs: the buttons stay where they were unless the line needs
+    // their room (how much room the message leaves depends on the system's fonts), and then
+    // come just below it.
     Form* results = rig.loaded(FormNames::frmTimeEnd);
     EXPECT_LT(control(u"lblTimeMsg"_s)->geometry().bottom(), line->geometry().top());
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));
@@ -362,7 +364,11 @@ TEST_F(ResultsWithGrowth, factsMadeFluentAreNamedBeneathTheResultsInAWindowGrown
     for (const QString& button : {u"BtnStartOver"_s, u"btnExit"_s}) {
         const QRect place = control(button)->geometry();
         EXPECT_LT(line->geometry().bottom(), place.top()) << button.toStdString();
-        EXPECT_LE(place.top() - line->geometry().bottom(), line->fontMetrics().lineSpacing()) << button.toStdString();
+        const bool moved = place.top() != pixelsFromTwips(1680);
+        if (moved) {
+            EXPECT_LE(place.top() - line->geometry().bottom(), line->fontMetrics().lineSpacing())
+                << button.toStdString();
+        }
         EXPECT_EQ(results->height() - place.bottom() - 1, pixelsFromTwips(2520 - 1680 - 615)) << button.toStdString();
     }
     EXPECT_EQ(results->width(), pixelsFromTwips(5580));
