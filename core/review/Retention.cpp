@@ -4,7 +4,6 @@
 #include "core/drill/NumberText.h"
 #include "core/drill/OperationTable.h"
 
-#include <algorithm>
 #include <span>
 #include <string>
 

@@ -21,8 +21,6 @@
 // fact answered late in the evening is due again the next morning. Fluent facts come back too,
 // to be checked after their rest; one that slips starts again at a day.
 
-class RandomSource;
-
 inline constexpr int longestRestDays = 32;
 // How many of a fact's latest attempts its review day is read from: enough for the longest rest.
 inline constexpr std::size_t attemptsForReview = 5;
