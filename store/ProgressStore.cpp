@@ -372,7 +372,8 @@ void ProgressStore::addFirstPlayer(Database& db, const std::string& name)
     Statement count(db, "SELECT count(*) FROM players");
     if (count.step() && count.integer(0) > 0)
         return;
-    Statement insert(db, "INSERT INTO players (name, created_utc_ms, fluency_threshold_ms) VALUES (?1, ?2, ?3)");
+    Statement insert(db, "INSERT INTO players (name, created_utc_ms, fluency_threshold_ms, uuid) VALUES (?1, ?2, ?3, " +
+                             std::string(randomUuidSql) + ")");
     const std::optional<PlayerName> kept = keptName(name);
     insert.bind(1, kept ? kept->text : std::string("Player"))
         .bind(2, m_wallClock.nowUtcMs())
@@ -553,8 +554,9 @@ std::optional<Player> ProgressStore::addPlayer(const std::string& name)
     write([&](Database& db) {
         if (nameTaken(db, kept->key, 0))
             return false;
-        Statement insert(
-            db, "INSERT OR IGNORE INTO players (name, created_utc_ms, fluency_threshold_ms) VALUES (?1, ?2, ?3)");
+        Statement insert(db, "INSERT OR IGNORE INTO players (name, created_utc_ms, fluency_threshold_ms, uuid)"
+                             " VALUES (?1, ?2, ?3, " +
+                                 std::string(randomUuidSql) + ")");
         insert.bind(1, kept->text).bind(2, m_wallClock.nowUtcMs()).bind(3, newPlayerThresholdMs()).run();
         if (db.changes() == 0)
             return false; // a player of that name is there already

@@ -9,6 +9,11 @@
 
 namespace {
 
+// A version 4 UUID from SQLite's own random source, evaluated afresh for each row.
+#define RANDOM_UUID_SQL                                                                                                \
+    "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' ||"         \
+    " substr('89ab', 1 + (abs(random()) % 4), 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))"
+
 // Explained column by column for parents and teachers in docs/progress.md; keep the two alike.
 constexpr std::string_view version1 = R"sql(
 CREATE TABLE players (
@@ -67,7 +72,37 @@ CREATE TABLE player_tables (
 ) WITHOUT ROWID;
 )sql";
 
-constexpr std::array steps{version1, version2, version3};
+// Every computer, player, drill and answer known across the computers of a class. A record knows
+// the computers it has been kept on (`ours`: their answers are this record's to share) and those it
+// took answers from; a drill or answer made here has origin_id NULL and is known as (origin, id),
+// one taken from another computer keeps the identity it had there as (origin, origin_id). The
+// computer and every player get a random UUID; the answers kept so far are this computer's.
+// `record_facts` holds what a record knows of itself by name (the machine and path it was last
+// opened on, the class it belongs to).
+constexpr std::string_view version4 = R"sql(
+CREATE TABLE computers (
+    id   INTEGER PRIMARY KEY,
+    uuid TEXT NOT NULL UNIQUE,
+    ours INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO computers (id, uuid, ours) VALUES (1, )sql" RANDOM_UUID_SQL R"sql(, 1);
+CREATE TABLE record_facts (
+    name  TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+) WITHOUT ROWID;
+INSERT INTO record_facts (name, value) VALUES ('computer', '1');
+ALTER TABLE players ADD COLUMN uuid TEXT;
+UPDATE players SET uuid = )sql" RANDOM_UUID_SQL R"sql(;
+CREATE UNIQUE INDEX players_by_uuid ON players (uuid);
+ALTER TABLE drills ADD COLUMN origin INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE drills ADD COLUMN origin_id INTEGER;
+CREATE UNIQUE INDEX drills_by_origin ON drills (origin, origin_id) WHERE origin_id IS NOT NULL;
+ALTER TABLE answers ADD COLUMN origin INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE answers ADD COLUMN origin_id INTEGER;
+CREATE UNIQUE INDEX answers_by_origin ON answers (origin, origin_id) WHERE origin_id IS NOT NULL;
+)sql";
+
+constexpr std::array steps{version1, version2, version3, version4};
 
 std::vector<std::string> schemaRows(Database& db)
 {
@@ -98,3 +133,5 @@ bool holdsTablesOfVersion(Database& db, int version)
         made.execute(steps[static_cast<std::size_t>(step)]);
     return schemaRows(db) == schemaRows(made);
 }
+
+const std::string_view randomUuidSql = RANDOM_UUID_SQL;

@@ -17,6 +17,13 @@ int schemaVersion();
 // an older file, read as it stands by a report, has neither (no help, all tables).
 inline constexpr int helpAndTablesVersion = 3;
 
+// The first version that knows its computer and gives every player, drill and answer an identity
+// that holds across the computers of a class.
+inline constexpr int identityVersion = 4;
+
+// An SQL expression that makes a random UUID (version 4, lower case), new for each row.
+extern const std::string_view randomUuidSql;
+
 // PRAGMA application_id of every record from version 2 on: "Nbro" in ASCII. It tells a record
 // from another program's SQLite file without opening it.
 inline constexpr std::uint32_t numbrioApplicationId = 0x4E62726F;
