@@ -167,6 +167,9 @@ constexpr std::array<Row, wordsCount> rows{{
     {Words::RetentionNone,
      wordsSource("Wording", "No fluent fact has been re-checked after a rest of two weeks yet.",
                  "for the adult: no fluent fact has been asked again after resting 14 days or more")},
+    {Words::PinWait,
+     wordsSource("Wording", "Too many wrong PINs. Try again in %1.",
+                 "the adult's PIN was typed wrong five times: %1 the time left, \"1 minute\" or \"40 seconds\"")},
 }};
 
 // A row left out leaves a blank row at the end, whose id is the first; one too many does not compile.

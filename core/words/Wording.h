@@ -111,6 +111,9 @@ enum class Words {
     Retention,     // counted: %n fluent facts re-checked after two weeks or more, %1 of them stayed fluent
     RetentionNone, // no fluent fact has rested that long yet
 
+    // The adult's PIN after five wrong ones: %1 the time left, "1 minute" or "40 seconds".
+    PinWait,
+
     Count // not words: the number of ids above, so the table and a test can walk them all
 };
 inline constexpr std::size_t wordsCount = static_cast<std::size_t>(Words::Count);
