@@ -12,6 +12,8 @@ struct AppState;
 class Clock;
 class MessageBoxes;
 class NumberConverter;
+class PinGate;
+class PinPrompts;
 class ProgressRecord;
 class Prompts;
 class ProgramStarter;
@@ -38,4 +40,6 @@ struct ScreenServices
     RecordNotice* recordNotice = nullptr;            // tells the parent when answers are not kept
     Prompts* prompts = nullptr;                      // names and files asked of the user; null: the toolkit's dialogs
     const TimeZone& timeZone = utcZone();            // the user's calendar days, for the days of review
+    PinGate* adultPin = nullptr;                     // the adult's PIN; null: no PIN is ever asked
+    PinPrompts* pinPrompts = nullptr;                // the PIN asked of the adult; null: the toolkit's dialog
 };

@@ -14,9 +14,12 @@
 SystemServices::SystemServices(const Clock& clock)
     : m_starter(makeSystemProgramStarter())
     , m_registry(makeSystemRegistry())
+    , m_pinGate(m_pinStore, m_keyDerivation, m_randomBytes, clock)
     , m_screens{m_state,   clock,      m_random,    m_numbers, m_messages, *m_starter, *m_registry, &findCalculator,
                 m_wording, m_recorder, m_wallClock, nullptr,   &m_notice,  nullptr,    m_zone}
-{}
+{
+    m_screens.adultPin = &m_pinGate;
+}
 
 SystemServices::~SystemServices()
 {

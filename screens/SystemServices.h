@@ -4,10 +4,13 @@
 #include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
 
+#include "core/adult/AdultPin.h"
 #include "core/drill/Module1.h"
 #include "core/record/RecorderSwitch.h"
 #include "platform/LocalTimeZone.h"
 #include "platform/LocaleNumberConverter.h"
+#include "platform/PinHashing.h"
+#include "platform/PinSetting.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtUnicodeText.h"
 #include "platform/TranslatedWording.h"
@@ -27,8 +30,8 @@ class ProgressStore;
 class QWidget;
 
 // The screens' outside world as the running program has it: the one AppState, the operating
-// system's services, Qt's message boxes and, once it is open, the record of answers. Only the
-// clock is passed in, so a tool can set it.
+// system's services, Qt's message boxes, the adult's PIN in the user's settings and, once it is
+// open, the record of answers. Only the clock is passed in, so a tool can set it.
 class SystemServices
 {
 public:
@@ -65,5 +68,9 @@ private:
     std::thread m_opening;
     std::function<void()> m_opened;
     QObject m_context; // the opened record is handed over through its queue, and not after it goes
+    SettingsPinStore m_pinStore;
+    QtKeyDerivation m_keyDerivation;
+    SystemRandomBytes m_randomBytes;
+    PinGate m_pinGate;
     ScreenServices m_screens;
 };

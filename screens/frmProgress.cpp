@@ -112,6 +112,7 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     : Form(forms, design())
     , m_services(services)
     , m_prompts(promptsOf(services))
+    , m_adult(services)
 {
     // On a small screen at a large type the window is taller than the screen: it scrolls.
     auto* content = new QWidget;
@@ -153,11 +154,13 @@ QLayout* frmProgress::makePlayerRow()
     btnAdd = makeButton(u"btnAdd"_s, tr("&Add..."));
     btnRename = makeButton(u"btnRename"_s, tr("Re&name..."));
     btnRemove = makeButton(u"btnRemove"_s, tr("Re&move..."));
+    btnPin = makeButton(u"btnPin"_s, {});
+    showPinCaption();
 
     auto* row = new QHBoxLayout;
     row->addWidget(lblPlayer);
     row->addWidget(cboPlayer, 1);
-    for (QPushButton* button : {btnAdd, btnRename, btnRemove})
+    for (QPushButton* button : {btnAdd, btnRename, btnRemove, btnPin})
         row->addWidget(button);
     return row;
 }
@@ -268,6 +271,7 @@ void frmProgress::connectHandlers()
     onClick(btnAdd, &frmProgress::reading<&frmProgress::btnAdd_Click>);
     onClick(btnRename, &frmProgress::reading<&frmProgress::btnRename_Click>);
     onClick(btnRemove, &frmProgress::reading<&frmProgress::btnRemove_Click>);
+    onClick(btnPin, &frmProgress::btnPin_Click);
     connect(cboFluent, &QComboBox::currentIndexChanged, this, &frmProgress::reading<&frmProgress::settings_Changed>);
     connect(chkShowClock, &QCheckBox::toggled, this, &frmProgress::reading<&frmProgress::settings_Changed>);
     connect(lstDrills, &QTreeWidget::currentItemChanged, this, &frmProgress::reading<&frmProgress::lstDrills_Changed>);
@@ -478,8 +482,18 @@ std::optional<QString> frmProgress::askName(const QString& title, const QString&
     return answer->trimmed();
 }
 
+bool frmProgress::adultAllows()
+{
+    if (m_adult.granted(this))
+        return true;
+    showPlayer();
+    return false;
+}
+
 void frmProgress::btnAdd_Click()
 {
+    if (!adultAllows())
+        return;
     const std::optional<QString> name = askName(tr("Add a Player"), {});
     if (!name)
         return;
@@ -493,9 +507,9 @@ void frmProgress::btnAdd_Click()
 
 void frmProgress::btnRename_Click()
 {
-    const Player* player = chosenPlayer();
-    if (!player)
+    if (!chosenPlayer() || !adultAllows())
         return;
+    const Player* player = chosenPlayer();
     const PlayerId id = player->id;
     const std::optional<QString> name = askName(tr("Rename a Player"), QString::fromStdString(player->name));
     if (!name)
@@ -512,10 +526,9 @@ void frmProgress::btnRename_Click()
 
 void frmProgress::btnRemove_Click()
 {
-    const Player* player = chosenPlayer();
-    if (!player || m_players.size() < 2)
+    if (!chosenPlayer() || m_players.size() < 2 || !adultAllows())
         return;
-    const Player removed = *player;
+    const Player removed = *chosenPlayer();
     const QString name = QString::fromStdString(removed.name);
     const QString drills =
         QString::fromStdString(m_services.wording.counted(Words::CountDrills, static_cast<long long>(m_drills.size())));
@@ -538,9 +551,9 @@ void frmProgress::btnRemove_Click()
 void frmProgress::settings_Changed()
 {
     const Player* player = chosenPlayer();
-    if (m_filling || !player || cboFluent->currentIndex() < 0)
+    if (m_filling || !player || cboFluent->currentIndex() < 0 || !adultAllows())
         return;
-    Player changed = *player;
+    Player changed = *chosenPlayer();
     changed.fluencyThreshold = std::chrono::milliseconds(cboFluent->currentData().toLongLong());
     changed.showClock = chkShowClock->isChecked();
     saveSettings(changed);
@@ -549,15 +562,26 @@ void frmProgress::settings_Changed()
 void frmProgress::tables_Changed(std::size_t operation)
 {
     const Player* player = chosenPlayer();
-    if (m_filling || !player)
+    if (m_filling || !player || !adultAllows())
         return;
-    Player changed = *player;
+    Player changed = *chosenPlayer();
     const std::string token(allOperations()[operation].token);
     if (const TableSet ticked = fraTables[operation]->tables(); ticked.empty())
         changed.tables.erase(token); // none set: every table
     else
         changed.tables[token] = ticked;
     saveSettings(changed);
+}
+
+void frmProgress::btnPin_Click()
+{
+    m_adult.setOrChangePin(this);
+    showPinCaption();
+}
+
+void frmProgress::showPinCaption()
+{
+    btnPin->setText(m_adult.pinIsSet() ? tr("Change P&IN...") : tr("Set P&IN..."));
 }
 
 void frmProgress::saveSettings(const Player& player)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "screens/AdultAccess.h"
+
 #include "platform/Form.h"
 
 #include <array>
@@ -29,6 +31,8 @@ class TablePicker;
 // What the record knows of one player: the fluency grid of each operation with the tables set
 // for the child, the drills with a chart of their times, the facts due today and how well fluent
 // facts lasted, the players themselves, the player's settings, and the report and CSV to save.
+// Once an adult has set a PIN, changing the players or their settings asks for it; a child can
+// still look.
 // It opens on the operation the player drilled last. Opened over the choice screen by an adult.
 // Laid out by Qt's layouts, so it grows with the window, a long name, a longer language or a
 // larger type, and scrolls where the screen is too small for it.
@@ -57,6 +61,8 @@ private:
     void btnAdd_Click();
     void btnRename_Click();
     void btnRemove_Click();
+    void btnPin_Click();
+    void showPinCaption();
     void settings_Changed();
     void tables_Changed(std::size_t operation);
     void lstDrills_Changed();
@@ -80,12 +86,16 @@ private:
     void saveSettings(const Player& player);
     void showDrills();
     Player* chosenPlayer();
+    // The adult's leave for a change of players or settings; on a refusal the controls show
+    // the record's own again.
+    bool adultAllows();
     std::optional<QString> askName(const QString& title, const QString& name);
     void saveFile(const QString& title, const QString& fileName, const QString& filter, const std::string& text);
     void warn(const QString& text);
 
     ScreenServices& m_services;
     Prompts& m_prompts;
+    AdultLeave m_adult; // asked at the first change, kept until the window closes
     std::vector<Player> m_players;
     std::vector<DrillSummary> m_drills;
     bool m_filling = false; // the window's own changes are not the user's
@@ -106,6 +116,7 @@ private:
     QPushButton* btnAdd = nullptr;
     QPushButton* btnRename = nullptr;
     QPushButton* btnRemove = nullptr;
+    QPushButton* btnPin = nullptr;
     QTabWidget* tabProgress = nullptr;
     std::array<QLabel*, 4> lblCounts{};
     std::array<FactGridTable*, 4> grdFacts{};
