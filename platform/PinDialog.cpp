@@ -81,7 +81,7 @@ void PinDialog::finishLayout()
     column->addWidget(lblProblem);
     column->addWidget(m_buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    lblSays->setMinimumWidth(lblSays->fontMetrics().averageCharWidth() * 40);
+    lblSays->setMinimumWidth(lblSays->fontMetrics().averageCharWidth() * 50);
     txtPin->setFocus();
 }
 
