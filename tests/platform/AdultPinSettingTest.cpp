@@ -58,6 +58,18 @@ TEST(PinHashing, derivesTheKeysOfThePublishedVectors)
     }
 }
 
+// A text in the stored form made by another PBKDF2 (Python's hashlib) from "482916", 1000 rounds
+// and the salt 00 01 ... 0f: the form is the common one, readable and writable by other tools.
+TEST(PinHashing, takesAStoredPinMadeElsewhere_andNoOtherPin)
+{
+    const std::string stored = "pbkdf2-sha256$1000$000102030405060708090a0b0c0d0e0f$"
+                               "19e7c23c03d6d00793e4948c5290ffc01c3b6c09b5d7c5e226a6773291ef776d";
+    const QtKeyDerivation derivation;
+    EXPECT_TRUE(pinMatches("482916", stored, derivation));
+    for (const char* other : {"482917", "48291", "4829160", "0482916", ""})
+        EXPECT_FALSE(pinMatches(other, stored, derivation)) << other;
+}
+
 TEST(PinHashing, systemSaltsDiffer)
 {
     SystemRandomBytes random;
