@@ -18,6 +18,7 @@ class ProgramStarter;
 class RandomSource;
 class RecordNotice;
 class Registry;
+class ShareRunner;
 class Wording;
 
 // What the screens need from outside themselves, passed in so tests can replace any of it.
@@ -38,4 +39,5 @@ struct ScreenServices
     RecordNotice* recordNotice = nullptr;            // tells the parent when answers are not kept
     Prompts* prompts = nullptr;                      // names and files asked of the user; null: the toolkit's dialogs
     const TimeZone& timeZone = utcZone();            // the user's calendar days, for the days of review
+    ShareRunner* classRoom = nullptr;                // the sharing with the class; null until the record is open
 };

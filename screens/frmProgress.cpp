@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/frmProgress.h"
 
+#include "screens/FormNames.h"
 #include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
+#include "screens/Screens.h"
+#include "screens/frmClass.h"
 
 #include "core/drill/Module1.h"
 #include "core/drill/OperationTable.h"
@@ -22,6 +25,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgressFiles.h"
 #include "platform/Prompts.h"
+#include "platform/ShareRunner.h"
 #include "platform/TablePicker.h"
 
 #include <QBoxLayout>
@@ -46,12 +50,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr std::array operationNames{u"Add", u"Subtract", u"Multiply", u"Divide"};
-
-Prompts& promptsOf(ScreenServices& services)
-{
-    static QtPrompts toolkit;
-    return services.prompts ? *services.prompts : toolkit;
-}
 
 QString utf8(std::string_view text)
 {
@@ -129,6 +127,11 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     lblReviewFigures->setTextFormat(Qt::PlainText);
     window->addWidget(lblReviewFigures);
     window->addLayout(makeSettingsRow());
+    lblClassStatus = new QLabel(this);
+    lblClassStatus->setObjectName(u"lblClassStatus"_s);
+    lblClassStatus->setWordWrap(true);
+    lblClassStatus->hide();
+    window->addWidget(lblClassStatus);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"scrProgress"_s);
     scroll->setWidgetResizable(true);
@@ -153,11 +156,12 @@ QLayout* frmProgress::makePlayerRow()
     btnAdd = makeButton(u"btnAdd"_s, tr("&Add..."));
     btnRename = makeButton(u"btnRename"_s, tr("Re&name..."));
     btnRemove = makeButton(u"btnRemove"_s, tr("Re&move..."));
+    btnClass = makeButton(u"btnClass"_s, tr("C&lass..."));
 
     auto* row = new QHBoxLayout;
     row->addWidget(lblPlayer);
     row->addWidget(cboPlayer, 1);
-    for (QPushButton* button : {btnAdd, btnRename, btnRemove})
+    for (QPushButton* button : {btnAdd, btnRename, btnRemove, btnClass})
         row->addWidget(button);
     return row;
 }
@@ -274,6 +278,12 @@ void frmProgress::connectHandlers()
     onClick(btnSaveReport, &frmProgress::reading<&frmProgress::btnSaveReport_Click>);
     onClick(btnExportCsv, &frmProgress::reading<&frmProgress::btnExportCsv_Click>);
     onClick(btnClose, &frmProgress::btnClose_Click);
+    onClick(btnClass, &frmProgress::btnClass_Click);
+    if (ShareRunner* runner = m_services.classRoom) {
+        connect(runner, &ShareRunner::stateChanged, this, &frmProgress::showClassStatus);
+        // A share may bring the class's children, or new settings of them, while the window is open.
+        connect(runner, &ShareRunner::shared, this, [this] { reading<&frmProgress::reloadPlayers>(); });
+    }
 }
 
 frmProgress::~frmProgress() = default;
@@ -303,6 +313,8 @@ void frmProgress::Form_Load()
     for (QWidget* widget : std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress,
                                                            cboFluent, chkShowClock, btnSaveReport, btnExportCsv})
         widget->setEnabled(recorded);
+    btnClass->setEnabled(m_services.classRoom != nullptr);
+    showClassStatus();
     if (recorded)
         reading<&frmProgress::loadCurrentPlayer>();
 }
@@ -315,6 +327,12 @@ void frmProgress::fitScreen()
 void frmProgress::loadCurrentPlayer()
 {
     loadPlayers(m_services.state.CurrentPlayer.id);
+}
+
+void frmProgress::reloadPlayers()
+{
+    if (m_services.record)
+        loadPlayers(m_shownPlayer.value_or(m_services.state.CurrentPlayer.id));
 }
 
 void frmProgress::showUnreadable()
@@ -606,6 +624,30 @@ void frmProgress::btnExportCsv_Click()
 void frmProgress::btnClose_Click()
 {
     forms().unload(this);
+}
+
+void frmProgress::Form_Unload()
+{
+    // What the adult changed reaches the class now, not at the next drill's end.
+    if (m_services.classRoom)
+        m_services.classRoom->share();
+}
+
+void frmProgress::btnClass_Click()
+{
+    forms().showModal(FormNames::frmClass);
+    reading<&frmProgress::reloadPlayers>(); // joining a class or a child changes the players
+}
+
+void frmProgress::showClassStatus()
+{
+    const ShareRunner* runner = m_services.classRoom;
+    const std::optional<Membership> membership = runner && runner->state() ? runner->state()->membership : std::nullopt;
+    lblClassStatus->setVisible(membership.has_value());
+    if (!membership)
+        return;
+    lblClassStatus->setText(membership->lastShareFailed ? frmClass::unreachableText()
+                                                        : frmClass::lastSharedText(*membership));
 }
 
 void frmProgress::warn(const QString& text)
