@@ -3,9 +3,12 @@
 
 #include "screens/Screens.h"
 
+#include "platform/ShareRunner.h"
 #include "platform/os/Calculator.h"
 #include "platform/os/DesktopUser.h"
+#include "platform/os/InstalledClassFolder.h"
 #include "platform/os/NetworkFolder.h"
+#include "screens/RecordSharing.h"
 #include "store/ProgressStore.h"
 
 #include <QPointer>
@@ -31,14 +34,22 @@ void SystemServices::openRecord(const std::string& folder, QWidget* window, std:
     m_opened = std::move(opened);
     QPointer<QWidget> over(window);
     m_opening = std::thread([this, over, folder, name = desktopUserName()] {
+        const std::string path = recordPathIn(folder);
         // The connection is made here and used only by the event loop's thread once handed over.
         StoreOptions options;
         options.unicode = &m_unicode;
         options.journal = isNetworkFolder(folder) ? Journal::Rollback : Journal::WriteAheadLog;
         auto store = std::make_shared<std::unique_ptr<ProgressStore>>(
-            std::make_unique<ProgressStore>(recordPathIn(folder), name, m_wallClock, options));
+            std::make_unique<ProgressStore>(path, name, m_wallClock, options));
         QMetaObject::invokeMethod(
-            &m_context, [this, over, store] { useRecord(std::move(*store), over); }, Qt::QueuedConnection);
+            &m_context,
+            [this, over, store, path] {
+                useRecord(std::move(*store), over);
+                startSharing(path);
+                if (m_opened)
+                    m_opened();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -49,6 +60,17 @@ void SystemServices::useRecord(std::unique_ptr<ProgressStore> store, QWidget* wi
     m_recorder.use(*m_store);
     choosePlayerOnOpening(m_screens);
     m_notice.tell(window, m_store->health());
-    if (m_opened)
-        m_opened();
+}
+
+void SystemServices::startSharing(const std::string& recordPath)
+{
+    if (!classSharingBuilt())
+        return;
+    m_sharing = std::make_unique<ShareRunner>(
+        [recordPath, clock = std::make_shared<const SystemWallClock>()] { return recordSharing(recordPath, clock); });
+    m_screens.classRoom = m_sharing.get();
+    const std::string folder = m_classFolderAtStart.empty() ? installedClassFolder(*m_registry) : m_classFolderAtStart;
+    if (!folder.empty())
+        m_sharing->joinIfNone(folder);
+    m_sharing->share();
 }
