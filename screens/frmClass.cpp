@@ -135,12 +135,15 @@ frmClass::frmClass(FormsRuntime& forms, ScreenServices& services)
     // Copied from here into the teacher's computer's "Add a Teacher's Computer".
     lblCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
+    // Wide enough for a sentence a line, so the window is no tall column of words.
+    lblFolder->setMinimumWidth(lblFolder->fontMetrics().averageCharWidth() * 60);
     auto* window = new QVBoxLayout(this);
     for (QLabel* label : {lblFolder, lblClassName, lblLastShared, lblUnreachable, lblCode})
         window->addWidget(label);
     window->addWidget(makeJoinBox());
     window->addWidget(makeMemberButtons());
     lblResult = makeLabel(u"lblResult"_s, this);
+    lblResult->hide(); // until there is something to tell
     window->addWidget(lblResult);
     fraClashes = new QGroupBox(tr("Children on this computer and in the class"), this);
     fraClashes->setObjectName(u"fraClashes"_s);
@@ -181,7 +184,10 @@ QWidget* frmClass::makeJoinBox()
     form->addRow(tr("Class folder:"), folderRow);
     form->addRow(chkStart);
     form->addRow(lblClassNameField, txtClassName);
-    form->addRow(btnJoin);
+    auto* joinRow = new QHBoxLayout;
+    joinRow->addStretch();
+    joinRow->addWidget(btnJoin);
+    form->addRow(joinRow);
     return fraJoin;
 }
 
@@ -243,8 +249,9 @@ void frmClass::refresh()
     lblClassName->setVisible(named);
     if (named) {
         const QString name = QString::fromStdString(state->list->name);
-        lblClassName->setText(membership->teacher ? tr("Class %1, kept by this computer, its teacher's").arg(name)
-                                                  : tr("Class %1").arg(name));
+        lblClassName->setText(membership->teacher
+                                  ? tr("Class %1. This is its teacher's computer: its players are the class.").arg(name)
+                                  : tr("Class %1").arg(name));
     }
     lblLastShared->setVisible(membership.has_value());
     if (membership)
@@ -432,6 +439,7 @@ void frmClass::playerJoined(bool joined)
 void frmClass::tell(const QString& text)
 {
     lblResult->setText(text);
+    lblResult->setVisible(!text.isEmpty());
 }
 
 void frmClass::btnClose_Click()
