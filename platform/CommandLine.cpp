@@ -105,6 +105,15 @@ QString absoluteFolder(const QString& typed)
     return QDir::cleanPath(QDir(typed).absolutePath());
 }
 
+QString classFolderAtStart(const QString& given, const QString& installed, const QString& left)
+{
+    const QString asked = given.trimmed().isEmpty() ? installed.trimmed() : given.trimmed();
+    if (asked.isEmpty())
+        return {};
+    const QString folder = absoluteFolder(asked);
+    return !left.isEmpty() && folder == absoluteFolder(left) ? QString() : folder;
+}
+
 QStringList CommandLine::withoutQtOptions(const QStringList& arguments)
 {
     QStringList kept;

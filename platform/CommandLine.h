@@ -15,6 +15,11 @@
 // Windows share \\school\3B is //school/3B).
 QString absoluteFolder(const QString& typed);
 
+// The class folder a record in no class joins at start: --class-folder's (`given`), else the one
+// the installer set (`installed`); none when an adult on this computer left the class there
+// (`left`): a class left stays left, whoever installed the computer.
+QString classFolderAtStart(const QString& given, const QString& installed, const QString& left);
+
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)

@@ -163,8 +163,13 @@ void ShareRunner::joinIfNone(const std::string& folder)
 void ShareRunner::leave()
 {
     run([](ClassSharing& sharing) -> Worker::Result {
+        const std::optional<Membership> was = sharing.membership();
         sharing.leave();
-        return [](ShareRunner& runner) { runner.m_lastOutcome.reset(); };
+        return [folder = was ? was->folder : std::string()](ShareRunner& runner) {
+            runner.m_lastOutcome.reset();
+            if (!folder.empty())
+                emit runner.left(folder);
+        };
     });
 }
 

@@ -53,6 +53,8 @@ signals:
     void joined(JoinResult result);
     void teacherAdded(bool added);
     void playerJoined(bool joined);
+    // The record left the class in `folder`.
+    void left(const std::string& folder);
 
 private:
     struct Worker;

@@ -3,6 +3,7 @@
 
 #include "screens/Screens.h"
 
+#include "platform/CommandLine.h"
 #include "platform/ShareRunner.h"
 #include "platform/os/Calculator.h"
 #include "platform/os/DesktopUser.h"
@@ -12,7 +13,21 @@
 #include "store/ProgressStore.h"
 
 #include <QPointer>
+#include <QSettings>
 #include <QWidget>
+
+namespace {
+
+// The class folder an adult left on this computer, so that the installer's or the command line's
+// folder is not joined again at the next start.
+const QString leftClassKey = QStringLiteral("class/leftFolder");
+
+QSettings userSettings()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Numbrio"), QStringLiteral("Numbrio"));
+}
+
+} // namespace
 
 SystemServices::SystemServices(const Clock& clock)
     : m_starter(makeSystemProgramStarter())
@@ -69,8 +84,18 @@ void SystemServices::startSharing(const std::string& recordPath)
     m_sharing = std::make_unique<ShareRunner>(
         [recordPath, clock = std::make_shared<const SystemWallClock>()] { return recordSharing(recordPath, clock); });
     m_screens.classRoom = m_sharing.get();
-    const std::string folder = m_classFolderAtStart.empty() ? installedClassFolder(*m_registry) : m_classFolderAtStart;
-    if (!folder.empty())
-        m_sharing->joinIfNone(folder);
+    QSettings settings = userSettings();
+    const QString folder = classFolderAtStart(QString::fromStdString(m_classFolderAtStart),
+                                              QString::fromStdString(installedClassFolder(*m_registry)),
+                                              settings.value(leftClassKey).toString());
+    if (!folder.isEmpty())
+        m_sharing->joinIfNone(folder.toStdString());
     m_sharing->share();
+    QObject::connect(m_sharing.get(), &ShareRunner::left, &m_context, [](const std::string& left) {
+        userSettings().setValue(leftClassKey, QString::fromStdString(left));
+    });
+    QObject::connect(m_sharing.get(), &ShareRunner::joined, &m_context, [](JoinResult result) {
+        if (result == JoinResult::Joined || result == JoinResult::Started)
+            userSettings().remove(leftClassKey);
+    });
 }

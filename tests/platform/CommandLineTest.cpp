@@ -27,3 +27,23 @@ TEST(CommandLine, aClassFolderGoesWithTheWindow_absoluteAsTheRecordsFolderIs)
         EXPECT_EQ(asked.classFolder, c.classFolder);
     }
 }
+
+TEST(CommandLine, theClassJoinedAtStartIsTheCommandLinesElseTheInstallersUnlessItWasLeft)
+{
+    const struct
+    {
+        QString given, installed, left, joins;
+    } cases[] = {
+        {{}, {}, {}, {}},
+        {u"/srv/3B"_s, {}, {}, u"/srv/3B"_s},
+        {{}, u" /srv/4A "_s, {}, u"/srv/4A"_s},
+        {u"/srv/3B"_s, u"/srv/4A"_s, {}, u"/srv/3B"_s},
+        {{}, u"/srv/4A"_s, u"/srv/4A/"_s, {}},
+        {u"/srv/3B"_s, {}, u"/srv/3B"_s, {}},
+        {{}, u"/srv/5C"_s, u"/srv/4A"_s, u"/srv/5C"_s}, // a new year's folder
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(classFolderAtStart(c.given, c.installed, c.left), c.joins)
+            << c.given.toStdString() << " | " << c.installed.toStdString() << " | " << c.left.toStdString();
+    }
+}

@@ -188,8 +188,13 @@ TEST_F(ShareRunnerTest, eachCallsResultArrivesAfterTheStateItLeft)
                                                "teacher 1", "player 1 1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d"}));
     EXPECT_TRUE(runner->state()->membership->teacher);
 
+    std::vector<std::string> leftFolders;
+    QObject::connect(runner.get(), &ShareRunner::left, runner.get(),
+                     [&leftFolders](const std::string& folder) { leftFolders.push_back(folder); });
     runner->leave();
-    ASSERT_TRUE(eventually([&runner] { return !runner->state()->membership; }));
+    ASSERT_TRUE(eventually([&leftFolders] { return !leftFolders.empty(); }));
+    EXPECT_FALSE(runner->state()->membership);
+    EXPECT_EQ(leftFolders, std::vector<std::string>{"/srv/class/3B"}) << "the folder it was in";
     EXPECT_EQ(script->get([](const SharingScript& s) { return s.leaves; }), 1);
 }
 
