@@ -22,7 +22,7 @@ namespace {
 // folder is not joined again at the next start.
 const QString leftClassKey = QStringLiteral("class/leftFolder");
 
-QSettings userSettings()
+QSettings ownSettings()
 {
     return QSettings(QSettings::UserScope, QStringLiteral("Numbrio"), QStringLiteral("Numbrio"));
 }
@@ -84,7 +84,7 @@ void SystemServices::startSharing(const std::string& recordPath)
     m_sharing = std::make_unique<ShareRunner>(
         [recordPath, clock = std::make_shared<const SystemWallClock>()] { return recordSharing(recordPath, clock); });
     m_screens.classRoom = m_sharing.get();
-    QSettings settings = userSettings();
+    QSettings settings = ownSettings();
     const QString folder = classFolderAtStart(QString::fromStdString(m_classFolderAtStart),
                                               QString::fromStdString(installedClassFolder(*m_registry)),
                                               settings.value(leftClassKey).toString());
@@ -92,10 +92,10 @@ void SystemServices::startSharing(const std::string& recordPath)
         m_sharing->joinIfNone(folder.toStdString());
     m_sharing->share();
     QObject::connect(m_sharing.get(), &ShareRunner::left, &m_context, [](const std::string& left) {
-        userSettings().setValue(leftClassKey, QString::fromStdString(left));
+        ownSettings().setValue(leftClassKey, QString::fromStdString(left));
     });
     QObject::connect(m_sharing.get(), &ShareRunner::joined, &m_context, [](JoinResult result) {
         if (result == JoinResult::Joined || result == JoinResult::Started)
-            userSettings().remove(leftClassKey);
+            ownSettings().remove(leftClassKey);
     });
 }
