@@ -189,6 +189,15 @@ void ShareRunner::joinPlayer(PlayerId local, const std::string& uuid)
     });
 }
 
+bool ShareRunner::unreachableUntold()
+{
+    const bool failed = m_state && m_state->membership && m_state->membership->lastShareFailed;
+    if (!failed || m_toldUnreachable)
+        return false;
+    m_toldUnreachable = true;
+    return true;
+}
+
 void ShareRunner::received(const ClassState& state)
 {
     if (m_state == state)

@@ -46,6 +46,8 @@ public:
     const std::optional<ClassState>& state() const { return m_state; }
     // The outcome of the latest share this run.
     const std::optional<ShareOutcome>& lastOutcome() const { return m_lastOutcome; }
+    // True once a run: the first time it is asked after a share could not reach the class folder.
+    bool unreachableUntold();
 
 signals:
     void stateChanged();
@@ -68,4 +70,5 @@ private:
     std::thread m_thread;
     std::optional<ClassState> m_state;
     std::optional<ShareOutcome> m_lastOutcome;
+    bool m_toldUnreachable = false;
 };

@@ -648,6 +648,13 @@ void frmProgress::showClassStatus()
         return;
     lblClassStatus->setText(membership->lastShareFailed ? frmClass::unreachableText()
                                                         : frmClass::lastSharedText(*membership));
+    // Said once a run as well, to the adult, who may not read the foot of the window; once the
+    // window shows, so the message stands over it.
+    if (m_services.classRoom->unreachableUntold()) {
+        QMetaObject::invokeMethod(
+            this, [this] { m_services.messages.show(this, warningMessage(frmClass::unreachableText())); },
+            Qt::QueuedConnection);
+    }
 }
 
 void frmProgress::warn(const QString& text)

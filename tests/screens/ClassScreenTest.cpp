@@ -281,6 +281,13 @@ TEST_F(ClassScreen, whenItLastSharedOrCouldNotShowsInTheWindowAndInProgress)
         }
         rig.forms.unload(FormNames::frmClass);
         rig.forms.unload(FormNames::frmProgress);
+        rig.show(FormNames::frmProgress);
+        QTest::qWait(20);
+        // Once a run the adult is told too, not again at each opening.
+        EXPECT_EQ(rig.messages.texts(),
+                  c.unreachable ? std::vector<QString>{frmClass::unreachableText()} : std::vector<QString>{});
+        rig.messages.shown.clear();
+        rig.forms.unload(FormNames::frmProgress);
         runner.reset();
     }
 }
