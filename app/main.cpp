@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wires the layers together: the command line, the user's language, the shared state, the
 // operating system's services, the screens, the forms runtime that starts at the choice screen,
-// and, once the first window is on screen, the record of answers. Asked for a report or a CSV
-// on the command line, it writes them from the record with no window at all.
+// and, once the first window is on screen, the record of answers and its sharing with a class. Asked for a report or a
+// CSV on the command line, it writes them from the record with no window at all.
 
 #include "platform/AppIcon.h"
 #include "platform/CommandLine.h"
@@ -100,6 +100,7 @@ int main(int argc, char* argv[])
 
     SteadyClock clock;
     SystemServices system(clock);
+    system.joinClassAtStart(asked.classFolder.toStdString());
     FormsRuntime forms([] { QCoreApplication::exit(0); });
     registerScreens(forms, system.screens());
     QWidget* first = forms.show(FormNames::frmChoose);

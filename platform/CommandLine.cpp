@@ -12,6 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString dataDir = u"data-dir"_s;
+const QString classFolder = u"class-folder"_s;
 
 void addOptions(QCommandLineParser& parser)
 {
@@ -23,12 +24,17 @@ void addOptions(QCommandLineParser& parser)
                       CommandLine::tr("Keep the record of answers in <folder>, on this computer or a USB stick (not in "
                                       "a shared network folder)."),
                       CommandLine::tr("folder")});
+    parser.addOption({classFolder,
+                      CommandLine::tr("Join the class that shares through <folder> (a school share, a synced folder "
+                                      "or a USB stick) at start, unless this record is in a class already. It "
+                                      "only joins a class that a teacher started there."),
+                      CommandLine::tr("folder")});
     addReportOptions(parser);
 }
 
 CommandLine::Request error(const QString& text)
 {
-    return {CommandLine::Asks::Error, {}, {}, text};
+    return {CommandLine::Asks::Error, {}, {}, {}, text};
 }
 
 // What an option given with no value lacks.
@@ -36,6 +42,8 @@ QString emptyValue(const QString& option)
 {
     if (option == dataDir)
         return CommandLine::tr("--data-dir needs a folder.");
+    if (option == classFolder)
+        return CommandLine::tr("--class-folder needs a folder.");
     if (option == u"player"_s)
         return CommandLine::tr("--player needs a name.");
     return CommandLine::tr("--%1 needs a file name.").arg(option);
@@ -45,7 +53,7 @@ QString emptyValue(const QString& option)
 // --report='' is a mistake in a script, and guessing which was meant would hide it.
 std::optional<QString> misusedOption(const QCommandLineParser& parser)
 {
-    for (const QString& option : {dataDir, u"report"_s, u"export-csv"_s, u"player"_s}) {
+    for (const QString& option : {dataDir, classFolder, u"report"_s, u"export-csv"_s, u"player"_s}) {
         const QStringList values = parser.values(option);
         if (values.size() > 1)
             return CommandLine::tr("--%1 is given more than once.").arg(option);
@@ -92,6 +100,20 @@ const QtOption* qtOption(const QString& argument)
 
 } // namespace
 
+QString absoluteFolder(const QString& typed)
+{
+    return QDir::cleanPath(QDir(typed).absolutePath());
+}
+
+QString classFolderAtStart(const QString& given, const QString& installed, const QString& left)
+{
+    const QString asked = given.trimmed().isEmpty() ? installed.trimmed() : given.trimmed();
+    if (asked.isEmpty())
+        return {};
+    const QString folder = absoluteFolder(asked);
+    return !left.isEmpty() && folder == absoluteFolder(left) ? QString() : folder;
+}
+
 QStringList CommandLine::withoutQtOptions(const QStringList& arguments)
 {
     QStringList kept;
@@ -115,9 +137,10 @@ CommandLine::Request CommandLine::read(const QStringList& arguments, const QStri
     if (!parser.parse(arguments))
         return error(parser.errorText());
     if (parser.isSet(u"help"_s))
-        return {Asks::Text, {}, {}, parser.helpText()};
+        return {Asks::Text, {}, {}, {}, parser.helpText()};
     if (parser.isSet(u"version"_s))
         return {Asks::Text,
+                {},
                 {},
                 {},
                 QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n'};
@@ -125,18 +148,20 @@ CommandLine::Request CommandLine::read(const QStringList& arguments, const QStri
         return error(tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
     if (const std::optional<QString> misused = misusedOption(parser))
         return error(*misused);
-    const QString folder =
-        parser.isSet(dataDir) ? QDir::cleanPath(QDir(parser.value(dataDir)).absolutePath()) : defaultFolder;
+    const QString folder = parser.isSet(dataDir) ? absoluteFolder(parser.value(dataDir)) : defaultFolder;
     if (folder.isEmpty())
         return error(tr("Numbrio knows no folder for the record here; name one with --data-dir."));
     if (const std::optional<ReportCommand> files = reportCommand(parser)) {
+        if (parser.isSet(classFolder))
+            return error(tr("--class-folder goes with the window, not with --report or --export-csv."));
         // One would replace the other; standard output takes both, one after the other.
         if (!files->reportFile.isEmpty() && files->reportFile != u"-"_s &&
             QFileInfo(files->reportFile).absoluteFilePath() == QFileInfo(files->csvFile).absoluteFilePath())
             return error(tr("--report and --export-csv name the same file."));
-        return {Asks::Files, folder, *files, {}};
+        return {Asks::Files, folder, {}, *files, {}};
     }
     if (parser.isSet(u"player"_s))
         return error(tr("--player goes with --report or --export-csv."));
-    return {Asks::Window, folder, {}, {}};
+    const QString classAt = parser.isSet(classFolder) ? absoluteFolder(parser.value(classFolder).trimmed()) : QString();
+    return {Asks::Window, folder, classAt, {}, {}};
 }

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PinSetting.h"
 
-std::unique_ptr<QSettings> userSettings()
-{
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Numbrio"),
-                                       QStringLiteral("Numbrio"));
-}
-
 SettingsPinStore::SettingsPinStore() = default;
 
 SettingsPinStore::SettingsPinStore(const QString& iniFile)

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "core/adult/AdultPin.h"
+#include "platform/UserSettings.h"
 
 #include <QSettings>
 #include <QString>
 
 #include <memory>
-
-// The user's own settings of Numbrio: ~/.config/Numbrio/Numbrio.conf on Linux
-// ($XDG_CONFIG_HOME when set), HKEY_CURRENT_USER\Software\Numbrio\Numbrio on Windows. Never the
-// record, which a class shares and a parent may copy.
-std::unique_ptr<QSettings> userSettings();
 
 // The stored PIN as the one value "AdultPin" of a settings file; an empty value is none.
 class SettingsPinStore final : public PinStore

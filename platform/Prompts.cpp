@@ -26,3 +26,12 @@ std::optional<QString> QtPrompts::askSaveFile(QWidget* parent, const QString& ti
         return std::nullopt;
     return path;
 }
+
+std::optional<QString> QtPrompts::askFolder(QWidget* parent, const QString& title, const QString& folder)
+{
+    const QString chosen =
+        QFileDialog::getExistingDirectory(parent, title, folder.isEmpty() ? QDir::homePath() : folder);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}

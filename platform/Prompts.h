@@ -21,6 +21,8 @@ public:
     // valid here (it may hold a player's name); `filter` as Qt's file dialogs take it.
     virtual std::optional<QString> askSaveFile(QWidget* parent, const QString& title, const QString& fileName,
                                                const QString& filter) = 0;
+    // A folder; nothing when cancelled. `folder` is the one first shown, if any.
+    virtual std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
 };
 
 // The toolkit's own dialogs.
@@ -31,4 +33,5 @@ public:
                                    const QString& text) override;
     std::optional<QString> askSaveFile(QWidget* parent, const QString& title, const QString& fileName,
                                        const QString& filter) override;
+    std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& folder) override;
 };

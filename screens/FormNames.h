@@ -15,6 +15,7 @@
 //    record has several.
 //  - frmReview: the greeting at start when facts are due for review; Review Them asks them on
 //    frmMain, as a round like Practise These does.
+//  - frmClass: the class this computer shares with, opened from Progress.
 // They share state only through the one AppState and reach each other only by name, through
 // the forms runtime: a screen passes control on by unloading itself.
 
@@ -31,4 +32,5 @@ inline const QString frmAbout = QStringLiteral("frmAbout");
 inline const QString frmProgress = QStringLiteral("frmProgress");
 inline const QString frmWhoIsPlaying = QStringLiteral("frmWhoIsPlaying");
 inline const QString frmReview = QStringLiteral("frmReview");
+inline const QString frmClass = QStringLiteral("frmClass");
 } // namespace FormNames

@@ -20,6 +20,7 @@ class ProgramStarter;
 class RandomSource;
 class RecordNotice;
 class Registry;
+class ShareRunner;
 class Wording;
 
 // What the screens need from outside themselves, passed in so tests can replace any of it.
@@ -42,4 +43,5 @@ struct ScreenServices
     const TimeZone& timeZone = utcZone();            // the user's calendar days, for the days of review
     PinGate* adultPin = nullptr;                     // the adult's PIN; null: no PIN is ever asked
     PinPrompts* pinPrompts = nullptr;                // the PIN asked of the adult; null: the toolkit's dialog
+    ShareRunner* classRoom = nullptr;                // the sharing with the class; null until the record is open
 };

@@ -5,6 +5,7 @@
 #include "screens/FrmStartDivide.h"
 #include "screens/frmAbout.h"
 #include "screens/frmChoose.h"
+#include "screens/frmClass.h"
 #include "screens/frmMain.h"
 #include "screens/frmProgress.h"
 #include "screens/frmReview.h"
@@ -17,6 +18,7 @@
 #include "core/record/ProgressRecord.h"
 #include "core/review/Review.h"
 #include "platform/FormsRuntime.h"
+#include "platform/Prompts.h"
 #include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
 
@@ -49,6 +51,12 @@ std::optional<std::vector<Player>> readPlayers(const ScreenServices& services, Q
     }
 }
 
+Prompts& promptsOf(ScreenServices& services)
+{
+    static QtPrompts toolkit;
+    return services.prompts ? *services.prompts : toolkit;
+}
+
 void tellUnreadable(const ScreenServices& services, QWidget* over)
 {
     if (services.recordNotice && services.record)
@@ -67,6 +75,7 @@ void registerScreens(FormsRuntime& forms, ScreenServices& services)
     registerScreen<frmProgress>(forms, FormNames::frmProgress, services);
     registerScreen<frmWhoIsPlaying>(forms, FormNames::frmWhoIsPlaying, services);
     registerScreen<frmReview>(forms, FormNames::frmReview, services);
+    registerScreen<frmClass>(forms, FormNames::frmClass, services);
 }
 
 const QString& firstScreen(const ScreenServices& services)

@@ -9,12 +9,15 @@
 #include <vector>
 
 class FormsRuntime;
+class Prompts;
 class QWidget;
 struct ScreenServices;
 
 // The record's players; nothing when there is no record or they cannot be read, which the adult
 // is told (over `over`) once a run.
 std::optional<std::vector<Player>> readPlayers(const ScreenServices& services, QWidget* over = nullptr);
+// The prompts the services hold; the toolkit's own dialogs when they hold none.
+Prompts& promptsOf(ScreenServices& services);
 // Tells the adult, once a run, that a read of the record failed.
 void tellUnreadable(const ScreenServices& services, QWidget* over);
 

@@ -3,13 +3,27 @@
 
 #include "screens/Screens.h"
 
+#include "platform/CommandLine.h"
+#include "platform/ShareRunner.h"
+#include "platform/UserSettings.h"
 #include "platform/os/Calculator.h"
 #include "platform/os/DesktopUser.h"
+#include "platform/os/InstalledClassFolder.h"
 #include "platform/os/NetworkFolder.h"
+#include "screens/RecordSharing.h"
 #include "store/ProgressStore.h"
 
 #include <QPointer>
+#include <QSettings>
 #include <QWidget>
+
+namespace {
+
+// The class folder an adult left on this computer, so that the installer's or the command line's
+// folder is not joined again at the next start.
+const QString leftClassKey = QStringLiteral("class/leftFolder");
+
+} // namespace
 
 SystemServices::SystemServices(const Clock& clock)
     : m_starter(makeSystemProgramStarter())
@@ -34,14 +48,22 @@ void SystemServices::openRecord(const std::string& folder, QWidget* window, std:
     m_opened = std::move(opened);
     QPointer<QWidget> over(window);
     m_opening = std::thread([this, over, folder, name = desktopUserName()] {
+        const std::string path = recordPathIn(folder);
         // The connection is made here and used only by the event loop's thread once handed over.
         StoreOptions options;
         options.unicode = &m_unicode;
         options.journal = isNetworkFolder(folder) ? Journal::Rollback : Journal::WriteAheadLog;
         auto store = std::make_shared<std::unique_ptr<ProgressStore>>(
-            std::make_unique<ProgressStore>(recordPathIn(folder), name, m_wallClock, options));
+            std::make_unique<ProgressStore>(path, name, m_wallClock, options));
         QMetaObject::invokeMethod(
-            &m_context, [this, over, store] { useRecord(std::move(*store), over); }, Qt::QueuedConnection);
+            &m_context,
+            [this, over, store, path] {
+                useRecord(std::move(*store), over);
+                startSharing(path);
+                if (m_opened)
+                    m_opened();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -52,6 +74,26 @@ void SystemServices::useRecord(std::unique_ptr<ProgressStore> store, QWidget* wi
     m_recorder.use(*m_store);
     choosePlayerOnOpening(m_screens);
     m_notice.tell(window, m_store->health());
-    if (m_opened)
-        m_opened();
+}
+
+void SystemServices::startSharing(const std::string& recordPath)
+{
+    if (!classSharingBuilt())
+        return;
+    m_sharing = std::make_unique<ShareRunner>(
+        [recordPath, clock = std::make_shared<const SystemWallClock>()] { return recordSharing(recordPath, clock); });
+    m_screens.classRoom = m_sharing.get();
+    const QString folder = classFolderAtStart(QString::fromStdString(m_classFolderAtStart),
+                                              QString::fromStdString(installedClassFolder(*m_registry)),
+                                              userSettings()->value(leftClassKey).toString());
+    if (!folder.isEmpty())
+        m_sharing->joinIfNone(folder.toStdString());
+    m_sharing->share();
+    QObject::connect(m_sharing.get(), &ShareRunner::left, &m_context, [](const std::string& left) {
+        userSettings()->setValue(leftClassKey, QString::fromStdString(left));
+    });
+    QObject::connect(m_sharing.get(), &ShareRunner::joined, &m_context, [](JoinResult result) {
+        if (result == JoinResult::Joined || result == JoinResult::Started)
+            userSettings()->remove(leftClassKey);
+    });
 }

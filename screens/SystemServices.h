@@ -27,6 +27,7 @@
 #include <thread>
 
 class ProgressStore;
+class ShareRunner;
 class QWidget;
 
 // The screens' outside world as the running program has it: the one AppState, the operating
@@ -48,9 +49,14 @@ public:
     // the windows stay quick meanwhile; a drill that begins before the record is open is not kept.
     // `opened` runs on the event loop's thread once the record is in use.
     void openRecord(const std::string& folder, QWidget* window, std::function<void()> opened = {});
+    // Once the record is open, its sharing with its class starts, and first joins the class in
+    // `folder` (UTF-8) if the record is in none; with no folder given, the one the installer set
+    // for this computer.
+    void joinClassAtStart(std::string folder) { m_classFolderAtStart = std::move(folder); }
 
 private:
     void useRecord(std::unique_ptr<ProgressStore> store, QWidget* window);
+    void startSharing(const std::string& recordPath);
 
     AppState m_state;
     SeededRandomSource m_random;
@@ -65,6 +71,8 @@ private:
     LocalTimeZone m_zone;
     RecordNotice m_notice{m_messages};
     std::unique_ptr<ProgressStore> m_store;
+    std::string m_classFolderAtStart;
+    std::unique_ptr<ShareRunner> m_sharing; // before the record goes, a share is waited for briefly
     std::thread m_opening;
     std::function<void()> m_opened;
     QObject m_context; // the opened record is handed over through its queue, and not after it goes

@@ -14,6 +14,7 @@
 #include "platform/CaptionFit.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ShareRunner.h"
 #include "platform/os/ProgramStarter.h"
 
 #include <QGroupBox>
@@ -145,6 +146,9 @@ void frmMain::Form_Unload()
     showResults();
     m_drill.end(m_services.state.ElapsedTime, m_services.state.ExtraTries);
     tellRecordNotice();
+    // After the drill's end is queued to the record, so the share can take the whole drill.
+    if (m_services.classRoom)
+        m_services.classRoom->share();
 }
 
 void frmMain::tellRecordNotice()

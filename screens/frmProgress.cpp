@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/frmProgress.h"
 
+#include "screens/FormNames.h"
 #include "screens/RecordNotice.h"
 #include "screens/ScreenServices.h"
+#include "screens/Screens.h"
+#include "screens/frmClass.h"
 
 #include "core/drill/Module1.h"
 #include "core/drill/OperationTable.h"
@@ -22,6 +25,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgressFiles.h"
 #include "platform/Prompts.h"
+#include "platform/ShareRunner.h"
 #include "platform/TablePicker.h"
 
 #include <QBoxLayout>
@@ -46,12 +50,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr std::array operationNames{u"Add", u"Subtract", u"Multiply", u"Divide"};
-
-Prompts& promptsOf(ScreenServices& services)
-{
-    static QtPrompts toolkit;
-    return services.prompts ? *services.prompts : toolkit;
-}
 
 QString utf8(std::string_view text)
 {
@@ -130,6 +128,11 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     lblReviewFigures->setTextFormat(Qt::PlainText);
     window->addWidget(lblReviewFigures);
     window->addLayout(makeSettingsRow());
+    lblClassStatus = new QLabel(this);
+    lblClassStatus->setObjectName(u"lblClassStatus"_s);
+    lblClassStatus->setWordWrap(true);
+    lblClassStatus->hide();
+    window->addWidget(lblClassStatus);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"scrProgress"_s);
     scroll->setWidgetResizable(true);
@@ -156,11 +159,12 @@ QLayout* frmProgress::makePlayerRow()
     btnRemove = makeButton(u"btnRemove"_s, tr("Re&move..."));
     btnPin = makeButton(u"btnPin"_s, {});
     showPinCaption();
+    btnClass = makeButton(u"btnClass"_s, tr("C&lass..."));
 
     auto* row = new QHBoxLayout;
     row->addWidget(lblPlayer);
     row->addWidget(cboPlayer, 1);
-    for (QPushButton* button : {btnAdd, btnRename, btnRemove, btnPin})
+    for (QPushButton* button : {btnAdd, btnRename, btnRemove, btnPin, btnClass})
         row->addWidget(button);
     return row;
 }
@@ -278,6 +282,12 @@ void frmProgress::connectHandlers()
     onClick(btnSaveReport, &frmProgress::reading<&frmProgress::btnSaveReport_Click>);
     onClick(btnExportCsv, &frmProgress::reading<&frmProgress::btnExportCsv_Click>);
     onClick(btnClose, &frmProgress::btnClose_Click);
+    onClick(btnClass, &frmProgress::btnClass_Click);
+    if (ShareRunner* runner = m_services.classRoom) {
+        connect(runner, &ShareRunner::stateChanged, this, &frmProgress::showClassStatus);
+        // A share may bring the class's children, or new settings of them, while the window is open.
+        connect(runner, &ShareRunner::shared, this, [this] { reading<&frmProgress::reloadPlayers>(); });
+    }
 }
 
 frmProgress::~frmProgress() = default;
@@ -307,6 +317,8 @@ void frmProgress::Form_Load()
     for (QWidget* widget : std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress,
                                                            cboFluent, chkShowClock, btnSaveReport, btnExportCsv})
         widget->setEnabled(recorded);
+    btnClass->setEnabled(m_services.classRoom != nullptr);
+    showClassStatus();
     if (recorded)
         reading<&frmProgress::loadCurrentPlayer>();
 }
@@ -319,6 +331,12 @@ void frmProgress::fitScreen()
 void frmProgress::loadCurrentPlayer()
 {
     loadPlayers(m_services.state.CurrentPlayer.id);
+}
+
+void frmProgress::reloadPlayers()
+{
+    if (m_services.record)
+        loadPlayers(m_shownPlayer.value_or(m_services.state.CurrentPlayer.id));
 }
 
 void frmProgress::showUnreadable()
@@ -630,6 +648,39 @@ void frmProgress::btnExportCsv_Click()
 void frmProgress::btnClose_Click()
 {
     forms().unload(this);
+}
+
+void frmProgress::Form_Unload()
+{
+    // What the adult changed reaches the class now, not at the next drill's end.
+    if (m_services.classRoom)
+        m_services.classRoom->share();
+}
+
+void frmProgress::btnClass_Click()
+{
+    if (!adultAllows())
+        return;
+    forms().showModal(FormNames::frmClass);
+    reading<&frmProgress::reloadPlayers>(); // joining a class or a child changes the players
+}
+
+void frmProgress::showClassStatus()
+{
+    const ShareRunner* runner = m_services.classRoom;
+    const std::optional<Membership> membership = runner && runner->state() ? runner->state()->membership : std::nullopt;
+    lblClassStatus->setVisible(membership.has_value());
+    if (!membership)
+        return;
+    lblClassStatus->setText(membership->lastShareFailed ? frmClass::unreachableText()
+                                                        : frmClass::lastSharedText(*membership));
+    // Said once a run as well, to the adult, who may not read the foot of the window; once the
+    // window shows, so the message stands over it.
+    if (m_services.classRoom->unreachableUntold()) {
+        QMetaObject::invokeMethod(
+            this, [this] { m_services.messages.show(this, warningMessage(frmClass::unreachableText())); },
+            Qt::QueuedConnection);
+    }
 }
 
 void frmProgress::warn(const QString& text)

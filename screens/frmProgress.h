@@ -46,6 +46,7 @@ public:
     static FormDesign design();
 
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
     // The window from top to bottom, in the order Tab visits it.
@@ -69,6 +70,9 @@ private:
     void btnSaveReport_Click();
     void btnExportCsv_Click();
     void btnClose_Click();
+    void btnClass_Click();
+    // The class's status line: when this computer last shared, or that it could not.
+    void showClassStatus();
 
     // A handler run so that a read of the record that fails is told and shows nothing.
     template <void (frmProgress::*handler)()> void reading();
@@ -76,6 +80,8 @@ private:
     // Says, once a window, that the record could not be read, and empties what shows it.
     void showUnreadable();
     void loadCurrentPlayer();
+    // The players again, the one shown still chosen: the class may have brought others.
+    void reloadPlayers();
     // Fills the player list, that player chosen (the first when gone), and shows the chosen one.
     void loadPlayers(std::int64_t chosen);
     void showPlayer();
@@ -117,6 +123,8 @@ private:
     QPushButton* btnRename = nullptr;
     QPushButton* btnRemove = nullptr;
     QPushButton* btnPin = nullptr;
+    QPushButton* btnClass = nullptr;
+    QLabel* lblClassStatus = nullptr;
     QTabWidget* tabProgress = nullptr;
     std::array<QLabel*, 4> lblCounts{};
     std::array<FactGridTable*, 4> grdFacts{};

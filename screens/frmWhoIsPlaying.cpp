@@ -10,6 +10,7 @@
 #include "platform/CaptionButton.h"
 #include "platform/FormBuilder.h"
 #include "platform/FormsRuntime.h"
+#include "platform/ShareRunner.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -61,8 +62,16 @@ frmWhoIsPlaying::frmWhoIsPlaying(FormsRuntime& forms, ScreenServices& services)
     : Form(forms, design())
     , m_services(services)
     , m_players(playersOf(services))
+    , lblClass(new QLabel(this))
     , scrPlayers(new QScrollArea(this))
 {
+    lblClass->setObjectName(u"lblClass"_s);
+    lblClass->setFont(programFont(12, false));
+    lblClass->setAlignment(Qt::AlignCenter);
+    lblClass->setWordWrap(true);
+    lblClass->setTextFormat(Qt::PlainText); // as the teacher typed it
+    lblClass->hide();
+
     auto* lblWho = new QLabel(tr("Who is playing?"), this);
     lblWho->setObjectName(u"lblWho"_s);
     lblWho->setFont(programFont(14, true));
@@ -79,8 +88,17 @@ frmWhoIsPlaying::frmWhoIsPlaying(FormsRuntime& forms, ScreenServices& services)
     addPlayerButtons();
 
     auto* window = new QVBoxLayout(this);
+    window->addWidget(lblClass);
     window->addWidget(lblWho);
     window->addWidget(scrPlayers, 1);
+    showClass();
+    if (ShareRunner* runner = m_services.classRoom) {
+        connect(runner, &ShareRunner::stateChanged, this, [this] {
+            showClass();
+            fitScreen();
+        });
+        connect(runner, &ShareRunner::shared, this, &frmWhoIsPlaying::readPlayersAgain);
+    }
 }
 
 frmWhoIsPlaying::~frmWhoIsPlaying() = default;
@@ -109,6 +127,35 @@ void frmWhoIsPlaying::addPlayerButtons()
     scrPlayers->setWidget(list);
     if (!m_buttons.empty())
         m_buttons.front()->setFocus();
+}
+
+void frmWhoIsPlaying::showClass()
+{
+    const ShareRunner* runner = m_services.classRoom;
+    const std::optional<ClassState>& state = runner ? runner->state() : std::nullopt;
+    const bool inClass = state && state->membership && state->list;
+    lblClass->setVisible(inClass);
+    if (inClass)
+        lblClass->setText(tr("Class %1").arg(QString::fromStdString(state->list->name)));
+}
+
+// The child on whose name the focus stood keeps it, wherever the new names put it.
+void frmWhoIsPlaying::readPlayersAgain()
+{
+    std::vector<Player> players = playersOf(m_services);
+    if (players == m_players)
+        return;
+    const auto focused = std::find(m_buttons.begin(), m_buttons.end(), QApplication::focusWidget());
+    const PlayerId wasFocused =
+        focused == m_buttons.end() ? 0 : m_players[static_cast<std::size_t>(focused - m_buttons.begin())].id;
+    m_players = std::move(players);
+    m_buttons.clear();
+    addPlayerButtons();
+    fitScreen();
+    for (std::size_t i = 0; i < m_players.size(); ++i) {
+        if (m_players[i].id == wasFocused)
+            focusButton(i);
+    }
 }
 
 void frmWhoIsPlaying::Form_Load()

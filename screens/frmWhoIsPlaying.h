@@ -9,12 +9,15 @@
 
 struct Player;
 struct ScreenServices;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
 // "Who is playing?": one large button a player, names sorted, before the choice of table when
 // the record has several players. Laid out by Qt's layouts: the names scroll when a class of
-// them is taller than the screen, and typing a name's first letters moves to it.
+// them is taller than the screen, and typing a name's first letters moves to it. On a computer
+// of a class, the class's name stands above, and the names are read again when a share brings
+// new children.
 class frmWhoIsPlaying final : public Form
 {
     Q_OBJECT
@@ -32,6 +35,8 @@ protected:
 
 private:
     void addPlayerButtons();
+    void showClass();
+    void readPlayersAgain();
     void fitScreen();
     void focusButton(std::size_t index);
     // The arrows move from name to name, round from the last to the first.
@@ -43,6 +48,7 @@ private:
     ScreenServices& m_services;
     std::vector<Player> m_players;
     std::vector<QPushButton*> m_buttons;
+    QLabel* lblClass;
     QScrollArea* scrPlayers;
     QString m_typed;
     QElapsedTimer m_sinceTyped;

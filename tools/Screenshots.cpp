@@ -3,6 +3,7 @@
 // display server draws it: the README's screenshots are made by this, so they stay current.
 // Usage: numbrio_screenshots OUTPUT_FOLDER (in the user's language: LANGUAGE=de for German)
 
+#include "fakes/FakeClassSharing.h"
 #include "fakes/FakeProgressRecord.h"
 
 #include "core/drill/Clock.h"
@@ -11,6 +12,7 @@
 #include "platform/AppIcon.h"
 #include "platform/Form.h"
 #include "platform/FormsRuntime.h"
+#include "platform/ShareRunner.h"
 #include "platform/Translation.h"
 #include "screens/FormNames.h"
 #include "screens/Screens.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +135,48 @@ void fillSample(FakeProgressRecord& record)
 
 } // namespace
 
+namespace {
+
+// The Class window before joining and on the teacher's computer of class 3B, whose last share
+// found a child of the same name and a half-copied file; then "Who is playing?" in that class.
+bool saveClass(ScreenServices& services, FormsRuntime& forms, const QString& folder)
+{
+    auto script = std::make_shared<SharingScript>();
+    ShareRunner runner([script] { return std::make_unique<FakeClassSharing>(script); });
+    services.classRoom = &runner;
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 250 && !done(); ++i)
+            settle();
+        return done();
+    };
+    bool saved = waitFor([&runner] { return runner.state().has_value(); });
+    if (Form* joining = forms.show(FormNames::frmClass)) {
+        find<QLineEdit>(joining, u"txtFolder"_s)->setText(u"\\\\school\\classes\\3B"_s);
+        find<QCheckBox>(joining, u"chkStart"_s)->setChecked(true);
+        find<QLineEdit>(joining, u"txtClassName"_s)->setText(u"3B"_s);
+        saved &= save(joining, folder, u"class-join"_s);
+        forms.unload(joining);
+    }
+    script->set([](SharingScript& s) {
+        s.membership =
+            Membership{"//school/classes/3B", "5f0c2a9e-1d3b-4c7a-9e8f-6a5b4c3d2e1f", true, 1'797'000'000'000, false};
+        s.list = ClassList{"5f0c2a9e-1d3b-4c7a-9e8f-6a5b4c3d2e1f", "3B", 3, {}, {{"7e1", "Leo"}, {"7e2", "Mia"}}};
+        s.players = {{1, "7e2"}};
+        s.outcome = {true,    12, 40, {{"//school/classes/3B/2c4e/answers-17.sqlite", SkipReason::Unreadable}},
+                     {"Leo"}, 1};
+    });
+    runner.share();
+    saved &= waitFor([&runner] { return runner.lastOutcome().has_value(); });
+    saved &= save(forms.show(FormNames::frmClass), folder, u"class"_s);
+    forms.unload(FormNames::frmClass);
+    saved &= save(forms.show(FormNames::frmWhoIsPlaying), folder, u"who-is-playing-class"_s);
+    forms.unload(FormNames::frmWhoIsPlaying);
+    services.classRoom = nullptr;
+    return saved;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -200,6 +245,7 @@ int main(int argc, char* argv[])
     answerRight(forms, clock);
     saved &= save(forms.loaded(FormNames::frmTimeEnd), folder, u"results"_s);
 
+    saved &= saveClass(system.screens(), forms, folder);
     saved &= save(forms.show(FormNames::frmSplash), folder, u"farewell"_s);
     return saved ? 0 : 1;
 }

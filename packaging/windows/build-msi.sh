@@ -23,3 +23,11 @@ msibuild "$msi" \
     -q "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'" \
     -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`)
         VALUES ('$upgrade_code', '$version', 513, 'WIX_UPGRADE_DETECTED')"
+
+# The class folder's registry value is written only when a folder is given (wixl 0.101 takes no
+# component condition), and CLASSFOLDER is passed on from a standard user's elevated install to
+# the part of the installer that writes it (wixl takes no Secure property either).
+msibuild "$msi" \
+    -q "UPDATE \`Component\` SET \`Condition\` = 'CLASSFOLDER' WHERE \`Component\` = 'ClassFolder'" \
+    -q "UPDATE \`Property\` SET \`Value\` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;CLASSFOLDER'
+        WHERE \`Property\` = 'SecureCustomProperties'"

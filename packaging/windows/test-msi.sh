@@ -5,7 +5,8 @@
 # installed programs; the installed program shows its first window and ends, with status 0,
 # when its windows are closed; installing it again changes nothing; a rebuilt installer of the
 # same version replaces it, listed once; and removing it takes away every file, folder and
-# shortcut it made.
+# shortcut it made; a class folder given to it (CLASSFOLDER) is kept in the registry for the
+# program, across installs, and removed with it.
 # Usage: test-msi.sh numbrio-VERSION-x64.msi WINDOWS-TEST-BUILD
 #   WINDOWS-TEST-BUILD: the windows-cross build folder, for the window lister and the staged
 #   files the installer was built from (packaging/windows/msi)
@@ -99,3 +100,18 @@ msiexec /x "$rebuilt/rebuilt.msi" || fail "msiexec /x ended with $?"
 [ -f "$(record_folder)/progress.sqlite" ] || fail "removing the program took the record of answers with it"
 [ -z "$(entry)" ] && [ -z "$(product_icon)" ] || fail "still among the installed programs"
 echo "Removed: every file, folder and shortcut it made is gone; the record of answers stays."
+
+# A room deployed with a class folder: the installer keeps it in the machine's registry, where
+# the program reads it; an install without one keeps it, one with another folder sets that; and
+# removing Numbrio removes it. With none given (above) the key is never made.
+class_folder() { wine reg query 'HKLM\Software\Numbrio' /v ClassFolder 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
+[ -z "$(class_folder)" ] || fail "a class folder was set with none given"
+msiexec /i "$msi" 'CLASSFOLDER=\\school\classes\3B' || fail "installing with a class folder ended with $?"
+[ "$(class_folder)" = '\\school\classes\3B' ] || fail "class folder set: '$(class_folder)'"
+msiexec /i "$rebuilt/rebuilt.msi" || fail "installing again without a class folder ended with $?"
+[ "$(class_folder)" = '\\school\classes\3B' ] || fail "an install without CLASSFOLDER lost it: '$(class_folder)'"
+msiexec /i "$msi" 'CLASSFOLDER=\\school\classes\4A' || fail "installing with another class folder ended with $?"
+[ "$(class_folder)" = '\\school\classes\4A' ] || fail "another class folder given, but: '$(class_folder)'"
+msiexec /x "$msi" || fail "removing the installation with a class folder ended with $?"
+[ -z "$(class_folder)" ] || fail "removing left the class folder behind"
+echo "A class folder given to the installer is kept in the registry, kept across installs, and removed with it."

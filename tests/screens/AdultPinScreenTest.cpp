@@ -68,6 +68,7 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QString> askFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
 };
 
 const QString notRight = u"That PIN is not right."_s;

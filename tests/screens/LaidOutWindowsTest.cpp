@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows laid out by Qt's layouts (Progress, "Who is playing?", the greeting of today's
-// review), as they open: on the screen whole, every caption whole, and a class of names that
+// review, the Class window), as they open: on the screen whole, every caption whole, and a class of names that
 // scrolls and answers to its first letters. Run at 100 %, 150 % and 200 %.
 #include "Captions.h"
 #include "ScreenRig.h"
@@ -65,7 +65,8 @@ protected:
 
 TEST_F(LaidOutWindow, eachOpensWhollyOnTheScreen_everyCaptionWhole)
 {
-    for (const QString& name : {FormNames::frmWhoIsPlaying, FormNames::frmReview, FormNames::frmProgress}) {
+    for (const QString& name :
+         {FormNames::frmWhoIsPlaying, FormNames::frmReview, FormNames::frmProgress, FormNames::frmClass}) {
         SCOPED_TRACE(name.toStdString());
         Form* window = rig.show(name);
         ASSERT_NE(window, nullptr);

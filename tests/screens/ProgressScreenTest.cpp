@@ -2,6 +2,7 @@
 #include "ScreenRig.h"
 
 #include "fakes/FakeProgressRecord.h"
+#include "fakes/ScriptedPrompts.h"
 
 #include "platform/FactGridTable.h"
 #include "platform/Prompts.h"
@@ -32,34 +33,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Answers each question as scripted, in turn; nothing (cancel) once the script runs out.
-class ScriptedPrompts final : public Prompts
-{
-public:
-    std::deque<QString> answers;
-    std::vector<QString> asked; // the titles
-
-    std::optional<QString> askText(QWidget*, const QString& title, const QString&, const QString&) override
-    {
-        return next(title);
-    }
-    std::optional<QString> askSaveFile(QWidget*, const QString& title, const QString&, const QString&) override
-    {
-        return next(title);
-    }
-
-private:
-    std::optional<QString> next(const QString& title)
-    {
-        asked.push_back(title);
-        if (answers.empty())
-            return std::nullopt;
-        QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 QString cellName(QTableWidget* grid, int row, int column)
 {

@@ -149,6 +149,9 @@ TEST_F(CommandLineRun, everyMistakeIsAnErrorWithNoDisplayAndNoWindow)
         {{"--player", "Ada"}, "--player goes with --report or --export-csv."},
         {{"--report", "out", "--export-csv", "./out"}, "--report and --export-csv name the same file."},
         {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'"},
+        {{"--class-folder", " "}, "--class-folder needs a folder."},
+        {{"--class-folder", "a", "--class-folder", "b"}, "--class-folder is given more than once."},
+        {{"--report", "r.html", "--class-folder", "/srv/class"}, "--class-folder goes with the window"},
     };
     for (const auto& c : cases) {
         const Ran result = run(c.arguments);
@@ -165,6 +168,7 @@ TEST_F(CommandLineRun, helpAndVersionNeedNoDisplay)
     const Ran help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0) << help.err;
     EXPECT_NE(help.out.find("--export-csv <file>"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--class-folder <folder>"), std::string::npos) << help.out;
     const Ran version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0) << version.err;
     EXPECT_EQ(version.out.rfind("Numbrio ", 0), 0u) << version.out;
