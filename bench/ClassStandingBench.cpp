@@ -129,7 +129,7 @@ int main(int argc, char* argv[])
         ProgressStore store(path, "Child 01", clock);
         children.push_back(store.players().at(0).id);
         for (int i = 2; i <= count; ++i) {
-            char name[16];
+            char name[24];
             std::snprintf(name, sizeof name, "Child %02d", i);
             children.push_back(store.addPlayer(name)->id);
         }

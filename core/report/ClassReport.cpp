@@ -17,10 +17,13 @@ article.child { break-before: page; page-break-before: always; }
 
 std::string cell(std::string_view tag, std::string_view content, std::string_view attributes = {})
 {
-    std::string html = "<" + std::string(tag);
+    // Appended rather than joined with +: GCC 12 at -O2 sees an overlap in the join that is not there.
+    std::string html;
+    html.append("<").append(tag);
     if (!attributes.empty())
         html.append(" ").append(attributes);
-    return html + ">" + std::string(content) + "</" + std::string(tag) + ">";
+    html.append(">").append(content).append("</").append(tag).append(">");
+    return html;
 }
 
 std::string text(std::string_view tag, std::string_view words)
