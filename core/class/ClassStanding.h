@@ -19,16 +19,6 @@
 // 10 X 7. Every child's row reaches the same tables, up to the largest grid of any child, so the
 // columns of the class line up and each cell of a column counts the same facts.
 
-// The class as the record knows it: its UUID, and which of the record's players are its children
-// with their UUIDs in the class.
-struct ClassRoll
-{
-    std::string classUuid;
-    std::map<PlayerId, std::string> children;
-
-    bool operator==(const ClassRoll&) const = default;
-};
-
 struct TableStanding
 {
     int table = 0;
