@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct AppState;
 class Clock;
@@ -38,4 +39,8 @@ struct ScreenServices
     RecordNotice* recordNotice = nullptr;            // tells the parent when answers are not kept
     Prompts* prompts = nullptr;                      // names and files asked of the user; null: the toolkit's dialogs
     const TimeZone& timeZone = utcZone();            // the user's calendar days, for the days of review
+    // The record's players that are children of the class it shares with, asked as Progress
+    // opens; none (or no function) when the record belongs to no class.
+    std::function<std::vector<PlayerId>()> classChildren = {};
+    int firstDayOfWeek = 1; // as the desktop's locale starts a week: 1 Monday ... 7 Sunday
 };

@@ -8,6 +8,7 @@
 #include "platform/os/NetworkFolder.h"
 #include "store/ProgressStore.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,7 +17,18 @@ SystemServices::SystemServices(const Clock& clock)
     , m_registry(makeSystemRegistry())
     , m_screens{m_state,   clock,      m_random,    m_numbers, m_messages, *m_starter, *m_registry, &findCalculator,
                 m_wording, m_recorder, m_wallClock, nullptr,   &m_notice,  nullptr,    m_zone}
-{}
+{
+    // The class's children as the record took them from the class list, whenever Progress opens.
+    m_screens.classChildren = [this] {
+        std::vector<PlayerId> children;
+        if (const std::optional<ClassRoll> roll = m_store ? m_store->classRoll() : std::nullopt) {
+            for (const auto& [child, uuid] : roll->children)
+                children.push_back(child);
+        }
+        return children;
+    };
+    m_screens.firstDayOfWeek = QLocale().firstDayOfWeek();
+}
 
 SystemServices::~SystemServices()
 {

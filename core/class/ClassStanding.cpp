@@ -150,7 +150,7 @@ HeatColour heatColour(int step)
         {"#fde725", false},
         {"#a0da39", false},
         {"#4ac16d", false},
-        {"#1fa187", true},
+        {"#1fa187", false},
         {"#365c8d", true},
         {"#440154", true},
     }};

@@ -81,7 +81,8 @@ std::string thisWeekName(const ChildStanding& child, const Wording& wording = en
 
 // The colour of a cell by the share of its table's facts that are fluent: a step of viridis, a
 // scale that people who see red and green alike read as well as anyone, light for none and dark
-// for all. The number stands on it in white where the step is dark.
+// for all. The number stands on it in white where the step is dark, in black elsewhere: whichever
+// reads the better on it (a contrast of 6.5 or more).
 struct HeatColour
 {
     std::string_view fill; // "#rrggbb"
