@@ -86,8 +86,9 @@ void fillRecord(const std::string& path, const std::vector<PlayerId>& children, 
         const Table& table = tables[pick(random)];
         std::vector<Question> questions = questionsOf(table);
         std::shuffle(questions.begin(), questions.end(), random);
-        // About a school year of 190 days, three rounds a day.
-        std::int64_t at = yearBegan + round / 3 * 86'400'000LL + round % 3 * 3'600'000LL;
+        // Spread over a school year of 190 days as the answers mount up, at three times of day.
+        const std::int64_t day = written * 190 / answers;
+        std::int64_t at = yearBegan + day * 86'400'000LL + (9 + round % 3 * 2) * 3'600'000LL;
         const std::int64_t began = at;
         Transaction transaction(db);
         drill.reset();
