@@ -2,6 +2,7 @@
 #include "core/report/ClassReport.h"
 #include "core/report/CsvExport.h"
 
+#include "fakes/CommaDecimalLocale.h"
 #include "fakes/FakeProgressRecord.h"
 
 #include <gtest/gtest.h>
@@ -101,10 +102,21 @@ TEST_F(ClassReportTest, writesEveryNameAsTextAndTheCellsWithTheirNamesAndNumbers
         EXPECT_EQ(html.find(outside), std::string::npos) << outside;
 }
 
+// A page for a machine as much as for people: its pictures and numbers the same under any locale.
+TEST_F(ClassReportTest, isWrittenAlikeUnderACommaDecimalLocale)
+{
+    const std::string inC = report();
+    const CommaDecimalLocale german;
+    ASSERT_TRUE(CommaDecimalLocale::isActive());
+    EXPECT_EQ(report(), inC);
+}
+
 // The class's CSV: every child's answers under one header, each line led by the child's name and
 // UUID in the class.
-TEST(ClassCsv, leadsEveryLineWithTheChildsNameAndUuidUnderOneHeader)
+TEST(ClassCsv, leadsEveryLineWithTheChildsNameAndUuidUnderOneHeader_underAnyLocale)
 {
+    const CommaDecimalLocale german;
+    ASSERT_TRUE(CommaDecimalLocale::isActive());
     std::string csv;
     const auto sink = [&csv](std::string_view line) { csv += line; };
     const Player ada{1, "Ada, the great"};
