@@ -32,8 +32,8 @@ constexpr int firstTable = 2;
 
 } // namespace
 
-// Ada and Bo are the class; Cy is a child of this computer only. Ada has a fluent 7 X 8 and a slow
-// 9 X 6 in her multiplication up to 12.
+// Ada and Bo are the class; Cy is a child of this computer only. Ada has a fluent 7 X 8 and a 9 X 6
+// twice in 4.5 seconds (slow within the 3 seconds she has) in her multiplication up to 12.
 class ClassTab : public testing::Test
 {
 protected:
@@ -48,6 +48,7 @@ protected:
         record.addAnswer(drill, {7, "X", 8, 56}, {0, 1200ms, now - 3'500'000});
         record.addAnswer(drill, {7, "X", 8, 56}, {0, 1500ms, now - 3'400'000});
         record.addAnswer(drill, {9, "X", 6, 54}, {0, 4500ms, now - 3'300'000});
+        record.addAnswer(drill, {9, "X", 6, 54}, {0, 4500ms, now - 3'200'000});
         rig.state.CurrentPlayer = record.people.front();
     }
 
@@ -167,4 +168,24 @@ TEST_F(ClassTab, enterOrADoubleClickOnAChildOpensTheirGrid)
     QTest::mouseDClick(map->viewport(), Qt::LeftButton, {}, ada);
     EXPECT_EQ(find<QComboBox>(u"cboPlayer"_s)->currentText(), u"Ada"_s);
     EXPECT_EQ(tabs->currentWidget()->objectName(), u"pgDivide"_s);
+}
+
+// The page follows the record as the adult changes it: a child's new time for a fluent fact judges
+// their facts anew, and a class left takes its page with it.
+TEST_F(ClassTab, followsAChildsNewThresholdAndGoesWhenTheClassIsLeft)
+{
+    joinClass();
+    ClassHeatMap* map = openClass();
+    ASSERT_NE(map, nullptr);
+    const int sixTable = firstTable + 6 - 2;
+    EXPECT_EQ(accessibleName(map, 0, sixTable), u"Ada, 6 times table: 0 of 22 fluent"_s);
+    auto* fluentWithin = find<QComboBox>(u"cboFluent"_s);
+    fluentWithin->setCurrentIndex(fluentWithin->findData(QVariant::fromValue(qlonglong{6000})));
+    EXPECT_EQ(accessibleName(map, 0, sixTable), u"Ada, 6 times table: 1 of 22 fluent"_s) << "9 X 6 within 6 seconds";
+
+    rig.services.classChildren = [] { return std::vector<PlayerId>{}; };
+    fluentWithin->setCurrentIndex(fluentWithin->findData(QVariant::fromValue(qlonglong{3000})));
+    auto* tabs = find<QTabWidget>(u"tabProgress"_s);
+    EXPECT_EQ(tabs->count(), 5);
+    EXPECT_EQ(find<QWidget>(u"pgClass"_s), nullptr);
 }
