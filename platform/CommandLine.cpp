@@ -53,12 +53,32 @@ QString emptyValue(const QString& option)
 // --report='' is a mistake in a script, and guessing which was meant would hide it.
 std::optional<QString> misusedOption(const QCommandLineParser& parser)
 {
-    for (const QString& option : {dataDir, classFolder, u"report"_s, u"export-csv"_s, u"player"_s}) {
+    for (const QString& option : {dataDir, classFolder, u"report"_s, u"export-csv"_s, u"player"_s, u"class-report"_s}) {
         const QStringList values = parser.values(option);
         if (values.size() > 1)
             return CommandLine::tr("--%1 is given more than once.").arg(option);
         if (values.size() == 1 && values.constFirst().trimmed().isEmpty())
             return emptyValue(option);
+    }
+    return std::nullopt;
+}
+
+// One file would replace the other; standard output takes them all, one after the other.
+std::optional<QString> sameFile(const ReportCommand& files)
+{
+    const std::pair<QString, QString> named[] = {{u"--report"_s, files.reportFile},
+                                                 {u"--export-csv"_s, files.csvFile},
+                                                 {u"--class-report"_s, files.classReportFile}};
+    for (std::size_t first = 0; first < std::size(named); ++first) {
+        for (std::size_t second = first + 1; second < std::size(named); ++second) {
+            const QString& path = named[first].second;
+            if (!path.isEmpty() && path != u"-"_s &&
+                QFileInfo(path).absoluteFilePath() == QFileInfo(named[second].second).absoluteFilePath()) {
+                if (first == 0 && second == 1)
+                    return CommandLine::tr("--report and --export-csv name the same file.");
+                return CommandLine::tr("%1 and %2 name the same file.").arg(named[first].first, named[second].first);
+            }
+        }
     }
     return std::nullopt;
 }
@@ -151,13 +171,15 @@ CommandLine::Request CommandLine::read(const QStringList& arguments, const QStri
     const QString folder = parser.isSet(dataDir) ? absoluteFolder(parser.value(dataDir)) : defaultFolder;
     if (folder.isEmpty())
         return error(tr("Numbrio knows no folder for the record here; name one with --data-dir."));
+    if (parser.isSet(u"class"_s) && !parser.isSet(u"export-csv"_s))
+        return error(tr("--class goes with --export-csv."));
+    if (parser.isSet(u"class"_s) && parser.isSet(u"player"_s) && !parser.isSet(u"report"_s))
+        return error(tr("--export-csv --class writes every child of the class; leave out --player."));
     if (const std::optional<ReportCommand> files = reportCommand(parser)) {
         if (parser.isSet(classFolder))
             return error(tr("--class-folder goes with the window, not with --report or --export-csv."));
-        // One would replace the other; standard output takes both, one after the other.
-        if (!files->reportFile.isEmpty() && files->reportFile != u"-"_s &&
-            QFileInfo(files->reportFile).absoluteFilePath() == QFileInfo(files->csvFile).absoluteFilePath())
-            return error(tr("--report and --export-csv name the same file."));
+        if (const std::optional<QString> same = sameFile(*files))
+            return error(*same);
         return {Asks::Files, folder, {}, *files, {}};
     }
     if (parser.isSet(u"player"_s))

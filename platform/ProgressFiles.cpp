@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProgressFiles.h"
 
+#include "core/class/ClassStanding.h"
+#include "core/report/ClassReport.h"
 #include "core/report/CsvExport.h"
 #include "core/report/HtmlReport.h"
 #include "core/review/Retention.h"
@@ -23,25 +25,50 @@ QString reportLanguage()
     return language.isEmpty() ? u"en"_s : QString(language).replace(u'_', u'-');
 }
 
-} // namespace
-
-std::string progressReport(const ProgressRecord& record, const Player& player, const Wording& wording)
+// A report page's own facts: when it was written, its dates as the desktop writes them, its language.
+ReportInput pageInput(const TimeZone& zone, const QDateTime& now)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const LocalTimeZone zone;
     ReportInput input;
-    input.player = player;
-    input.drills = record.drills(player.id);
-    input.grids = playerGrids(record, player, input.drills, zone, now.toMSecsSinceEpoch());
-    input.dueToday = dueCount(reviewsToday(record, player, zone, now.toMSecsSinceEpoch()));
-    input.retention = retention(record, player, zone);
     input.writtenUtcMs = now.toMSecsSinceEpoch();
     input.zone = &zone;
     input.language = reportLanguage().toStdString();
     input.dateTime = [](std::int64_t utcMs) {
         return QLocale().toString(QDateTime::fromMSecsSinceEpoch(utcMs), QLocale::ShortFormat).toStdString();
     };
-    return htmlReport(input, wording);
+    return input;
+}
+
+// What a report of the player reads, as the record stands at `now`.
+ReportInput reportInput(const ProgressRecord& record, const Player& player, const TimeZone& zone, const QDateTime& now)
+{
+    ReportInput input = pageInput(zone, now);
+    input.player = player;
+    input.drills = record.drills(player.id);
+    input.grids = playerGrids(record, player, input.drills, zone, now.toMSecsSinceEpoch());
+    input.dueToday = dueCount(reviewsToday(record, player, zone, now.toMSecsSinceEpoch()));
+    input.retention = retention(record, player, zone);
+    return input;
+}
+
+} // namespace
+
+std::string progressReport(const ProgressRecord& record, const Player& player, const Wording& wording)
+{
+    const LocalTimeZone zone;
+    return htmlReport(reportInput(record, player, zone, QDateTime::currentDateTime()), wording);
+}
+
+std::string classReport(const ProgressRecord& record, const ClassRoll& roll, const Wording& wording)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const LocalTimeZone zone;
+    const std::vector<Player> children = classChildren(record.players(), roll);
+    ClassReportInput input;
+    input.standing = classStanding(record, children, zone, now.toMSecsSinceEpoch(), QLocale().firstDayOfWeek());
+    for (const Player& child : children)
+        input.children.push_back(reportInput(record, child, zone, now));
+    input.page = pageInput(zone, now);
+    return htmlClassReport(input, wording);
 }
 
 std::string progressCsv(const ProgressRecord& record, const Player& player)
@@ -53,4 +80,21 @@ void writeProgressCsv(const ProgressRecord& record, const Player& player, Output
 {
     CsvWriter csv(player, record.drills(player.id), [&file](std::string_view line) { file.write(line); });
     record.forEachAnswer(player.id, [&csv](const AnswerRow& answer) { csv.row(answer); });
+}
+
+void writeClassCsv(const ProgressRecord& record, const ClassRoll& roll, OutputFile& file)
+{
+    bool header = true;
+    for (const Player& child : classChildren(record.players(), roll)) {
+        CsvWriter csv(
+            child, roll.children.at(child.id), record.drills(child.id),
+            [&file](std::string_view line) { file.write(line); }, header);
+        header = false;
+        record.forEachAnswer(child.id, [&csv](const AnswerRow& answer) { csv.row(answer); });
+    }
+    if (header) {
+        // No child yet: the header alone, so a script reads an empty class as one.
+        CsvWriter(
+            Player{}, std::string(), {}, [&file](std::string_view line) { file.write(line); }, true);
+    }
 }

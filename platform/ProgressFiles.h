@@ -18,3 +18,10 @@ std::string progressReport(const ProgressRecord& record, const Player& player, c
 std::string progressCsv(const ProgressRecord& record, const Player& player);
 // The CSV written into `file` as it is read, an answer at a time.
 void writeProgressCsv(const ProgressRecord& record, const Player& player, OutputFile& file);
+
+// The class's report: the class's standing, then each child's own report; its weeks as the
+// desktop's locale begins them.
+std::string classReport(const ProgressRecord& record, const ClassRoll& roll, const Wording& wording);
+// Every answer of every child of the class, under one header, each line led by the child's name
+// and UUID in the class, written as it is read.
+void writeClassCsv(const ProgressRecord& record, const ClassRoll& roll, OutputFile& file);

@@ -63,6 +63,15 @@ void addReportOptions(QCommandLineParser& parser)
         {u"export-csv"_s,
          QCoreApplication::translate("ReportCommand", "Write every answer of a player, as CSV, to <file> and exit."),
          QCoreApplication::translate("ReportCommand", "file")});
+    parser.addOption(
+        {u"class-report"_s,
+         QCoreApplication::translate("ReportCommand",
+                                     "Write the report of the class this record belongs to, an HTML page, to <file> "
+                                     "and exit."),
+         QCoreApplication::translate("ReportCommand", "file")});
+    parser.addOption({u"class"_s, QCoreApplication::translate(
+                                      "ReportCommand", "With --export-csv: write every answer of every child of the "
+                                                       "class, each line led by the child's name and UUID.")});
     parser.addOption({u"player"_s,
                       QCoreApplication::translate(
                           "ReportCommand", "The player of --report and --export-csv; needed when there are several."),
@@ -71,8 +80,9 @@ void addReportOptions(QCommandLineParser& parser)
 
 std::optional<ReportCommand> reportCommand(const QCommandLineParser& parser)
 {
-    ReportCommand command{parser.value(u"report"_s), parser.value(u"export-csv"_s), parser.value(u"player"_s)};
-    if (command.reportFile.isEmpty() && command.csvFile.isEmpty())
+    ReportCommand command{parser.value(u"report"_s), parser.value(u"export-csv"_s), parser.value(u"player"_s),
+                          parser.value(u"class-report"_s), parser.isSet(u"class"_s)};
+    if (command.reportFile.isEmpty() && command.csvFile.isEmpty() && command.classReportFile.isEmpty())
         return std::nullopt;
     return command;
 }
@@ -132,7 +142,7 @@ int runReportCommand(const ReportCommand& command, const ProgressRecord& record,
         return 2;
     }
     const QString recordFile = QString::fromStdString(health.file);
-    for (const QString& output : {command.reportFile, command.csvFile}) {
+    for (const QString& output : {command.reportFile, command.csvFile, command.classReportFile}) {
         if (const std::optional<QString> refused =
                 output.isEmpty() ? std::nullopt : refusedAsRecord(output, recordFile)) {
             errors << *refused << Qt::endl;
@@ -140,9 +150,17 @@ int runReportCommand(const ReportCommand& command, const ProgressRecord& record,
         }
     }
     try {
-        const std::optional<Player> player = chosenPlayer(command, record.players(), errors);
-        if (!player)
+        std::optional<Player> player;
+        if (command.asksPlayer() && !(player = chosenPlayer(command, record.players(), errors)))
             return 2;
+        std::optional<ClassRoll> roll;
+        if (command.asksClass() && !(roll = record.classRoll())) {
+            errors << QCoreApplication::translate("ReportCommand",
+                                                  "%1 belongs to no class: it has no class report or class CSV.")
+                          .arg(recordFile)
+                   << Qt::endl;
+            return 2;
+        }
         bool written = true;
         if (!command.reportFile.isEmpty()) {
             // Made whole before the file is opened: a report cut off by a failed read is never begun.
@@ -150,9 +168,19 @@ int runReportCommand(const ReportCommand& command, const ProgressRecord& record,
             const auto whole = [&report](OutputFile& file) { file.write(report); };
             written = writeOutput(command.reportFile, whole, errors);
         }
+        if (!command.classReportFile.isEmpty()) {
+            const std::string report = classReport(record, *roll, wording);
+            const auto whole = [&report](OutputFile& file) { file.write(report); };
+            written = writeOutput(command.classReportFile, whole, errors) && written;
+        }
         if (!command.csvFile.isEmpty()) {
             // Written as it is read: years of answers never stand in memory at once.
-            const auto streamed = [&](OutputFile& file) { writeProgressCsv(record, *player, file); };
+            const auto streamed = [&](OutputFile& file) {
+                if (roll && command.classCsv)
+                    writeClassCsv(record, *roll, file);
+                else
+                    writeProgressCsv(record, *player, file);
+            };
             written = writeOutput(command.csvFile, streamed, errors) && written;
         }
         return written ? 0 : 1;

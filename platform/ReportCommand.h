@@ -13,13 +13,21 @@ class QTextStream;
 
 // `numbrio --report FILE.html [--player NAME]` and `numbrio --export-csv FILE.csv [--player
 // NAME]`: the window's report and CSV written with no window, the record only read. "-" writes
-// to standard output.
+// to standard output. For a record that belongs to a class, `--class-report FILE.html` writes the
+// class's report, and `--export-csv FILE.csv --class` every child's answers.
 
 struct ReportCommand
 {
-    QString reportFile; // empty: no report asked
-    QString csvFile;    // empty: no CSV asked
-    QString player;     // empty: the only player
+    QString reportFile;           // empty: no report asked
+    QString csvFile;              // empty: no CSV asked
+    QString player;               // empty: the only player
+    QString classReportFile = {}; // empty: no class report asked
+    bool classCsv = false;        // the CSV is the class's, not one player's
+
+    // Whether a file of the class is asked for.
+    bool asksClass() const { return classCsv || !classReportFile.isEmpty(); }
+    // Whether a file of one player is asked for.
+    bool asksPlayer() const { return !reportFile.isEmpty() || (!csvFile.isEmpty() && !classCsv); }
 };
 
 void addReportOptions(QCommandLineParser& parser);

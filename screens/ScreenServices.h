@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct AppState;
 class Clock;
@@ -44,4 +45,8 @@ struct ScreenServices
     PinGate* adultPin = nullptr;                     // the adult's PIN; null: no PIN is ever asked
     PinPrompts* pinPrompts = nullptr;                // the PIN asked of the adult; null: the toolkit's dialog
     ShareRunner* classRoom = nullptr;                // the sharing with the class; null until the record is open
+    // The record's players that are children of the class it shares with, asked as Progress
+    // opens; none (or no function) when the record belongs to no class.
+    std::function<std::vector<PlayerId>()> classChildren = {};
+    int firstDayOfWeek = 1; // as the desktop's locale starts a week: 1 Monday ... 7 Sunday
 };

@@ -13,6 +13,7 @@
 #include "screens/RecordSharing.h"
 #include "store/ProgressStore.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QSettings>
 #include <QWidget>
@@ -33,6 +34,16 @@ SystemServices::SystemServices(const Clock& clock)
                 m_wording, m_recorder, m_wallClock, nullptr,   &m_notice,  nullptr,    m_zone}
 {
     m_screens.adultPin = &m_pinGate;
+    // The class's children as the record took them from the class list, whenever Progress opens.
+    m_screens.classChildren = [this] {
+        std::vector<PlayerId> children;
+        if (const std::optional<ClassRoll> roll = m_store ? m_store->classRoll() : std::nullopt) {
+            for (const auto& [child, uuid] : roll->children)
+                children.push_back(child);
+        }
+        return children;
+    };
+    m_screens.firstDayOfWeek = QLocale().firstDayOfWeek();
 }
 
 SystemServices::~SystemServices()

@@ -7,6 +7,7 @@
 #include "screens/Screens.h"
 #include "screens/frmClass.h"
 
+#include "core/class/ClassStanding.h"
 #include "core/drill/Module1.h"
 #include "core/drill/OperationTable.h"
 #include "core/record/FluencyGrid.h"
@@ -18,6 +19,7 @@
 #include "core/review/Retention.h"
 #include "core/review/Review.h"
 #include "platform/CaptionButton.h"
+#include "platform/ClassHeatMap.h"
 #include "platform/CurrentItemVoice.h"
 #include "platform/DrillChartView.h"
 #include "platform/FactGridTable.h"
@@ -39,6 +41,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -219,6 +222,49 @@ QWidget* frmProgress::makeTabs()
     return tabProgress;
 }
 
+void frmProgress::makeClassPage()
+{
+    // Made only once a class is there, so that a window without one has not a trace of it.
+    pgClass = new QWidget;
+    pgClass->setObjectName(u"pgClass"_s);
+    tabClassOperation = new QTabBar(pgClass);
+    tabClassOperation->setObjectName(u"tabClassOperation"_s);
+    tabClassOperation->setAccessibleName(tr("Operation"));
+    for (const QString& caption : {tr("Addition"), tr("Subtraction"), tr("Multiplication"), tr("Division")})
+        tabClassOperation->addTab(caption);
+    grdClass = new ClassHeatMap(pgClass);
+    grdClass->setObjectName(u"grdClass"_s);
+    grdClass->setAccessibleName(tr("The class's tables"));
+    lblClassLegend = new QLabel(pgClass);
+    lblClassLegend->setObjectName(u"lblClassLegend"_s);
+    lblClassLegend->setWordWrap(true);
+    auto* column = new QVBoxLayout(pgClass);
+    column->addWidget(tabClassOperation);
+    column->addWidget(grdClass, 1);
+    column->addWidget(lblClassLegend);
+    showClassLegend();
+    tabProgress->addTab(pgClass, tr("Class"));
+    // Tab visits the page in its place, after the drills, rather than last in the window.
+    setTabOrder(chtDrills, tabClassOperation);
+    setTabOrder(tabClassOperation, grdClass);
+    connect(tabClassOperation, &QTabBar::currentChanged, this, &frmProgress::tabClassOperation_Changed);
+    connect(grdClass, &ClassHeatMap::childActivated, this,
+            [this](PlayerId child) { read([this, child] { grdClass_Activated(child); }); });
+}
+
+void frmProgress::showClassLegend()
+{
+    QString legend = QString::fromStdString(m_services.wording.text(Words::ClassLegend)).toHtmlEscaped();
+    for (int step = 0; step < heatSteps; ++step) {
+        const HeatColour colour = heatColour(step);
+        legend += u" &nbsp;<span style=\"background:%1; color:%2\">&nbsp;%3&nbsp;</span>"_s.arg(
+            utf8(colour.fill), colour.dark ? u"#fff"_s : u"#000"_s,
+            QString::fromStdString(heatStepText(step, m_services.wording)).toHtmlEscaped());
+    }
+    lblClassLegend->setText(legend);
+    lblClassLegend->setAccessibleName(tr("Legend"));
+}
+
 QWidget* frmProgress::makePage(const QString& name, const QString& caption)
 {
     auto* page = new QWidget;
@@ -353,6 +399,11 @@ void frmProgress::showUnreadable()
     chtDrills->showDrills({}, {});
     lblChartSummary->clear();
     lblReviewFigures->clear();
+    if (grdClass) {
+        grdClass->clear();
+        grdClass->setRowCount(0);
+        grdClass->setColumnCount(0);
+    }
     for (QWidget* widget : std::initializer_list<QWidget*>{tabProgress, btnSaveReport, btnExportCsv})
         widget->setEnabled(false);
     if (m_toldUnreadable)
@@ -378,6 +429,63 @@ void frmProgress::loadPlayers(std::int64_t chosen)
     cboPlayer->setEnabled(several);
     btnRemove->setEnabled(several);
     showPlayer();
+    loadClass();
+}
+
+void frmProgress::loadClass()
+{
+    const std::vector<PlayerId> ids = m_services.classChildren ? m_services.classChildren() : std::vector<PlayerId>{};
+    ClassRoll roll;
+    for (const PlayerId id : ids)
+        roll.children.emplace(id, std::string());
+    const std::vector<Player> children = classChildren(m_players, roll);
+    if (children.empty()) {
+        // A class left while the window was open: its page goes with it.
+        m_class.reset();
+        delete pgClass;
+        pgClass = nullptr;
+        tabClassOperation = nullptr;
+        grdClass = nullptr;
+        lblClassLegend = nullptr;
+        return;
+    }
+    if (!pgClass)
+        makeClassPage();
+    if (!m_class) {
+        // The class opens on the operation the window opened on.
+        const int operation = tabProgress->currentIndex();
+        if (operation >= 0 && operation < static_cast<int>(operationNames.size()))
+            tabClassOperation->setCurrentIndex(operation);
+    }
+    m_class = std::make_unique<ClassStanding>(classStanding(
+        *m_services.record, children, m_services.timeZone, m_services.wallClock.nowUtcMs(), m_services.firstDayOfWeek));
+    showClass();
+}
+
+void frmProgress::showClass()
+{
+    const int operation = tabClassOperation ? tabClassOperation->currentIndex() : -1;
+    if (!m_class || operation < 0 || operation >= static_cast<int>(allOperations().size()))
+        return;
+    grdClass->showStanding(*m_class, allOperations()[static_cast<std::size_t>(operation)].token, m_services.wording);
+}
+
+void frmProgress::tabClassOperation_Changed()
+{
+    showClass();
+}
+
+void frmProgress::grdClass_Activated(std::int64_t child)
+{
+    const auto found =
+        std::find_if(m_players.begin(), m_players.end(), [child](const Player& player) { return player.id == child; });
+    if (found == m_players.end())
+        return;
+    const int operation = tabClassOperation->currentIndex();
+    cboPlayer->setCurrentIndex(static_cast<int>(found - m_players.begin()));
+    // The child's grid of the operation the teacher was looking at.
+    tabProgress->setCurrentIndex(operation);
+    grdFacts[static_cast<std::size_t>(operation)]->setFocus();
 }
 
 Player* frmProgress::chosenPlayer()
@@ -575,6 +683,7 @@ void frmProgress::settings_Changed()
     changed.fluencyThreshold = std::chrono::milliseconds(cboFluent->currentData().toLongLong());
     changed.showClock = chkShowClock->isChecked();
     saveSettings(changed);
+    loadClass(); // a child's threshold decides which of their facts are fluent
 }
 
 void frmProgress::tables_Changed(std::size_t operation)

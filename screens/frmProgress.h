@@ -9,13 +9,16 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+struct ClassStanding;
 struct DrillSummary;
 struct Player;
 struct ScreenServices;
+class ClassHeatMap;
 class DrillChartView;
 class FactGridTable;
 class Prompts;
@@ -24,6 +27,7 @@ class QComboBox;
 class QLabel;
 class QLayout;
 class QPushButton;
+class QTabBar;
 class QTabWidget;
 class QTreeWidget;
 class TablePicker;
@@ -53,6 +57,9 @@ private:
     QLayout* makePlayerRow();
     QWidget* makeTabs();
     QWidget* makePage(const QString& name, const QString& caption);
+    // The class's page, there only when the record belongs to a class.
+    void makeClassPage();
+    void showClassLegend();
     QLayout* makeSettingsRow();
     QPushButton* makeButton(const QString& name, const QString& caption);
     void connectHandlers();
@@ -67,6 +74,8 @@ private:
     void settings_Changed();
     void tables_Changed(std::size_t operation);
     void lstDrills_Changed();
+    void tabClassOperation_Changed();
+    void grdClass_Activated(std::int64_t child);
     void btnSaveReport_Click();
     void btnExportCsv_Click();
     void btnClose_Click();
@@ -91,6 +100,9 @@ private:
     // record's own.
     void saveSettings(const Player& player);
     void showDrills();
+    // Reads where every child of the class stands, and shows it; the page goes when there is none.
+    void loadClass();
+    void showClass();
     Player* chosenPlayer();
     // The adult's leave for a change of players or settings; on a refusal the controls show
     // the record's own again.
@@ -116,6 +128,7 @@ private:
         std::string text;
     };
     std::optional<RetentionShown> m_retention;
+    std::unique_ptr<ClassStanding> m_class; // null when the record belongs to no class
 
     QLabel* lblPlayer = nullptr;
     QComboBox* cboPlayer = nullptr;
@@ -134,6 +147,10 @@ private:
     QLabel* lblChartSummary = nullptr;
     QLabel* lblLegend = nullptr;
     QLabel* lblReviewFigures = nullptr;
+    QWidget* pgClass = nullptr;
+    QTabBar* tabClassOperation = nullptr;
+    ClassHeatMap* grdClass = nullptr;
+    QLabel* lblClassLegend = nullptr;
     QLabel* lblFluent = nullptr;
     QComboBox* cboFluent = nullptr;
     QCheckBox* chkShowClock = nullptr;

@@ -517,6 +517,26 @@ std::vector<Player> ProgressStore::players() const
     });
 }
 
+std::optional<ClassRoll> ProgressStore::classRoll() const
+{
+    if (m_version < identityVersion)
+        return std::nullopt;
+    return read([](Database& db) -> std::optional<ClassRoll> {
+        Statement fact(db, "SELECT value FROM record_facts WHERE name = 'class_uuid'");
+        if (!fact.step())
+            return std::nullopt;
+        ClassRoll roll{fact.text(0), {}};
+        // The sharing makes the list's table as it first takes a list in.
+        Statement listed(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'class_children'");
+        if (!listed.step())
+            return roll;
+        Statement children(db, "SELECT p.id, p.uuid FROM players p JOIN class_children k ON k.uuid = p.uuid");
+        while (children.step())
+            roll.children[children.integer(0)] = children.text(1);
+        return roll;
+    });
+}
+
 std::string ProgressStore::helpedColumn() const
 {
     return m_version >= helpAndTablesVersion ? "helped" : "0";

@@ -77,6 +77,8 @@ public:
                                                         std::size_t perFact) const override;
     // Waits for the answers given so far to be written, so it says how their writing went.
     RecordHealth health() const override;
+    // As the sharing keeps it: the fact class_uuid, and the players of the class list it took.
+    std::optional<ClassRoll> classRoll() const override;
 
 private:
     void open(const std::string& firstPlayer);

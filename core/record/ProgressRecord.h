@@ -140,6 +140,16 @@ struct RecordHealth
     bool operator==(const RecordHealth&) const = default;
 };
 
+// The class a record shares with, as the record knows it: the class's UUID, and which of the
+// record's players are its children, with their UUIDs in the class.
+struct ClassRoll
+{
+    std::string classUuid;
+    std::map<PlayerId, std::string> children;
+
+    bool operator==(const ClassRoll&) const = default;
+};
+
 // What the windows, the reports and the review read of the record, and the players' care.
 // A change that cannot be carried out returns false or nothing; the record is left as it was.
 // A read that fails throws RecordReadError.
@@ -169,6 +179,8 @@ public:
                                                                 std::size_t perFact) const;
     // Whether answers are being kept, and if not, why.
     virtual RecordHealth health() const { return {}; }
+    // The class the record belongs to; none when it belongs to no class.
+    virtual std::optional<ClassRoll> classRoll() const { return std::nullopt; }
 };
 
 // The attempts a fact's status is read from: the latest and the two before it.

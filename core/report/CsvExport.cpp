@@ -55,19 +55,40 @@ std::string csvField(std::string_view text)
 }
 
 CsvWriter::CsvWriter(const Player& player, const std::vector<DrillSummary>& drills, Sink sink)
+    : CsvWriter(player, nullptr, drills, std::move(sink), true)
+{}
+
+CsvWriter::CsvWriter(const Player& player, const std::string& childUuid, const std::vector<DrillSummary>& drills,
+                     Sink sink, bool header)
+    : CsvWriter(player, &childUuid, drills, std::move(sink), header)
+{}
+
+CsvWriter::CsvWriter(const Player& player, const std::string* childUuid, const std::vector<DrillSummary>& drills,
+                     Sink sink, bool header)
     : m_sink(std::move(sink))
 {
     // What a line says of its player and drill is the same for every answer of the drill, so it
     // is written once here rather than a million times over.
-    appendFields(m_noDrill, {player.name, "", "", "", "", "", ""});
+    std::string who;
+    appendFields(who, {player.name});
+    if (childUuid)
+        appendFields(who, {*childUuid});
+    m_noDrill = who;
+    appendFields(m_noDrill, {"", "", "", "", "", ""});
     for (const DrillSummary& drill : drills) {
         std::string& fields = m_drillFields[drill.id];
-        appendFields(fields, {player.name, isoUtc(drill.start.startedUtcMs), drill.start.operation,
+        fields = who;
+        appendFields(fields, {isoUtc(drill.start.startedUtcMs), drill.start.operation,
                               std::to_string(drill.start.topNumber), wentInOrder(drill.start) ? "in order" : "random",
                               drillKindToken(drill.start.kind), drill.finished ? "yes" : "no"});
     }
-    appendFields(m_line, {"player", "drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished",
-                          "question", "answer", "wrong_answers", "seconds", "answered_utc", "helped"});
+    if (!header)
+        return;
+    appendFields(m_line, {"player"});
+    if (childUuid)
+        appendFields(m_line, {"child_uuid"});
+    appendFields(m_line, {"drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished", "question",
+                          "answer", "wrong_answers", "seconds", "answered_utc", "helped"});
     endRow(m_line);
     m_sink(m_line);
 }

@@ -22,9 +22,17 @@ public:
 
     // `drills` the player's, which the answers' lines name.
     CsvWriter(const Player& player, const std::vector<DrillSummary>& drills, Sink sink);
+    // The same for a child of a class: each line has the child's UUID in the class after the
+    // name, which tells the child apart on every computer of the class and after a rename. The
+    // header only with `header`, so the children of a class follow each other under one.
+    CsvWriter(const Player& player, const std::string& childUuid, const std::vector<DrillSummary>& drills, Sink sink,
+              bool header);
     void row(const AnswerRow& answer);
 
 private:
+    CsvWriter(const Player& player, const std::string* childUuid, const std::vector<DrillSummary>& drills, Sink sink,
+              bool header);
+
     std::map<DrillId, std::string> m_drillFields; // a line's first fields, for an answer of the drill
     std::string m_noDrill;                        // the same for an answer whose drill is not known
     Sink m_sink;

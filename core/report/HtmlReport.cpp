@@ -79,7 +79,7 @@ std::string drillsTable(const ReportInput& input, const Wording& wording)
     for (const DrillSummary& drill : input.drills) {
         const DrillRowText row = drillRowText(drill, wording);
         const std::int64_t started = drill.start.startedUtcMs;
-        html += "<tr>" + element("td", input.dateTime ? input.dateTime(started) : localDateTime(*input.zone, started));
+        html += "<tr>" + element("td", reportDateTime(input, started));
         for (const std::string* text : {&row.table, &row.numbers, &row.order, &row.time, &row.extraTries, &row.note})
             html += element("td", *text);
         html += "</tr>";
@@ -130,25 +130,47 @@ std::vector<FluencyGrid> playerGrids(const ProgressRecord& record, const Player&
     return grids;
 }
 
-std::string htmlReport(const ReportInput& input, const Wording& wording)
+std::string reportPageStart(std::string_view language, std::string_view title, std::string_view extraStyle)
 {
-    // The name's direction kept to itself, so that a right-to-left name cannot reorder the words
-    // around it: <bdi> in the page, the Unicode isolates in the title, which holds text only.
-    const std::string titleText = wording.text(Words::ReportTitle);
-    const std::string title = fill(titleText, {"\u2068" + input.player.name + "\u2069"});
-    const std::string heading = fill(escapeMarkup(titleText), {"<bdi>" + escapeMarkup(input.player.name) + "</bdi>"});
-    const std::string written =
-        input.dateTime ? input.dateTime(input.writtenUtcMs) : localDateTime(*input.zone, input.writtenUtcMs);
-    std::string html = "<!DOCTYPE html>\n<html lang=\"" + escapeMarkup(input.language) +
-                       "\"><head><meta charset=\"utf-8\">" + element("title", title) + "<style>" + std::string(style) +
-                       "</style></head><body>\n<h1>" + heading + "</h1>" +
-                       element("p", fill(wording.text(Words::ReportWritten), {written})) + legend(wording) +
-                       element("p", wording.counted(Words::DueInAll, static_cast<long long>(input.dueToday))) +
-                       element("p", retentionText(input.retention, wording)) + "\n";
+    return "<!DOCTYPE html>\n<html lang=\"" + escapeMarkup(language) + "\"><head><meta charset=\"utf-8\">" +
+           element("title", title) + "<style>" + std::string(style) + std::string(extraStyle) +
+           "</style></head><body>\n";
+}
+
+std::string reportPageEnd()
+{
+    return "\n</body></html>\n";
+}
+
+std::string reportDateTime(const ReportInput& input, std::int64_t utcMs)
+{
+    return input.dateTime ? input.dateTime(utcMs) : localDateTime(*input.zone, utcMs);
+}
+
+std::string isolatedName(std::string_view name)
+{
+    return "<bdi>" + escapeMarkup(name) + "</bdi>";
+}
+
+std::string reportBody(const ReportInput& input, const Wording& wording)
+{
+    const std::string heading = fill(escapeMarkup(wording.text(Words::ReportTitle)), {isolatedName(input.player.name)});
+    std::string html =
+        "<h1>" + heading + "</h1>" +
+        element("p", fill(wording.text(Words::ReportWritten), {reportDateTime(input, input.writtenUtcMs)})) +
+        legend(wording) + element("p", wording.counted(Words::DueInAll, static_cast<long long>(input.dueToday))) +
+        element("p", retentionText(input.retention, wording)) + "\n";
     for (const FluencyGrid& grid : input.grids)
         html += gridSection(grid, wording) + "\n";
     html += "<section>" + element("h2", wording.text(Words::ReportDrills));
     html += input.drills.empty() ? element("p", wording.text(Words::ReportNoDrills)) : drillsTable(input, wording);
-    html += "</section>\n" + charts(input, wording);
-    return html + "\n</body></html>\n";
+    return html + "</section>\n" + charts(input, wording);
+}
+
+std::string htmlReport(const ReportInput& input, const Wording& wording)
+{
+    // The name's direction kept to itself, so that a right-to-left name cannot reorder the words
+    // around it: <bdi> in the page, the Unicode isolates in the title, which holds text only.
+    const std::string title = fill(wording.text(Words::ReportTitle), {"\u2068" + input.player.name + "\u2069"});
+    return reportPageStart(input.language, title) + reportBody(input, wording) + reportPageEnd();
 }

@@ -37,3 +37,15 @@ std::vector<FluencyGrid> playerGrids(const ProgressRecord& record, const Player&
 // The report as one self-contained HTML page: no script, nothing fetched from elsewhere, the
 // grids and charts inline SVG, laid out to print on A4 and on Letter alike.
 std::string htmlReport(const ReportInput& input, const Wording& wording = englishWording());
+
+// The parts of that page, for a page that holds several players' reports: the page's opening up
+// to its body, in `language`, titled `title` and with `extraStyle` after the report's own; the
+// body's content of one player's report, from its heading to its charts; the page's end.
+std::string reportPageStart(std::string_view language, std::string_view title, std::string_view extraStyle = {});
+std::string reportBody(const ReportInput& input, const Wording& wording = englishWording());
+std::string reportPageEnd();
+// The moment as the report writes it: input.dateTime's way, else ISO 8601 in its zone.
+std::string reportDateTime(const ReportInput& input, std::int64_t utcMs);
+// A name in the page, its direction kept to itself: a right-to-left name cannot reorder the words
+// around it.
+std::string isolatedName(std::string_view name);

@@ -113,6 +113,22 @@ enum class Words {
 
     // The adult's PIN after five wrong ones: %1 the time left, "1 minute" or "40 seconds".
     PinWait,
+    // The class's standing, for the teacher: a row for each child, a column for each table.
+    ClassTableAddition,       // a table of the class's heat map, read aloud: "%1 plus table", %1 the table
+    ClassTableSubtraction,    // "%1 minus table"
+    ClassTableMultiplication, // "%1 times table"
+    ClassTableDivision,       // "%1 division table"
+    ClassCellName,            // counted: "%1, %2: %3 of %n fluent", %1 the child, %2 the table, %3 the fluent facts
+    ClassColumnChild,         // the heading of the children's names
+    ClassColumnLastPractised, // the heading of the day each child last practised
+    ClassColumnThisWeek,      // the heading of the minutes each child practised this week
+    ClassNeverPractised,      // a child without a drill: "never"
+    ClassLastPractisedName,   // read aloud: "%1, last practised: %2", %1 the child, %2 the day or "never"
+    ClassThisWeekName,        // read aloud: "%1, this week: %2", %1 the child, %2 "25 minutes"
+    ClassReportTitle,         // the class report's title
+    ClassLegend,              // before the colours of the heat map
+    ClassShareRange,          // a colour of the heat map: "%1–%2 %", a share of a table's facts
+    ClassShareExact,          // a colour of the heat map: "%1 %"
 
     Count // not words: the number of ids above, so the table and a test can walk them all
 };

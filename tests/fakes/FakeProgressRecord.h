@@ -24,7 +24,8 @@ public:
     // What every read throws, as from a damaged page, once `readsLeft` reads have succeeded.
     std::optional<std::string> readFault;
     mutable int readsLeft = 0;
-    mutable int wholeReads = 0; // readings of every answer, one at a time
+    mutable int wholeReads = 0;    // readings of every answer, one at a time
+    std::optional<ClassRoll> roll; // the class it belongs to
 
     Player& add(const std::string& name)
     {
@@ -140,6 +141,12 @@ public:
     }
 
     RecordHealth health() const override { return shownHealth; }
+
+    std::optional<ClassRoll> classRoll() const override
+    {
+        read();
+        return roll;
+    }
 
 private:
     void read() const

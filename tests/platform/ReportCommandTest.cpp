@@ -202,3 +202,56 @@ TEST_F(ReportCommandRun, neverWritesOverTheRecordOrTheFilesBesideIt)
         EXPECT_EQ(run({file(output), {}, {}}), 0) << output << ": " << errors.toStdString();
     }
 }
+
+TEST(ReportCommand, readsTheClassFilesFromTheCommandLine)
+{
+    const auto classFiles = parse({u"--class-report"_s, u"c.html"_s, u"--export-csv"_s, u"c.csv"_s, u"--class"_s});
+    ASSERT_TRUE(classFiles);
+    EXPECT_EQ(classFiles->classReportFile, u"c.html"_s);
+    EXPECT_EQ(classFiles->csvFile, u"c.csv"_s);
+    EXPECT_TRUE(classFiles->asksClass());
+    EXPECT_FALSE(classFiles->asksPlayer()) << "the CSV is the class's";
+    const auto playersCsv = parse({u"--export-csv"_s, u"a.csv"_s});
+    ASSERT_TRUE(playersCsv);
+    EXPECT_FALSE(playersCsv->asksClass());
+    EXPECT_TRUE(playersCsv->asksPlayer());
+}
+
+// Ada and Cy are the class; Bo is a child of this computer only.
+class ClassCommandRun : public ReportCommandRun
+{
+protected:
+    ClassCommandRun()
+    {
+        record.add("Bo");
+        const PlayerId cy = record.add("Cy").id;
+        record.roll = ClassRoll{"class-3b", {{record.people.front().id, "uuid-ada"}, {cy, "uuid-cy"}}};
+    }
+};
+
+TEST_F(ClassCommandRun, writesTheClassReportAndEveryChildsAnswers)
+{
+    EXPECT_EQ(run({{}, file("c.csv"), {}, file("c.html"), true}), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+    const QByteArray html = contents(file("c.html"));
+    EXPECT_TRUE(html.contains("<h1>Numbrio: the class&#39;s progress</h1>"));
+    EXPECT_EQ(html.count("<article class=\"child\">"), 2);
+    EXPECT_TRUE(html.contains("<bdi>Ada</bdi>"));
+    EXPECT_FALSE(html.contains("<bdi>Bo</bdi>")) << "not of the class";
+    const QByteArray csv = contents(file("c.csv"));
+    EXPECT_TRUE(csv.startsWith("player,child_uuid,drill_started_utc,")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("\r\nAda,uuid-ada,2023-11-14T22:13:20Z,multiply,12,")) << csv.toStdString();
+    EXPECT_EQ(csv.count("\r\n"), 2) << "one header, and Ada's one answer; Cy has none";
+    EXPECT_EQ(record.writes, 0);
+}
+
+TEST_F(ReportCommandRun, aRecordOfNoClassHasNoClassFiles)
+{
+    const ReportCommand asks[] = {{{}, {}, {}, file("c.html"), false}, {{}, file("c.csv"), {}, {}, true}};
+    for (const ReportCommand& command : asks) {
+        errors.clear();
+        EXPECT_EQ(run(command), 2);
+        EXPECT_EQ(errors, u"/home/ada/progress.sqlite belongs to no class: it has no class report or class CSV.\n"_s);
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing written";
+    }
+}

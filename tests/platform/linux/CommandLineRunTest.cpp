@@ -4,6 +4,7 @@
 
 #include "fakes/CoreFakes.h"
 #include "platform/os/TempDir.h"
+#include "store/Database.h"
 #include "store/ProgressStore.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,10 @@ TEST_F(CommandLineRun, everyMistakeIsAnErrorWithNoDisplayAndNoWindow)
         {{"stray"}, "Unexpected argument: stray"},
         {{"--player", "Ada"}, "--player goes with --report or --export-csv."},
         {{"--report", "out", "--export-csv", "./out"}, "--report and --export-csv name the same file."},
+        {{"--class-report", "out", "--export-csv", "out", "--class"}, "--export-csv and --class-report name the same"},
+        {{"--class-report", ""}, "--class-report needs a file name."},
+        {{"--report", "r.html", "--class"}, "--class goes with --export-csv."},
+        {{"--export-csv", "c.csv", "--class", "--player", "Ada"}, "leave out --player"},
         {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'"},
         {{"--class-folder", " "}, "--class-folder needs a folder."},
         {{"--class-folder", "a", "--class-folder", "b"}, "--class-folder is given more than once."},
@@ -167,8 +172,8 @@ TEST_F(CommandLineRun, helpAndVersionNeedNoDisplay)
 {
     const Ran help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0) << help.err;
-    EXPECT_NE(help.out.find("--export-csv <file>"), std::string::npos) << help.out;
-    EXPECT_NE(help.out.find("--class-folder <folder>"), std::string::npos) << help.out;
+    for (const char* option : {"--export-csv <file>", "--class-report <file>", "--class ", "--class-folder <folder>"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option << ": " << help.out;
     const Ran version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0) << version.err;
     EXPECT_EQ(version.out.rfind("Numbrio ", 0), 0u) << version.out;
@@ -216,6 +221,41 @@ TEST_F(CommandLineRun, theReportSpeaksALanguageNumbrioHas)
         EXPECT_NE(result.out.find("<html lang=\"" + c.htmlLang + "\">"), std::string::npos)
             << c.lang << ": " << result.out.substr(0, 40);
     }
+}
+
+// The class's report and CSV of a record the sharing made one of a class, only read: Ada and Bo are
+// the class (as its list named them), Cy a child of this computer alone.
+TEST_F(CommandLineRun, theClassFilesComeFromARecordOfAClass_andAnotherRecordSaysItHasNoClass)
+{
+    const std::string record = makeRecord();
+    const Ran without = run({"--class-report", "c.html", "--data-dir", data()});
+    EXPECT_EQ(without.exitCode, 2);
+    EXPECT_NE(without.err.find(record + " belongs to no class"), std::string::npos) << without.err;
+    EXPECT_FALSE(fs::exists(file("c.html")));
+    {
+        const FakeWallClock clock;
+        ProgressStore store(record, "Ada", clock);
+        store.addPlayer("Bo");
+        store.addPlayer("Cy");
+    }
+    {
+        Database db(record, Database::Mode::ReadWrite);
+        db.execute("INSERT INTO record_facts (name, value) VALUES ('class_folder', '/srv/3B'), ('class_uuid', 'c3b')");
+        db.execute("CREATE TABLE class_children (uuid TEXT PRIMARY KEY) WITHOUT ROWID");
+        db.execute("INSERT INTO class_children SELECT uuid FROM players WHERE name IN ('Ada', 'Bo')");
+    }
+    const std::string before = contents(record);
+    const Ran result = run({"--class-report", "c.html", "--export-csv", "c.csv", "--class", "--data-dir", data()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string html = contents(file("c.html"));
+    EXPECT_NE(html.find("<bdi>Ada</bdi>"), std::string::npos);
+    EXPECT_NE(html.find("<bdi>Bo</bdi>"), std::string::npos);
+    EXPECT_EQ(html.find("<bdi>Cy</bdi>"), std::string::npos);
+    const std::string csv = contents(file("c.csv"));
+    EXPECT_EQ(csv.rfind("player,child_uuid,", 0), 0u) << csv.substr(0, 80);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 49) << "the header and Ada's 48 answers";
+    EXPECT_TRUE(contents(record) == before) << "the record is only read";
+    EXPECT_EQ(leftIn("data"), std::vector<std::string>{"progress.sqlite"});
 }
 
 TEST_F(CommandLineRun, noRecordIsSaidSoAndNoneIsMade)
