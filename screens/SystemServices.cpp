@@ -9,6 +9,7 @@
 #include "store/ProgressStore.h"
 
 #include <QPointer>
+#include <QSysInfo>
 #include <QWidget>
 
 SystemServices::SystemServices(const Clock& clock)
@@ -35,6 +36,7 @@ void SystemServices::openRecord(const std::string& folder, QWidget* window, std:
         StoreOptions options;
         options.unicode = &m_unicode;
         options.journal = isNetworkFolder(folder) ? Journal::Rollback : Journal::WriteAheadLog;
+        options.machineName = QSysInfo::machineHostName().toStdString();
         auto store = std::make_shared<std::unique_ptr<ProgressStore>>(
             std::make_unique<ProgressStore>(recordPathIn(folder), name, m_wallClock, options));
         QMetaObject::invokeMethod(
