@@ -14,6 +14,7 @@
 #include "core/class/ClassList.h"
 #include "core/record/ProgressRecord.h"
 #include "core/record/WallClock.h"
+#include "store/ShareHooks.h"
 
 #include <memory>
 #include <optional>
@@ -43,8 +44,9 @@ enum class JoinResult {
 class ClassShare
 {
 public:
-    // The record at `recordPath`, opened on a connection of this object's own.
-    ClassShare(const std::string& recordPath, const WallClock& wallClock);
+    // The record at `recordPath` (made by ProgressStore), opened on a connection of this
+    // object's own. `hooks` lets a test stop a share at a step, as a kill or a full folder would.
+    ClassShare(const std::string& recordPath, const WallClock& wallClock, ShareHooks hooks = {});
     ~ClassShare();
     ClassShare(const ClassShare&) = delete;
     ClassShare& operator=(const ClassShare&) = delete;
