@@ -301,7 +301,10 @@ void ClassShare::State::bringListUpToDate(const fs::path& folder, const fs::path
     std::vector<std::string> teachers = newest ? newest->teachers : std::vector<std::string>{founding.founder};
     const bool teacher = std::find(teachers.begin(), teachers.end(), computer) != teachers.end();
     setRecordFact(*db, "teacher", teacher ? "1" : "0");
-    if (newest)
+    // A teacher's computer takes a list only from another teacher, and only when it is newer
+    // than the one it kept: its own children are the class, as an adult changed them since.
+    const bool take = newest && (!teacher || newest->version > recordNumber(*db, "list_version"));
+    if (take)
         outcome.nameClashes = applyClassList(*db, *newest, wallClock.nowUtcMs());
     if (!teacher) {
         if (newest)

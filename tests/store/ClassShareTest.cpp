@@ -4,6 +4,7 @@
 #include "ClassShareFixture.h"
 
 #include "store/ClassFolder.h"
+#include "store/ClassListFiles.h"
 
 using namespace std::chrono_literals;
 
@@ -102,4 +103,114 @@ TEST_F(ClassShareTest, answersRecordedAnywhere_reachEveryRecordOnce)
     const auto files = std::distance(fs::directory_iterator(classFolder / pupil.share->computerUuid()), {});
     pupil.share->share();
     EXPECT_EQ(std::distance(fs::directory_iterator(classFolder / pupil.share->computerUuid()), {}), files);
+}
+
+// A class child whose name a child of this computer already has is not added, and is said at
+// every share, until an adult says the two are one child: then that child's earlier answers are
+// the class's too.
+TEST_F(ClassShareTest, aNameAlreadyTaken_isReportedUntilJoined_thenItsAnswersArePublished)
+{
+    startClass({"Mia", "Leo"}, 0);
+    Computer& home = computer(1, "mia");
+    recordDrill(*home.store, home.player("mia"), 3, 500'000);
+    ASSERT_EQ(home.share->join(classPath(), ""), JoinResult::Joined);
+    for (int again = 0; again < 2; ++again) {
+        const ShareOutcome outcome = home.share->share();
+        EXPECT_EQ(outcome.nameClashes, std::vector<std::string>{"Mia"});
+        EXPECT_EQ(outcome.published, 0);
+    }
+    EXPECT_EQ(home.store->players().size(), 2u);
+    EXPECT_EQ(home.share->classPlayers(), (std::map<PlayerId, std::string>{{home.player("Leo"), uuidOf(home, "Leo")}}));
+
+    const std::string mia = uuidOf(computer(0), "Mia");
+    EXPECT_FALSE(home.share->joinPlayer(home.player("mia"), "not-of-the-class"));
+    ASSERT_TRUE(home.share->joinPlayer(home.player("mia"), mia));
+    EXPECT_EQ(home.player("Mia"), 1) << "the child here takes the class's name for them";
+    const ShareOutcome joined = home.share->share();
+    EXPECT_TRUE(joined.nameClashes.empty());
+    EXPECT_EQ(joined.published, 3);
+    EXPECT_EQ(computer(0).share->share().imported, 3);
+    EXPECT_EQ(computer(0).store->answers(computer(0).player("Mia")).size(), 3u);
+}
+
+// Joined to a child the list had already made here, the child here takes over what was recorded
+// for them, and the one made from the list goes.
+TEST_F(ClassShareTest, joiningAChildMadeFromTheList_movesTheirAnswersToTheChildHere)
+{
+    startClass({"Mia", "Leo"}, 1);
+    Computer& pupil = computer(1);
+    recordDrill(*pupil.store, pupil.player("Leo"), 2, 600'000);
+    ASSERT_EQ(pupil.share->share().published, 2);
+    const PlayerId zed = pupil.player("Zed1");
+    recordDrill(*pupil.store, zed, 4, 700'000);
+
+    ASSERT_TRUE(pupil.share->joinPlayer(zed, uuidOf(computer(0), "Leo")));
+    EXPECT_EQ(pupil.player("Leo"), zed);
+    EXPECT_EQ(pupil.store->players().size(), 2u);
+    EXPECT_EQ(pupil.store->answers(zed).size(), 6u);
+    EXPECT_EQ(pupil.share->share().published, 6);
+    computer(0).share->share();
+    EXPECT_EQ(answersOf(computer(0).record), answersOf(pupil.record));
+    EXPECT_EQ(answersOf(computer(0).record).size(), 6u);
+}
+
+// What an adult changes on the teacher's computer reaches the others at their next share; a list
+// is written only when something changed.
+TEST_F(ClassShareTest, aChangeOnTheTeachersComputer_reachesTheOthers)
+{
+    startClass({"Mia", "Leo"}, 1);
+    Computer& teacher = computer(0);
+    const std::int64_t version = teacher.share->classList()->version;
+    teacher.share->share();
+    EXPECT_EQ(teacher.share->classList()->version, version);
+
+    ASSERT_TRUE(teacher.store->renamePlayer(teacher.player("Leo"), "Leon"));
+    Player mia = teacher.store->players()[1];
+    mia.fluencyThreshold = std::chrono::milliseconds(4500);
+    mia.tables["divide"] = {3};
+    ASSERT_TRUE(teacher.store->saveSettings(mia));
+    ASSERT_TRUE(teacher.store->addPlayer("Ida"));
+    teacher.share->share();
+    EXPECT_GT(teacher.share->classList()->version, version);
+
+    Computer& pupil = computer(1);
+    pupil.share->share();
+    ASSERT_TRUE(pupil.share->classList());
+    EXPECT_EQ(pupil.share->classList(), teacher.share->classList());
+    EXPECT_NE(pupil.player("Leon"), 0);
+    EXPECT_NE(pupil.player("Ida"), 0);
+    const auto players = pupil.store->players();
+    const auto pupilMia = std::find_if(players.begin(), players.end(), [](const Player& p) { return p.name == "Mia"; });
+    ASSERT_NE(pupilMia, players.end());
+    EXPECT_EQ(pupilMia->fluencyThreshold, std::chrono::milliseconds(4500));
+    EXPECT_EQ(pupilMia->tables, mia.tables);
+}
+
+// Only the computers a list names may change it: a list from any other is left out and said
+// once. The teacher's computer can name another one, which may change the list from then on.
+TEST_F(ClassShareTest, aListFromAComputerNotNamedTeacher_isSkippedOnce_andANamedOneMayChangeIt)
+{
+    startClass({"Mia", "Leo"}, 1);
+    Computer& teacher = computer(0);
+    Computer& pupil = computer(1);
+    ASSERT_TRUE(pupil.store->addPlayer("Eve"));
+    ClassList forged = *pupil.share->classList();
+    forged.version += 10;
+    forged.players.push_back({uuidOf(pupil, "Eve"), "Eve", std::chrono::milliseconds(3000)});
+    const fs::path forgedFile = classFolder / pupil.share->computerUuid() / "class-00000099.numbrio";
+    ASSERT_TRUE(writeClassList(forgedFile, forged, pupil.share->computerUuid()));
+
+    const ShareOutcome first = teacher.share->share();
+    EXPECT_EQ(first.skipped, (std::vector<SkippedFile>{{forgedFile.string(), SkipReason::NotOurs}}));
+    EXPECT_TRUE(teacher.share->share().skipped.empty());
+    EXPECT_EQ(teacher.player("Eve"), 0);
+    EXPECT_FALSE(pupil.share->addTeacher(teacher.share->computerUuid())) << "only a teacher names teachers";
+    fs::remove(forgedFile);
+
+    ASSERT_TRUE(teacher.share->addTeacher(pupil.share->computerUuid()));
+    teacher.share->share();
+    pupil.share->share();
+    EXPECT_TRUE(pupil.share->membership()->teacher);
+    EXPECT_EQ(teacher.share->share().nameClashes, std::vector<std::string>{});
+    EXPECT_NE(teacher.player("Eve"), 0) << "the new teacher's children are the class's";
 }
