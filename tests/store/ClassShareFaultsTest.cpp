@@ -154,6 +154,7 @@ TEST_F(ClassShareFaults, aFullFolder_leavesNoFile_andTheNextSharePublishesEveryt
     recordDrill(*pupil().store, pupil().player("Leo"), 2, 4'000'000);
     EXPECT_EQ(failing.share().published, 5);
     EXPECT_EQ(teacher().share->share().imported, 5);
+    EXPECT_EQ(publishedAnswers(1), 5);
 }
 
 // Two computers made from one disk image: each takes an identity of its own, what the image held

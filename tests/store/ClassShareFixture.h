@@ -47,6 +47,18 @@ protected:
         return made;
     }
 
+    // Computer `n`'s record opened again, as after the program was started again.
+    void reopen(int n)
+    {
+        Computer& again = computers[static_cast<std::size_t>(n)];
+        again.share.reset();
+        again.store.reset();
+        StoreOptions options;
+        options.machineName = "pc" + std::to_string(n);
+        again.store = std::make_unique<ProgressStore>(again.record, "", wallClock, options);
+        again.share = std::make_unique<ClassShare>(again.record, wallClock);
+    }
+
     std::string classPath() const { return classFolder.string(); }
 
     // Every answer of the record as its child's class UUID and the answer's time and fact, sorted:
@@ -68,6 +80,21 @@ protected:
         Statement select(db, "SELECT uuid FROM players WHERE name = ?1");
         select.bind(1, name);
         return select.step() ? select.text(0) : std::string("(none)");
+    }
+
+    // Answers in all the files computer `n` published: each once, however often it was cut off.
+    std::int64_t publishedAnswers(int n)
+    {
+        std::int64_t answers = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(classFolder / computer(n).share->computerUuid())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(".~") || name.starts_with("class-"))
+                continue;
+            Database published(entry.path().string(), Database::Mode::ReadOnlyUnchanging);
+            Statement select(published, "SELECT count(*) FROM answers");
+            answers += select.step() ? select.integer(0) : 0;
+        }
+        return answers;
     }
 
     // Starts the class on computer 0, whose children are `children`, and joins `others` more.
