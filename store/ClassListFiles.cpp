@@ -86,7 +86,7 @@ ClassList readClassList(Database& file)
     ClassList list;
     list.classUuid = shareFact(file, "class");
     list.name = shareFact(file, "name");
-    list.version = std::stoll("0" + shareFact(file, "number"));
+    list.version = shareNumber(file, "number");
     Statement teachers(file, "SELECT uuid FROM teachers ORDER BY uuid");
     while (teachers.step())
         list.teachers.push_back(teachers.text(0));

@@ -173,6 +173,24 @@ std::int64_t newPlayerThresholdMs()
     return static_cast<std::int64_t>(newPlayerFluencyThreshold.count());
 }
 
+// The id a new row of `table` takes: above every row it holds and every row it ever held that was
+// removed (kept in record_facts as '<table>_above'), since the class knows a row by its id.
+std::string nextIdOf(const std::string& table)
+{
+    return "(SELECT max(coalesce((SELECT max(id) FROM " + table +
+           "), 0), coalesce((SELECT CAST(value AS INTEGER) FROM record_facts WHERE name = '" + table +
+           "_above'), 0)) + 1)";
+}
+
+// Before rows of `table` are removed: ids up to its highest now are never given again.
+void keepIdsAbove(Database& db, const std::string& table)
+{
+    db.execute("INSERT OR REPLACE INTO record_facts (name, value) SELECT name, highest FROM (SELECT '" + table +
+               "_above' AS name, max(id) AS highest FROM " + table +
+               ") WHERE highest > coalesce((SELECT CAST(value AS INTEGER) FROM record_facts WHERE name = '" + table +
+               "_above'), 0)");
+}
+
 constexpr std::string_view selectPlayers = "SELECT id, name, fluency_threshold_ms, show_clock FROM players";
 
 } // namespace
@@ -365,8 +383,9 @@ void ProgressStore::prepare(const std::string& firstPlayer)
         return;
     }
     m_insertAnswer = std::make_unique<Statement>(
-        db, "INSERT INTO answers (drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms,"
-            " helped, origin) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+        db, "INSERT INTO answers (id, drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms,"
+            " helped, origin) VALUES (" +
+                nextIdOf("answers") + ", ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
 }
 
 std::int64_t ProgressStore::knowThisComputer(Database& db)
@@ -449,8 +468,9 @@ void ProgressStore::drillBegan(const DrillStart& start)
     m_queue->post([this, start] {
         m_drill = 0;
         write([&](Database& db) {
-            Statement insert(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind,"
-                                 " origin) SELECT id, ?2, ?3, ?4, ?5, ?6, ?7 FROM players WHERE id = ?1");
+            Statement insert(db, "INSERT INTO drills (id, player_id, started_utc_ms, operation, top_number, in_order,"
+                                 " kind, origin) SELECT " +
+                                     nextIdOf("drills") + ", id, ?2, ?3, ?4, ?5, ?6, ?7 FROM players WHERE id = ?1");
             insert.bind(1, start.player)
                 .bind(2, start.startedUtcMs)
                 .bind(3, start.operation)
@@ -610,6 +630,8 @@ bool ProgressStore::removePlayer(PlayerId player)
         others.bind(1, player);
         if (!others.step() || others.integer(0) == 0)
             return false;
+        keepIdsAbove(db, "answers");
+        keepIdsAbove(db, "drills");
         for (const char* sql :
              {"DELETE FROM answers WHERE player_id = ?1",
               "DELETE FROM published_open_drills WHERE drill_id IN (SELECT id FROM drills WHERE player_id = ?1)",

@@ -6,6 +6,8 @@
 #include "store/FileHeader.h"
 #include "store/Schema.h"
 
+#include <charconv>
+
 namespace {
 
 // Rows keep their identity as (origin computer's UUID, its id there), and name their player by
@@ -70,6 +72,14 @@ std::string shareFact(Database& db, std::string_view name)
     return select.step() ? select.text(0) : std::string();
 }
 
+std::int64_t shareNumber(Database& db, std::string_view name)
+{
+    const std::string text = shareFact(db, name);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? number : 0;
+}
+
 OpenedShareFile openShareFile(const std::filesystem::path& file)
 {
     OpenedShareFile opened;
@@ -97,7 +107,7 @@ OpenedShareFile openShareFile(const std::filesystem::path& file)
         }
         opened.kind = shareFact(*db, "kind");
         opened.writer = shareFact(*db, "writer");
-        opened.number = std::stoll("0" + shareFact(*db, "number"));
+        opened.number = shareNumber(*db, "number");
         if (opened.writer.empty() || opened.number <= 0) {
             opened.skipped = SkipReason::Unreadable;
             return opened;

@@ -40,3 +40,5 @@ struct OpenedShareFile
 OpenedShareFile openShareFile(const std::filesystem::path& file);
 
 std::string shareFact(Database& db, std::string_view name);
+// A fact that is a number; 0 when it is none.
+std::int64_t shareNumber(Database& db, std::string_view name);

@@ -119,3 +119,18 @@ TEST_F(RecordIdentity, readingOnly_changesNothing)
     EXPECT_EQ(after.size(), before.size());
     EXPECT_EQ(oneText(file(), "SELECT value FROM record_facts WHERE name = 'machine'"), "pc-1");
 }
+
+// A drill or answer is known across the class by its id here: one made after a child's rows were
+// removed never takes the id of a removed one, which the class may know already.
+TEST_F(RecordIdentity, rowsMadeAfterAChildIsRemoved_neverTakeARemovedRowsId)
+{
+    auto store = open("pc-1", file());
+    recordDrill(*store, 1, 2);
+    const PlayerId leo = store->addPlayer("Leo")->id;
+    recordDrill(*store, leo, 3);
+    ASSERT_TRUE(store->removePlayer(leo));
+    recordDrill(*store, 1, 1);
+    store.reset();
+    EXPECT_EQ(oneText(file(), "SELECT group_concat(id) FROM (SELECT id FROM drills ORDER BY id)"), "1,3");
+    EXPECT_EQ(oneText(file(), "SELECT group_concat(id) FROM (SELECT id FROM answers ORDER BY id)"), "1,2,6");
+}
