@@ -50,7 +50,9 @@ std::unique_ptr<ProgressStore> openRecord(const fs::path& data, int n, const Wal
 {
     StoreOptions options;
     options.machineName = "pc" + std::to_string(n);
-    return std::make_unique<ProgressStore>(recordOf(data, n), "Child 01", clock, options);
+    // The teacher's first child is the class's first; another computer's is its own.
+    return std::make_unique<ProgressStore>(recordOf(data, n), n == 0 ? "Child 01" : "Guest " + std::to_string(n),
+                                           clock, options);
 }
 
 // A day's practice on one computer, written as the drill writes it: drills of 20 questions of
@@ -59,6 +61,10 @@ void practise(Database& db, std::int64_t dayStartMs, int answers, std::mt19937& 
 {
     const std::int64_t computer = recordNumber(db, "computer", 1);
     Transaction transaction(db);
+    Statement count(db, "SELECT count(*) FROM players p JOIN class_children k ON k.uuid = p.uuid");
+    const int inClass = count.step() ? static_cast<int>(count.integer(0)) : 0;
+    if (inClass == 0)
+        return;
     Statement player(db, "SELECT p.id FROM players p JOIN class_children k ON k.uuid = p.uuid"
                          " ORDER BY p.id LIMIT 1 OFFSET ?1");
     Statement drill(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind,"
@@ -69,9 +75,8 @@ void practise(Database& db, std::int64_t dayStartMs, int answers, std::mt19937& 
     std::int64_t at = dayStartMs + 9 * 3'600'000;
     for (int given = 0; given < answers;) {
         player.reset();
-        player.bind(1, std::uniform_int_distribution<int>(0, children - 1)(random));
-        if (!player.step())
-            return;
+        player.bind(1, std::uniform_int_distribution<int>(0, inClass - 1)(random));
+        player.step();
         const std::int64_t child = player.integer(0);
         drill.reset();
         drill.bind(1, child).bind(2, at).bind(3, computer).run();

@@ -12,14 +12,16 @@
 #include "store/SharePublish.h"
 
 #include <algorithm>
+#include <array>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // The facts that make a record one of a class; leaving forgets them.
-constexpr std::array membershipFacts{"class_folder", "class_uuid",   "class_name",         "teacher",
-                                     "teachers",     "list_version", "last_shared_utc_ms", "last_share_failed"};
+constexpr std::array membershipFacts{"class_folder",  "class_uuid",   "class_name",         "teacher",
+                                     "teachers",      "list_version", "last_shared_utc_ms", "last_share_failed",
+                                     "added_teachers"};
 
 // A share that could not reach the folder, or found another class there.
 struct NotReached : std::runtime_error
