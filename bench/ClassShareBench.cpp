@@ -51,8 +51,8 @@ std::unique_ptr<ProgressStore> openRecord(const fs::path& data, int n, const Wal
     StoreOptions options;
     options.machineName = "pc" + std::to_string(n);
     // The teacher's first child is the class's first; another computer's is its own.
-    return std::make_unique<ProgressStore>(recordOf(data, n), n == 0 ? "Child 01" : "Guest " + std::to_string(n),
-                                           clock, options);
+    return std::make_unique<ProgressStore>(recordOf(data, n), n == 0 ? "Child 01" : "Guest " + std::to_string(n), clock,
+                                           options);
 }
 
 // A day's practice on one computer, written as the drill writes it: drills of 20 questions of

@@ -214,3 +214,17 @@ TEST_F(ClassShareTest, aListFromAComputerNotNamedTeacher_isSkippedOnce_andANamed
     EXPECT_EQ(teacher.share->share().nameClashes, std::vector<std::string>{});
     EXPECT_NE(teacher.player("Eve"), 0) << "the new teacher's children are the class's";
 }
+
+// A computer that leaves its class and joins another publishes everything to the new class: the
+// new class has none of its answers yet.
+TEST_F(ClassShareTest, anotherClassJoinedAfterLeaving_getsEveryAnswerAgain)
+{
+    startClass({"Mia", "Leo"}, 1);
+    Computer& pupil = computer(1);
+    recordDrill(*pupil.store, pupil.player("Mia"), 2);
+    ASSERT_EQ(pupil.share->share().published, 2);
+    pupil.share->leave();
+    fs::create_directories(folder / "other");
+    ASSERT_EQ(pupil.share->join((folder / "other").string(), "4A"), JoinResult::Started);
+    EXPECT_EQ(pupil.share->share().published, 2);
+}
