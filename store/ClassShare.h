@@ -56,6 +56,8 @@ public:
     std::optional<Membership> membership() const;
 
     // Joins the class in `folder`, or starts one there called `className` when it holds none.
+    // The folder must be there already (a stick not plugged in is Unreachable, not made anew).
+    // Joining the class the record is in already is Joined again.
     JoinResult join(const std::string& folder, const std::string& className);
     // This computer stops sharing; its record keeps everything it has.
     void leave();
@@ -67,7 +69,8 @@ public:
 
     // The list as last read from the folder, if any.
     std::optional<ClassList> classList() const;
-    // Which of the record's players are the class's children, by their class UUID.
+    // Which of the record's players are the class's children, by their class UUID: as the list
+    // last taken in gave them (on the teacher's computer, every child of it, from its first share).
     std::map<PlayerId, std::string> classPlayers() const;
     // An adult says that `local`, a child already on this computer, is the class child `uuid`:
     // from then on their answers from both are one record.
