@@ -48,11 +48,10 @@ bool writeOnce(const fs::path& final, const std::function<bool(const std::string
     temporary.replace_filename(".~" + utf8Of(final.filename()) + ".tmp");
     fs::remove(temporary); // left by a run killed while writing it
     try {
-        if (!fill(utf8Of(temporary)) || fs::exists(final)) {
+        if (!fill(utf8Of(temporary)) || !placeOnce(temporary, final)) {
             fs::remove(temporary);
             return false;
         }
-        fs::rename(temporary, final);
     } catch (...) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

@@ -34,6 +34,10 @@ std::optional<std::int64_t> numberOf(std::string_view prefix, const std::filesys
 // Throws what the file system or SQLite throws.
 bool writeOnce(const std::filesystem::path& final, const std::function<bool(const std::string& temporary)>& fill);
 
+// Renames `from` to `to` unless `to` is there: false then, and nothing changed. Two computers
+// placing the same name at once cannot both think they did.
+bool placeOnce(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Asks the system to keep the folder's list of names on the disk: a rename is kept too.
 void syncFolder(const std::filesystem::path& folder);
 

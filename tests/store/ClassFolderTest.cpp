@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The names of the class folder's files, as a reader tells a numbered file from anything else.
-#include "store/ClassFolder.h"
+// The names of the class folder's files, and how a file gets under one.
+#include "StoreFixture.h"
 
-#include <gtest/gtest.h>
+#include "store/ClassFolder.h"
 
 TEST(ClassFolderNames, aNumberIsReadOnlyFromAFileNamedSoWithExactlyThatPrefix)
 {
@@ -31,4 +31,31 @@ TEST(ClassFolderNames, aNumberIsReadOnlyFromAFileNamedSoWithExactlyThatPrefix)
     }
     EXPECT_EQ(classfolder::numberedName("", 12), "00000012.numbrio");
     EXPECT_EQ(classfolder::numberedName("class-", 123456789), "class-123456789.numbrio");
+}
+
+// A file is placed under its name only while the name is free: one placed there first stays.
+class ClassFolderFiles : public StoreTest
+{
+};
+
+TEST_F(ClassFolderFiles, aFileIsPlacedOnlyUnderAFreeName_andWrittenOnce)
+{
+    namespace fs = std::filesystem;
+    writeBytes(folder / "first", "first");
+    writeBytes(folder / "second", "second");
+    EXPECT_TRUE(classfolder::placeOnce(folder / "first", folder / "00000001.numbrio"));
+    EXPECT_FALSE(classfolder::placeOnce(folder / "second", folder / "00000001.numbrio"));
+    EXPECT_EQ(bytesOf(folder / "00000001.numbrio"), "first");
+    EXPECT_EQ(bytesOf(folder / "second"), "second");
+    EXPECT_FALSE(fs::exists(folder / "first"));
+
+    // Another writer was first while this one wrote: its file stays, and nothing is left behind.
+    const bool placed = classfolder::writeOnce(folder / "00000002.numbrio", [&](const std::string& temporary) {
+        writeBytes(folder / "00000002.numbrio", "theirs");
+        writeBytes(fs::path(temporary), "ours");
+        return true;
+    });
+    EXPECT_FALSE(placed);
+    EXPECT_EQ(bytesOf(folder / "00000002.numbrio"), "theirs");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 3);
 }
