@@ -2,6 +2,7 @@
 #include "store/ClassFolder.h"
 
 #include <charconv>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -44,9 +45,13 @@ bool writeOnce(const fs::path& final, const std::function<bool(const std::string
 {
     if (fs::exists(final))
         return false;
+    // A name of this writer's own: two computers may be making the same file at once.
+    std::random_device random;
+    std::string own;
+    for (int part = 0; part < 2; ++part)
+        own += std::to_string(random());
     fs::path temporary = final;
-    temporary.replace_filename(".~" + utf8Of(final.filename()) + ".tmp");
-    fs::remove(temporary); // left by a run killed while writing it
+    temporary.replace_filename(std::string(temporaryPrefix) + utf8Of(final.filename()) + "." + own + ".tmp");
     try {
         if (!fill(utf8Of(temporary)) || !placeOnce(temporary, final)) {
             fs::remove(temporary);
@@ -59,6 +64,16 @@ bool writeOnce(const fs::path& final, const std::function<bool(const std::string
     }
     syncFolder(final.parent_path());
     return true;
+}
+
+void removeLeftovers(const fs::path& subfolder)
+{
+    for (const auto& entry : fs::directory_iterator(subfolder)) {
+        if (utf8Of(entry.path().filename()).starts_with(temporaryPrefix)) {
+            std::error_code ignored; // one gone meanwhile is gone
+            fs::remove(entry.path(), ignored);
+        }
+    }
 }
 
 } // namespace classfolder

@@ -19,6 +19,7 @@ namespace classfolder {
 inline constexpr std::string_view foundingName = "numbrio-class.numbrio";
 inline constexpr std::string_view listPrefix = "class-";
 inline constexpr std::string_view extension = ".numbrio";
+inline constexpr std::string_view temporaryPrefix = ".~";
 
 // UTF-8 both ways: on Windows a plain std::string would be read in the ANSI code page.
 std::filesystem::path pathOf(const std::string& utf8);
@@ -33,6 +34,9 @@ std::optional<std::int64_t> numberOf(std::string_view prefix, const std::filesys
 // behind, when `final` is there already or `fill` says there is nothing to keep (returns false).
 // Throws what the file system or SQLite throws.
 bool writeOnce(const std::filesystem::path& final, const std::function<bool(const std::string& temporary)>& fill);
+
+// Removes the temporary files a run killed while writing left in `subfolder`, a computer's own.
+void removeLeftovers(const std::filesystem::path& subfolder);
 
 // Renames `from` to `to` unless `to` is there: false then, and nothing changed. Two computers
 // placing the same name at once cannot both think they did.

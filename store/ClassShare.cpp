@@ -133,16 +133,13 @@ JoinResult ClassShare::join(const std::string& folder, const std::string& classN
         if (!fs::is_directory(top))
             return JoinResult::Unreachable;
         fs::create_directories(top / m_state->computer);
-        std::optional<Founding> founding = readFounding(top);
         bool started = false;
-        if (!founding) {
-            if (fs::exists(top / classfolder::foundingName))
-                return JoinResult::Unreachable; // a class is there, but its file cannot be read now
+        if (!readFounding(top) && !fs::exists(top / classfolder::foundingName))
             started = writeFounding(top, {newUuid(db), className, m_state->computer});
-            founding = readFounding(top); // another computer may have been first
-            if (!founding)
-                return JoinResult::Unreachable;
-        }
+        // Read again: another computer may have been first, a moment ago.
+        const std::optional<Founding> founding = readFounding(top);
+        if (!founding)
+            return JoinResult::Unreachable; // a class is there, but its file cannot be read now
         if (member && member->classUuid != founding->classUuid)
             return JoinResult::OtherClass;
         Transaction transaction(db);
@@ -191,6 +188,7 @@ ShareOutcome ClassShare::share()
         if (!fs::is_directory(folder))
             throw NotReached();
         fs::create_directories(own);
+        classfolder::removeLeftovers(own);
         const std::optional<Founding> founding = readFounding(folder);
         if (!founding || founding->classUuid != member->classUuid)
             throw NotReached();

@@ -4,6 +4,8 @@
 
 #include "store/ClassFolder.h"
 
+#include <set>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,4 +69,39 @@ TEST_F(ClassShareCrashes, aShareKilledAtAnyStep_losesAndDoublesNothing)
     EXPECT_EQ(publishedAnswers(1), 3 * 3 + 3 * 2);
     for (const auto& entry : fs::directory_iterator(classFolder / computer(1).share->computerUuid()))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".~")) << entry.path();
+}
+
+// Two computers starting a class in one empty folder at the same moment: one starts it, the
+// other joins it, and both are of one class.
+TEST_F(ClassShareCrashes, twoComputersStartingAClassAtOnce_makeOneClass)
+{
+    for (int n = 0; n < 2; ++n) {
+        computer(n);
+        computers[static_cast<std::size_t>(n)].share.reset();
+        computers[static_cast<std::size_t>(n)].store.reset();
+    }
+    std::vector<pid_t> children;
+    for (int n = 0; n < 2; ++n) {
+        const std::string record = computers[static_cast<std::size_t>(n)].record;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            FakeWallClock clock;
+            ClassShare share(record, clock);
+            ::_exit(static_cast<int>(share.join(classPath(), "3B")));
+        }
+        children.push_back(pid);
+    }
+    std::multiset<int> results;
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        results.insert(WEXITSTATUS(status));
+    }
+    EXPECT_EQ(results,
+              (std::multiset<int>{static_cast<int>(JoinResult::Joined), static_cast<int>(JoinResult::Started)}));
+    reopen(0);
+    reopen(1);
+    EXPECT_EQ(computer(0).share->membership()->classUuid, computer(1).share->membership()->classUuid);
+    EXPECT_NE(computer(0).share->membership()->teacher, computer(1).share->membership()->teacher);
 }
