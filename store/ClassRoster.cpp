@@ -5,6 +5,8 @@
 #include "store/Database.h"
 #include "store/RecordFacts.h"
 
+#include "core/record/PlayerName.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -28,12 +30,21 @@ void writeChildSettings(Database& db, PlayerId id, const ClassPlayer& child)
     }
 }
 
-// Another child of the record has this name (as SQLite folds letters: ASCII's case).
-bool nameTakenByOther(Database& db, const std::string& name, PlayerId except)
+// Another child of the record has this name, or one that looks like it.
+bool nameTakenByOther(Database& db, const std::string& name, PlayerId except, const UnicodeText* unicode)
 {
-    Statement select(db, "SELECT 1 FROM players WHERE name = ?1 COLLATE NOCASE AND id <> ?2");
-    select.bind(1, name).bind(2, except);
-    return select.step();
+    if (!unicode) {
+        Statement select(db, "SELECT 1 FROM players WHERE name = ?1 COLLATE NOCASE AND id <> ?2");
+        select.bind(1, name).bind(2, except);
+        return select.step();
+    }
+    const std::string key = nameKey(name, *unicode);
+    Statement select(db, "SELECT id, name FROM players");
+    while (select.step()) {
+        if (select.integer(0) != except && nameKey(select.text(1), *unicode) == key)
+            return true;
+    }
+    return false;
 }
 
 PlayerId playerWithUuid(Database& db, const std::string& uuid)
@@ -44,9 +55,9 @@ PlayerId playerWithUuid(Database& db, const std::string& uuid)
 }
 
 // The child's name and settings from the list, on the record's player `id`.
-void takeFromList(Database& db, PlayerId id, const ClassPlayer& child)
+void takeFromList(Database& db, PlayerId id, const ClassPlayer& child, const UnicodeText* unicode)
 {
-    if (!nameTakenByOther(db, child.name, id)) {
+    if (!nameTakenByOther(db, child.name, id, unicode)) {
         Statement rename(db, "UPDATE players SET name = ?2 WHERE id = ?1");
         rename.bind(1, id).bind(2, child.name).run();
     }
@@ -75,16 +86,17 @@ std::vector<ClassPlayer> localChildren(Database& db)
     return children;
 }
 
-std::vector<std::string> applyClassList(Database& db, const ClassList& list, std::int64_t nowUtcMs)
+std::vector<std::string> applyClassList(Database& db, const ClassList& list, std::int64_t nowUtcMs,
+                                        const UnicodeText* unicode)
 {
     std::vector<std::string> clashes;
     Transaction transaction(db);
     for (const ClassPlayer& child : list.players) {
         if (const PlayerId id = playerWithUuid(db, child.uuid)) {
-            takeFromList(db, id, child);
+            takeFromList(db, id, child, unicode);
             continue;
         }
-        if (nameTakenByOther(db, child.name, 0)) {
+        if (nameTakenByOther(db, child.name, 0, unicode)) {
             clashes.push_back(child.name);
             continue;
         }
@@ -148,7 +160,7 @@ std::map<PlayerId, std::string> classChildren(Database& db)
     return children;
 }
 
-bool joinChild(Database& db, PlayerId local, const std::string& uuid)
+bool joinChild(Database& db, PlayerId local, const std::string& uuid, const UnicodeText* unicode)
 {
     const ClassList list = keptClassList(db);
     const auto child = std::find_if(list.players.begin(), list.players.end(),
@@ -172,7 +184,7 @@ bool joinChild(Database& db, PlayerId local, const std::string& uuid)
     }
     Statement take(db, "UPDATE players SET uuid = ?2 WHERE id = ?1");
     take.bind(1, local).bind(2, uuid).run();
-    takeFromList(db, local, *child);
+    takeFromList(db, local, *child, unicode);
     Statement republish(db, "DELETE FROM published WHERE player_id = ?1");
     republish.bind(1, local).run();
     transaction.commit();

@@ -7,6 +7,7 @@
 
 #include "core/class/ClassList.h"
 #include "core/record/ProgressRecord.h"
+#include "core/record/UnicodeText.h"
 
 #include <cstdint>
 #include <map>
@@ -21,7 +22,10 @@ std::vector<ClassPlayer> localChildren(Database& db);
 // Creates the list's children the record lacks and brings those it has up to date (name,
 // settings, tables). A child whose name a child here already has is not created: their name is
 // returned. Written in one transaction.
-std::vector<std::string> applyClassList(Database& db, const ClassList& list, std::int64_t nowUtcMs);
+// Names are told apart as the record does with `unicode` (core/record/PlayerName.h); without it,
+// by their letters with ASCII's case folded.
+std::vector<std::string> applyClassList(Database& db, const ClassList& list, std::int64_t nowUtcMs,
+                                        const UnicodeText* unicode);
 
 // The list as the record keeps it, after it was written or applied.
 void keepClassList(Database& db, const ClassList& list);
@@ -31,7 +35,7 @@ std::map<PlayerId, std::string> classChildren(Database& db);
 
 // The class child `uuid` is the record's child `local` from now on: the rows of a child made
 // from the list for them move to `local`, and all of local's answers are published anew.
-bool joinChild(Database& db, PlayerId local, const std::string& uuid);
+bool joinChild(Database& db, PlayerId local, const std::string& uuid, const UnicodeText* unicode);
 
 // Teachers as one fact: UUIDs separated by spaces.
 std::vector<std::string> teachersFrom(const std::string& text);

@@ -68,6 +68,7 @@ std::string newUuid(Database& db)
 struct ClassShare::State
 {
     const WallClock& wallClock;
+    const UnicodeText* unicode;
     ShareHooks hooks;
     std::unique_ptr<Database> db;
     std::string computer;
@@ -81,8 +82,9 @@ struct ClassShare::State
     void skip(ShareOutcome& outcome, const fs::path& file, SkipReason why);
 };
 
-ClassShare::ClassShare(const std::string& recordPath, const WallClock& wallClock, ShareHooks hooks)
-    : m_state(std::make_unique<State>(State{wallClock, std::move(hooks), nullptr, {}}))
+ClassShare::ClassShare(const std::string& recordPath, const WallClock& wallClock, const UnicodeText* unicode,
+                       ShareHooks hooks)
+    : m_state(std::make_unique<State>(State{wallClock, unicode, std::move(hooks), nullptr, {}}))
 {
     try {
         auto db = std::make_unique<Database>(recordPath, Database::Mode::ReadWrite);
@@ -235,7 +237,7 @@ bool ClassShare::joinPlayer(PlayerId local, const std::string& uuid)
     if (!m_state->db || !membership())
         return false;
     try {
-        return joinChild(*m_state->db, local, uuid);
+        return joinChild(*m_state->db, local, uuid, m_state->unicode);
     } catch (const DatabaseError&) {
         return false;
     }
@@ -305,7 +307,7 @@ void ClassShare::State::bringListUpToDate(const fs::path& folder, const fs::path
     // than the one it kept: its own children are the class, as an adult changed them since.
     const bool take = newest && (!teacher || newest->version > recordNumber(*db, "list_version"));
     if (take)
-        outcome.nameClashes = applyClassList(*db, *newest, wallClock.nowUtcMs());
+        outcome.nameClashes = applyClassList(*db, *newest, wallClock.nowUtcMs(), unicode);
     if (!teacher) {
         if (newest)
             keepClassList(*db, *newest);

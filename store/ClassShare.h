@@ -13,6 +13,7 @@
 
 #include "core/class/ClassList.h"
 #include "core/record/ProgressRecord.h"
+#include "core/record/UnicodeText.h"
 #include "core/record/WallClock.h"
 #include "store/ShareHooks.h"
 
@@ -45,8 +46,10 @@ class ClassShare
 {
 public:
     // The record at `recordPath` (made by ProgressStore), opened on a connection of this
-    // object's own. `hooks` lets a test stop a share at a step, as a kill or a full folder would.
-    ClassShare(const std::string& recordPath, const WallClock& wallClock, ShareHooks hooks = {});
+    // object's own. `unicode` tells names that look alike as the record does (see StoreOptions);
+    // `hooks` lets a test stop a share at a step, as a kill or a full folder would.
+    ClassShare(const std::string& recordPath, const WallClock& wallClock, const UnicodeText* unicode = nullptr,
+               ShareHooks hooks = {});
     ~ClassShare();
     ClassShare(const ClassShare&) = delete;
     ClassShare& operator=(const ClassShare&) = delete;

@@ -19,7 +19,7 @@ bool shareKilledAt(const std::string& record, ShareStep step)
     const pid_t pid = ::fork();
     if (pid == 0) {
         FakeWallClock clock;
-        ClassShare share(record, clock, ShareHooks{[step](ShareStep at) {
+        ClassShare share(record, clock, nullptr, ShareHooks{[step](ShareStep at) {
                              if (at == step)
                                  ::_exit(0);
                          }});

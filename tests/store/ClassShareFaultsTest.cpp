@@ -141,7 +141,7 @@ TEST_F(ClassShareFaults, aFullFolder_leavesNoFile_andTheNextSharePublishesEveryt
         if (full && step == ShareStep::FileWritten)
             throw fs::filesystem_error("no space", std::make_error_code(std::errc::no_space_on_device));
     }};
-    ClassShare failing(pupil().record, wallClock, hooks);
+    ClassShare failing(pupil().record, wallClock, &unicode, hooks);
     recordDrill(*pupil().store, pupil().player("Mia"), 3);
     const auto before = answersFilesIn(pupilFolder());
     EXPECT_FALSE(failing.share().reached);

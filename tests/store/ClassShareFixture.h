@@ -3,6 +3,7 @@
 
 #include "StoreFixture.h"
 
+#include "fakes/FewCharactersUnicode.h"
 #include "store/ClassShare.h"
 
 #include <deque>
@@ -41,8 +42,9 @@ protected:
             made.record = recordPathIn(data.string());
             StoreOptions options;
             options.machineName = "pc" + std::to_string(n);
+            options.unicode = &unicode;
             made.store = std::make_unique<ProgressStore>(made.record, firstChild, wallClock, options);
-            made.share = std::make_unique<ClassShare>(made.record, wallClock, std::move(hooks));
+            made.share = std::make_unique<ClassShare>(made.record, wallClock, &unicode, std::move(hooks));
         }
         return made;
     }
@@ -55,8 +57,9 @@ protected:
         again.store.reset();
         StoreOptions options;
         options.machineName = "pc" + std::to_string(n);
+        options.unicode = &unicode;
         again.store = std::make_unique<ProgressStore>(again.record, "", wallClock, options);
-        again.share = std::make_unique<ClassShare>(again.record, wallClock);
+        again.share = std::make_unique<ClassShare>(again.record, wallClock, &unicode);
     }
 
     std::string classPath() const { return classFolder.string(); }
@@ -111,6 +114,7 @@ protected:
         }
     }
 
+    FewCharactersUnicode unicode;
     const std::filesystem::path classFolder = folder / "class";
     std::deque<Computer> computers; // a computer stays where it is as more are added
 };

@@ -228,3 +228,13 @@ TEST_F(ClassShareTest, anotherClassJoinedAfterLeaving_getsEveryAnswerAgain)
     ASSERT_EQ(pupil.share->join((folder / "other").string(), "4A"), JoinResult::Started);
     EXPECT_EQ(pupil.share->share().published, 2);
 }
+
+// Names that only look alike clash too, as they do when an adult adds a child.
+TEST_F(ClassShareTest, aClassNameThatLooksLikeALocalOne_clashes)
+{
+    startClass({"Zo\u00EB", "Leo"}, 0);
+    Computer& home = computer(1, "ZOE\u0308");
+    ASSERT_EQ(home.share->join(classPath(), ""), JoinResult::Joined);
+    EXPECT_EQ(home.share->share().nameClashes, std::vector<std::string>{"Zo\u00EB"});
+    EXPECT_EQ(home.store->players().size(), 2u);
+}
