@@ -238,3 +238,32 @@ TEST_F(ClassShareTest, aClassNameThatLooksLikeALocalOne_clashes)
     EXPECT_EQ(home.share->share().nameClashes, std::vector<std::string>{"Zo\u00EB"});
     EXPECT_EQ(home.store->players().size(), 2u);
 }
+
+// A drill shared while still under way comes to the others again once it ended: they see it
+// closed, with its results, and its answers once.
+TEST_F(ClassShareTest, aDrillSharedWhileUnderWay_reachesTheOthersClosedOnceItEnds)
+{
+    startClass({"Mia", "Leo"}, 1);
+    Computer& pupil = computer(1);
+    pupil.store->drillBegan({pupil.player("Mia"), 900'000, "multiply", 12, false, DrillKind::Tables});
+    pupil.store->answered(factOf(1), {0, 1500ms, 901'000});
+    pupil.store->health();
+    EXPECT_EQ(pupil.share->share().published, 1);
+    EXPECT_EQ(computer(0).share->share().imported, 1);
+    ASSERT_EQ(computer(0).store->drills(computer(0).player("Mia")).size(), 1u);
+    EXPECT_FALSE(computer(0).store->drills(computer(0).player("Mia"))[0].closed);
+
+    pupil.store->answered(factOf(2), {1, 2500ms, 903'000});
+    pupil.store->drillEnded(true, 4s, 1);
+    pupil.store->health();
+    EXPECT_EQ(pupil.share->share().published, 1);
+    EXPECT_EQ(pupil.share->share().published, 0);
+    EXPECT_EQ(computer(0).share->share().imported, 1);
+    const std::vector<DrillSummary> seen = computer(0).store->drills(computer(0).player("Mia"));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].closed);
+    EXPECT_TRUE(seen[0].finished);
+    EXPECT_EQ(seen[0].time, 4s);
+    EXPECT_EQ(seen[0].extraTries, 1);
+    EXPECT_EQ(answersOf(computer(0).record), answersOf(pupil.record));
+}
