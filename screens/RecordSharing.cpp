@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/RecordSharing.h"
 
+#include "platform/QtUnicodeText.h"
 #include "store/ClassShare.h"
 
 namespace {
@@ -10,7 +11,7 @@ class StoreSharing final : public ClassSharing
 public:
     StoreSharing(const std::string& recordPath, std::shared_ptr<const WallClock> wallClock)
         : m_wallClock(std::move(wallClock))
-        , m_share(recordPath, *m_wallClock)
+        , m_share(recordPath, *m_wallClock, &m_unicode)
     {}
 
     std::string computerUuid() const override { return m_share.computerUuid(); }
@@ -28,6 +29,9 @@ public:
 
 private:
     std::shared_ptr<const WallClock> m_wallClock;
+    // Its own, as the clock is: a class child's name clashes with a local one as it would when an
+    // adult adds it.
+    QtUnicodeText m_unicode;
     ClassShare m_share;
 };
 
@@ -36,9 +40,4 @@ private:
 std::unique_ptr<ClassSharing> recordSharing(const std::string& recordPath, std::shared_ptr<const WallClock> wallClock)
 {
     return std::make_unique<StoreSharing>(recordPath, std::move(wallClock));
-}
-
-bool classSharingBuilt()
-{
-    return true;
 }

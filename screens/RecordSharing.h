@@ -12,5 +12,3 @@ class WallClock;
 // Made, used and destroyed on ShareRunner's thread, which may outlast the program's windows by
 // a moment at exit: it holds a share of the clock it dates with.
 std::unique_ptr<ClassSharing> recordSharing(const std::string& recordPath, std::shared_ptr<const WallClock> wallClock);
-// Whether this build shares with a class at all.
-bool classSharingBuilt();

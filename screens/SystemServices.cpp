@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
+#include <QSysInfo>
 #include <QWidget>
 
 namespace {
@@ -64,6 +65,7 @@ void SystemServices::openRecord(const std::string& folder, QWidget* window, std:
         StoreOptions options;
         options.unicode = &m_unicode;
         options.journal = isNetworkFolder(folder) ? Journal::Rollback : Journal::WriteAheadLog;
+        options.machineName = QSysInfo::machineHostName().toStdString();
         auto store = std::make_shared<std::unique_ptr<ProgressStore>>(
             std::make_unique<ProgressStore>(path, name, m_wallClock, options));
         QMetaObject::invokeMethod(
@@ -89,8 +91,6 @@ void SystemServices::useRecord(std::unique_ptr<ProgressStore> store, QWidget* wi
 
 void SystemServices::startSharing(const std::string& recordPath)
 {
-    if (!classSharingBuilt())
-        return;
     m_sharing = std::make_unique<ShareRunner>(
         [recordPath, clock = std::make_shared<const SystemWallClock>()] { return recordSharing(recordPath, clock); });
     m_screens.classRoom = m_sharing.get();

@@ -13,7 +13,9 @@
 
 #include "core/class/ClassList.h"
 #include "core/record/ProgressRecord.h"
+#include "core/record/UnicodeText.h"
 #include "core/record/WallClock.h"
+#include "store/ShareHooks.h"
 
 #include <memory>
 #include <optional>
@@ -43,8 +45,11 @@ enum class JoinResult {
 class ClassShare
 {
 public:
-    // The record at `recordPath`, opened on a connection of this object's own.
-    ClassShare(const std::string& recordPath, const WallClock& wallClock);
+    // The record at `recordPath` (made by ProgressStore), opened on a connection of this
+    // object's own. `unicode` tells names that look alike as the record does (see StoreOptions);
+    // `hooks` lets a test stop a share at a step, as a kill or a full folder would.
+    ClassShare(const std::string& recordPath, const WallClock& wallClock, const UnicodeText* unicode = nullptr,
+               ShareHooks hooks = {});
     ~ClassShare();
     ClassShare(const ClassShare&) = delete;
     ClassShare& operator=(const ClassShare&) = delete;
@@ -54,6 +59,8 @@ public:
     std::optional<Membership> membership() const;
 
     // Joins the class in `folder`, or starts one there called `className` when it holds none.
+    // The folder must be there already (a stick not plugged in is Unreachable, not made anew).
+    // Joining the class the record is in already is Joined again.
     JoinResult join(const std::string& folder, const std::string& className);
     // This computer stops sharing; its record keeps everything it has.
     void leave();
@@ -65,7 +72,8 @@ public:
 
     // The list as last read from the folder, if any.
     std::optional<ClassList> classList() const;
-    // Which of the record's players are the class's children, by their class UUID.
+    // Which of the record's players are the class's children, by their class UUID: as the list
+    // last taken in gave them (on the teacher's computer, every child of it, from its first share).
     std::map<PlayerId, std::string> classPlayers() const;
     // An adult says that `local`, a child already on this computer, is the class child `uuid`:
     // from then on their answers from both are one record.

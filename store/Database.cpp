@@ -197,10 +197,10 @@ bool Statement::isNull(int column) const
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
-Transaction::Transaction(Database& db)
+Transaction::Transaction(Database& db, Lock lock)
     : m_db(db)
 {
-    m_db.execute("BEGIN IMMEDIATE");
+    m_db.execute(lock == Lock::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 Transaction::~Transaction()

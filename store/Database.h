@@ -91,11 +91,14 @@ private:
 };
 
 // BEGIN IMMEDIATE: the write lock is taken at once, so two programs writing at the same time
-// wait for each other instead of failing halfway. Rolled back unless committed.
+// wait for each other instead of failing halfway. Rolled back unless committed. Deferred, it
+// takes a lock on each file only as it first writes it: one that writes another file attached
+// and only reads the record leaves the record's writers free.
 class Transaction
 {
 public:
-    explicit Transaction(Database& db);
+    enum class Lock { Immediate, Deferred };
+    explicit Transaction(Database& db, Lock lock = Lock::Immediate);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

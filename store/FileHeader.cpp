@@ -14,6 +14,10 @@ constexpr std::string_view magic{"SQLite format 3\0", 16};
 constexpr std::size_t writeVersionAt = 18; // 2 in both version bytes: write-ahead log
 constexpr std::size_t userVersionAt = 60;
 constexpr std::size_t applicationIdAt = 68;
+constexpr std::size_t pageSizeAt = 16;    // two bytes; 1 stands for 65536
+constexpr std::size_t changeCountAt = 24; // the page count is kept when this equals validForAt
+constexpr std::size_t pageCountAt = 28;
+constexpr std::size_t validForAt = 92;
 
 std::uint32_t bigEndianAt(const std::array<unsigned char, headerSize>& bytes, std::size_t at)
 {
@@ -40,5 +44,9 @@ FileHeader readFileHeader(const std::filesystem::path& file)
     header.writeAheadLog = bytes[writeVersionAt] == 2 && bytes[writeVersionAt + 1] == 2;
     header.userVersion = bigEndianAt(bytes, userVersionAt);
     header.applicationId = bigEndianAt(bytes, applicationIdAt);
+    const std::uint32_t pageSizeCode = std::uint32_t{bytes[pageSizeAt]} << 8 | bytes[pageSizeAt + 1];
+    const std::uint64_t pageSize = pageSizeCode == 1 ? 65536 : pageSizeCode;
+    if (bigEndianAt(bytes, changeCountAt) == bigEndianAt(bytes, validForAt))
+        header.declaredSize = pageSize * bigEndianAt(bytes, pageCountAt);
     return header;
 }

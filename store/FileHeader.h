@@ -14,6 +14,9 @@ struct FileHeader
     bool writeAheadLog = false;
     std::uint32_t userVersion = 0;
     std::uint32_t applicationId = 0;
+    // Bytes the file says it holds (page size times pages), 0 where an old SQLite left the count
+    // unkept: a file shorter than this was cut off while copied.
+    std::uint64_t declaredSize = 0;
 };
 
 FileHeader readFileHeader(const std::filesystem::path& file);

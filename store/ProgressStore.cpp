@@ -3,6 +3,7 @@
 
 #include "store/Database.h"
 #include "store/FileHeader.h"
+#include "store/RecordFacts.h"
 #include "store/Schema.h"
 #include "store/WriteQueue.h"
 
@@ -170,6 +171,24 @@ void writeTables(Database& db, const Player& player)
 std::int64_t newPlayerThresholdMs()
 {
     return static_cast<std::int64_t>(newPlayerFluencyThreshold.count());
+}
+
+// The id a new row of `table` takes: above every row it holds and every row it ever held that was
+// removed (kept in record_facts as '<table>_above'), since the class knows a row by its id.
+std::string nextIdOf(const std::string& table)
+{
+    return "(SELECT max(coalesce((SELECT max(id) FROM " + table +
+           "), 0), coalesce((SELECT CAST(value AS INTEGER) FROM record_facts WHERE name = '" + table +
+           "_above'), 0)) + 1)";
+}
+
+// Before rows of `table` are removed: ids up to its highest now are never given again.
+void keepIdsAbove(Database& db, const std::string& table)
+{
+    db.execute("INSERT OR REPLACE INTO record_facts (name, value) SELECT name, highest FROM (SELECT '" + table +
+               "_above' AS name, max(id) AS highest FROM " + table +
+               ") WHERE highest > coalesce((SELECT CAST(value AS INTEGER) FROM record_facts WHERE name = '" + table +
+               "_above'), 0)");
 }
 
 constexpr std::string_view selectPlayers = "SELECT id, name, fluency_threshold_ms, show_clock FROM players";
@@ -353,6 +372,7 @@ void ProgressStore::prepare(const std::string& firstPlayer)
             if (version != schemaVersion())
                 db.execute("PRAGMA user_version = " + std::to_string(schemaVersion()));
             addFirstPlayer(db, firstPlayer);
+            m_computer = knowThisComputer(db);
             migration.commit();
             m_version = schemaVersion();
         }
@@ -363,8 +383,28 @@ void ProgressStore::prepare(const std::string& firstPlayer)
         return;
     }
     m_insertAnswer = std::make_unique<Statement>(
-        db, "INSERT INTO answers (drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms,"
-            " helped) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        db, "INSERT INTO answers (id, drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms,"
+            " helped, origin) VALUES (" +
+                nextIdOf("answers") + ", ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+}
+
+std::int64_t ProgressStore::knowThisComputer(Database& db)
+{
+    const std::optional<std::string> machine = recordFact(db, "machine");
+    const std::optional<std::string> path = recordFact(db, "path");
+    if (machine && path && (*machine != m_options.machineName || *path != m_path)) {
+        // The rows already here keep their computer: both copies name an old answer alike, so
+        // neither copy's class takes it twice. What is recorded from now on is this copy's own.
+        Statement insert(db, "INSERT INTO computers (uuid, ours) VALUES (" + std::string(randomUuidSql) + ", 1)");
+        insert.run();
+        setRecordFact(db, "computer", std::to_string(db.lastInsertId()));
+        forgetRecordFact(db, "published_number");
+    }
+    if (machine != m_options.machineName)
+        setRecordFact(db, "machine", m_options.machineName);
+    if (path != m_path)
+        setRecordFact(db, "path", m_path);
+    return recordNumber(db, "computer", 1);
 }
 
 void ProgressStore::addFirstPlayer(Database& db, const std::string& name)
@@ -428,14 +468,16 @@ void ProgressStore::drillBegan(const DrillStart& start)
     m_queue->post([this, start] {
         m_drill = 0;
         write([&](Database& db) {
-            Statement insert(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind)"
-                                 " SELECT id, ?2, ?3, ?4, ?5, ?6 FROM players WHERE id = ?1");
+            Statement insert(db, "INSERT INTO drills (id, player_id, started_utc_ms, operation, top_number, in_order,"
+                                 " kind, origin) SELECT " +
+                                     nextIdOf("drills") + ", id, ?2, ?3, ?4, ?5, ?6, ?7 FROM players WHERE id = ?1");
             insert.bind(1, start.player)
                 .bind(2, start.startedUtcMs)
                 .bind(3, start.operation)
                 .bind(4, start.topNumber)
                 .bind(5, start.inOrder)
                 .bind(6, drillKindToken(start.kind))
+                .bind(7, m_computer)
                 .run();
             if (db.changes() == 0)
                 return false; // no such player: a drill that began before the record was open
@@ -464,6 +506,7 @@ void ProgressStore::answered(const Fact& fact, const Attempt& attempt)
                 .bind(8, static_cast<std::int64_t>(attempt.time.count()))
                 .bind(9, attempt.answeredAtUtcMs)
                 .bind(10, attempt.helped)
+                .bind(11, m_computer)
                 .run();
             return true;
         });
@@ -526,10 +569,6 @@ std::optional<ClassRoll> ProgressStore::classRoll() const
         if (!fact.step())
             return std::nullopt;
         ClassRoll roll{fact.text(0), {}};
-        // The sharing makes the list's table as it first takes a list in.
-        Statement listed(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'class_children'");
-        if (!listed.step())
-            return roll;
         Statement children(db, "SELECT p.id, p.uuid FROM players p JOIN class_children k ON k.uuid = p.uuid");
         while (children.step())
             roll.children[children.integer(0)] = children.text(1);
@@ -607,8 +646,12 @@ bool ProgressStore::removePlayer(PlayerId player)
         others.bind(1, player);
         if (!others.step() || others.integer(0) == 0)
             return false;
+        keepIdsAbove(db, "answers");
+        keepIdsAbove(db, "drills");
         for (const char* sql :
-             {"DELETE FROM answers WHERE player_id = ?1", "DELETE FROM drills WHERE player_id = ?1",
+             {"DELETE FROM answers WHERE player_id = ?1",
+              "DELETE FROM published_open_drills WHERE drill_id IN (SELECT id FROM drills WHERE player_id = ?1)",
+              "DELETE FROM drills WHERE player_id = ?1", "DELETE FROM published WHERE player_id = ?1",
               "DELETE FROM player_tables WHERE player_id = ?1", "DELETE FROM players WHERE id = ?1"}) {
             Statement remove(db, sql);
             remove.bind(1, player).run();

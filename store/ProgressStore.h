@@ -40,6 +40,10 @@ struct StoreOptions
     const UnicodeText* unicode = nullptr;
     // Rollback where the record's folder is on a network (the caller knows how to tell).
     Journal journal = Journal::WriteAheadLog;
+    // The computer's name on its network. A record opened under another name or path than the
+    // last time is a copy (a disk image put on a second computer): it takes a computer identity
+    // of its own, so that the class never takes the two for one.
+    std::string machineName;
 };
 
 // The record's file in `folder` (both UTF-8).
@@ -91,6 +95,8 @@ private:
     void moveAside(RecordFault why);
     void prepare(const std::string& firstPlayer);
     void addFirstPlayer(Database& db, const std::string& name);
+    // This computer's id in `computers`, made anew when the record was copied to another one.
+    std::int64_t knowThisComputer(Database& db);
     void stopRecording(RecordFault fault);
     std::optional<PlayerName> keptName(const std::string& typed) const;
     // Whether a player other than `except` has a name with this key.
@@ -107,6 +113,7 @@ private:
     std::unique_ptr<Database> m_db;
     std::unique_ptr<Statement> m_insertAnswer; // goes before the connection it was prepared on
     int m_version = 0;                         // the file's schema version, as it was opened
+    std::int64_t m_computer = 0;               // what this computer's rows carry as their origin
     DrillId m_drill = 0;                       // the drill under way; 0 when none is
     PlayerId m_drillPlayer = 0;
     // Last, so it is the first to go: what is still queued is written with everything above

@@ -78,7 +78,9 @@ CREATE TABLE player_tables (
 // one taken from another computer keeps the identity it had there as (origin, origin_id). The
 // computer and every player get a random UUID; the answers kept so far are this computer's.
 // `record_facts` holds what a record knows of itself by name (the machine and path it was last
-// opened on, the class it belongs to).
+// opened on, the class it belongs to). Sharing keeps, per player, the last drill and answer it
+// published (and the drills published while still under way, to publish again once closed), the
+// files it took in by their writer and number, and the class's children as the list last gave them.
 constexpr std::string_view version4 = R"sql(
 CREATE TABLE computers (
     id   INTEGER PRIMARY KEY,
@@ -100,6 +102,26 @@ CREATE UNIQUE INDEX drills_by_origin ON drills (origin, origin_id) WHERE origin_
 ALTER TABLE answers ADD COLUMN origin INTEGER NOT NULL DEFAULT 1;
 ALTER TABLE answers ADD COLUMN origin_id INTEGER;
 CREATE UNIQUE INDEX answers_by_origin ON answers (origin, origin_id) WHERE origin_id IS NOT NULL;
+CREATE TABLE published (
+    player_id INTEGER PRIMARY KEY REFERENCES players(id),
+    drill_id  INTEGER NOT NULL,
+    answer_id INTEGER NOT NULL
+);
+CREATE TABLE published_open_drills (
+    drill_id INTEGER PRIMARY KEY REFERENCES drills(id)
+);
+CREATE TABLE imported_files (
+    writer TEXT NOT NULL,
+    number INTEGER NOT NULL,
+    PRIMARY KEY (writer, number)
+) WITHOUT ROWID;
+CREATE TABLE class_children (
+    uuid                 TEXT PRIMARY KEY,
+    name                 TEXT NOT NULL,
+    fluency_threshold_ms INTEGER NOT NULL,
+    show_clock           INTEGER NOT NULL,
+    tables               TEXT NOT NULL
+) WITHOUT ROWID;
 )sql";
 
 constexpr std::array steps{version1, version2, version3, version4};

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AdultLeave</name>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Diese PIN stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved in the settings.</source>
+        <translation>Die PIN konnte nicht in den Einstellungen gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -69,6 +80,30 @@
         <source>--report and --export-csv name the same file.</source>
         <translation>--report und --export-csv nennen dieselbe Datei.</translation>
     </message>
+    <message>
+        <source>Join the class that shares through &lt;folder&gt; (a school share, a synced folder or a USB stick) at start, unless this record is in a class already. It only joins a class that a teacher started there.</source>
+        <translation>Beim Start der Klasse beitreten, die über &lt;Ordner&gt; teilt (eine Schulfreigabe, ein synchronisierter Ordner oder ein USB-Stick), außer diese Aufzeichnung gehört schon zu einer Klasse. Es wird nur einer Klasse beigetreten, die eine Lehrkraft dort angelegt hat.</translation>
+    </message>
+    <message>
+        <source>--class-folder needs a folder.</source>
+        <translation>--class-folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file.</source>
+        <translation>%1 und %2 nennen dieselbe Datei.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv.</source>
+        <translation>--class gehört zu --export-csv.</translation>
+    </message>
+    <message>
+        <source>--export-csv --class writes every child of the class; leave out --player.</source>
+        <translation>--export-csv --class schreibt jedes Kind der Klasse; lassen Sie --player weg.</translation>
+    </message>
+    <message>
+        <source>--class-folder goes with the window, not with --report or --export-csv.</source>
+        <translation>--class-folder gehört zum Fenster, nicht zu --report oder --export-csv.</translation>
+    </message>
 </context>
 <context>
     <name>FrmStartDivide</name>
@@ -106,6 +141,57 @@
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
         <translation>%1 ist die Aufzeichnung der Antworten oder eine ihrer Dateien: Schreiben Sie in eine andere Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>PinDialog</name>
+    <message>
+        <source>Adult PIN</source>
+        <translation>PIN für Erwachsene</translation>
+    </message>
+    <message>
+        <source>This is for an adult. Type the PIN to go on.</source>
+        <translation>Das ist für Erwachsene. Geben Sie die PIN ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;PIN:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. Adding, renaming and removing players and changing their settings will ask for it.</source>
+        <translation>Wählen Sie eine PIN mit 4 bis 8 Ziffern. Spieler hinzufügen, umbenennen und entfernen und ihre Einstellungen ändern fragt dann danach.</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Neue PIN:</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Neue PIN</translation>
+    </message>
+    <message>
+        <source>Re&amp;peat it:</source>
+        <translation>&amp;Wiederholen:</translation>
+    </message>
+    <message>
+        <source>Repeat the new PIN</source>
+        <translation>Neue PIN wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the PIN</source>
+        <translation>PIN &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>Die beiden PINs sind nicht gleich.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +303,18 @@ und eine neue Aufzeichnung wurde begonnen.</translation>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Write the report of the class this record belongs to, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Den Bericht der Klasse, zu der diese Aufzeichnung gehört, als HTML-Seite in &lt;Datei&gt; schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Mit --export-csv: jede Antwort jedes Kindes der Klasse schreiben, jede Zeile beginnt mit Name und UUID des Kindes.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no class: it has no class report or class CSV.</source>
+        <translation>%1 gehört zu keiner Klasse: Es gibt keinen Klassenbericht und keine Klassen-CSV.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +757,89 @@ für dein Numbrio gebraucht.</translation>
         <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
         <translation>Noch keine sichere Aufgabe wurde nach zwei Wochen Pause erneut gefragt.</translation>
     </message>
+    <message>
+        <source>Too many wrong PINs. Try again in %1.</source>
+        <comment>the adult&apos;s PIN was typed wrong five times: %1 the time left, &quot;1 minute&quot; or &quot;40 seconds&quot;</comment>
+        <translation>Zu viele falsche PINs. Versuchen Sie es in %1 erneut.</translation>
+    </message>
+    <message>
+        <source>%1 plus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of addition, %1 the table &quot;7&quot;</comment>
+        <translation>%1er-Plusreihe</translation>
+    </message>
+    <message>
+        <source>%1 minus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of subtraction, %1 the table &quot;7&quot;</comment>
+        <translation>%1er-Minusreihe</translation>
+    </message>
+    <message>
+        <source>%1 times table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of multiplication, %1 the table &quot;7&quot;</comment>
+        <translation>%1er-Reihe</translation>
+    </message>
+    <message>
+        <source>%1 division table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of division, %1 the table &quot;7&quot;</comment>
+        <translation>%1er-Geteiltreihe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n fluent</source>
+        <comment>a cell of the class&apos;s heat map read aloud: %1 the child, %2 &quot;7 times table&quot;, %3 how many of the table&apos;s %n facts are fluent</comment>
+        <translation>
+            <numerusform>%1, %2: %3 von %n sicher</numerusform>
+            <numerusform>%1, %2: %3 von %n sicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <comment>the class&apos;s heat map: heading of the children&apos;s names</comment>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <comment>the class&apos;s heat map: heading of the day each child last practised</comment>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <comment>the class&apos;s heat map: heading of the time each child practised this week</comment>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>the class&apos;s heat map: the day a child last practised, for a child with no drill</comment>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1, last practised: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the day or &quot;never&quot;</comment>
+        <translation>%1, zuletzt geübt: %2</translation>
+    </message>
+    <message>
+        <source>%1, this week: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the time practised this week, &quot;25 minutes&quot;</comment>
+        <translation>%1, diese Woche: %2</translation>
+    </message>
+    <message>
+        <source>Numbrio: the class&apos;s progress</source>
+        <comment>the class report&apos;s title</comment>
+        <translation>Numbrio: Fortschritt der Klasse</translation>
+    </message>
+    <message>
+        <source>Share of each table&apos;s facts that are fluent:</source>
+        <comment>the legend of the class&apos;s heat map, before its colours</comment>
+        <translation>Anteil der sicheren Aufgaben jeder Reihe:</translation>
+    </message>
+    <message>
+        <source>%1–%2 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts from %1 to %2 per cent</comment>
+        <translation>%1–%2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -722,6 +903,225 @@ Addition, Subtraktion, Multiplikation oder Division.</translation>
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>frmClass</name>
+    <message>
+        <source>could not be read (half copied, or damaged)</source>
+        <translation>nicht lesbar (halb kopiert oder beschädigt)</translation>
+    </message>
+    <message>
+        <source>written by a newer Numbrio</source>
+        <translation>von einem neueren Numbrio geschrieben</translation>
+    </message>
+    <message>
+        <source>a class list from a computer that may not change it</source>
+        <translation>eine Klassenliste von einem Computer, der sie nicht ändern darf</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>This computer has joined the class in this folder. It shares its answers with the class from now on.</source>
+        <translation>Dieser Computer ist der Klasse in diesem Ordner beigetreten. Er teilt seine Antworten ab jetzt mit der Klasse.</translation>
+    </message>
+    <message>
+        <source>A class was started in this folder, and this computer is its teacher&apos;s computer: the children on it are the class. Give the folder to the other computers of the class to join.</source>
+        <translation>In diesem Ordner wurde eine Klasse angelegt, und dieser Computer ist der Computer der Lehrkraft: Die Kinder darauf sind die Klasse. Geben Sie den Ordner den anderen Computern der Klasse zum Beitreten.</translation>
+    </message>
+    <message>
+        <source>The folder could not be read or written. Check that this computer can reach it, then try again.</source>
+        <translation>Der Ordner konnte nicht gelesen oder beschrieben werden. Prüfen Sie, ob dieser Computer ihn erreicht, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This computer is in another class. Leave that class first.</source>
+        <translation>Dieser Computer gehört zu einer anderen Klasse. Verlassen Sie zuerst diese Klasse.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot write its record on this computer, so it cannot join a class.</source>
+        <translation>Numbrio kann seine Aufzeichnung auf diesem Computer nicht schreiben und darum keiner Klasse beitreten.</translation>
+    </message>
+    <message>
+        <source>The class folder could not be reached. Answers are kept on this computer and shared when it can be reached again.</source>
+        <translation>Der Klassenordner war nicht erreichbar. Die Antworten bleiben auf diesem Computer und werden geteilt, sobald er wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>This computer has not shared with the class yet.</source>
+        <translation>Dieser Computer hat noch nicht mit der Klasse geteilt.</translation>
+    </message>
+    <message>
+        <source>Last shared with the class: %1</source>
+        <translation>Zuletzt mit der Klasse geteilt: %1</translation>
+    </message>
+    <message>
+        <source>Children on this computer and in the class</source>
+        <translation>Kinder auf diesem Computer und in der Klasse</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Join a class</source>
+        <translation>Einer Klasse beitreten</translation>
+    </message>
+    <message>
+        <source>Class folder</source>
+        <translation>Klassenordner</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>&amp;Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Start a class here (the folder holds none yet)</source>
+        <translation>Hier eine Klasse &amp;anlegen (der Ordner enthält noch keine)</translation>
+    </message>
+    <message>
+        <source>Class &amp;name:</source>
+        <translation>Klassen&amp;name:</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Klassenname</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Class folder:</source>
+        <translation>Klassenordner:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Class...</source>
+        <translation>Klasse &amp;verlassen...</translation>
+    </message>
+    <message>
+        <source>Add a &amp;Teacher&apos;s Computer...</source>
+        <translation>Computer einer &amp;Lehrkraft hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Class folder: %1</source>
+        <translation>Klassenordner: %1</translation>
+    </message>
+    <message>
+        <source>This computer is not in a class.</source>
+        <translation>Dieser Computer gehört zu keiner Klasse.</translation>
+    </message>
+    <message>
+        <source>Class %1. This is its teacher&apos;s computer: its players are the class.</source>
+        <translation>Klasse %1. Dies ist der Computer der Lehrkraft: Seine Spieler sind die Klasse.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s code: %1</source>
+        <translation>Code dieses Computers: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer and in the class.</source>
+        <translation>%1 ist auf diesem Computer und in der Klasse.</translation>
+    </message>
+    <message>
+        <source>Join Them...</source>
+        <translation>&amp;Zusammenführen...</translation>
+    </message>
+    <message>
+        <source>Join %1 of this computer and of the class</source>
+        <translation>%1 dieses Computers und der Klasse zusammenführen</translation>
+    </message>
+    <message>
+        <source>Files in the class folder left out of the last share (tried again at the next):</source>
+        <translation>Dateien im Klassenordner, die beim letzten Teilen ausgelassen wurden (beim nächsten Mal erneut versucht):</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the Class Folder</source>
+        <translation>Klassenordner wählen</translation>
+    </message>
+    <message>
+        <source>Choose the class folder first.</source>
+        <translation>Wählen Sie zuerst den Klassenordner.</translation>
+    </message>
+    <message>
+        <source>Give the new class a name, such as 3B.</source>
+        <translation>Geben Sie der neuen Klasse einen Namen, etwa 3B.</translation>
+    </message>
+    <message>
+        <source>Joining the class...</source>
+        <translation>Klasse wird beigetreten...</translation>
+    </message>
+    <message>
+        <source>Leave the class?
+
+This computer stops sharing with the class. Nothing is deleted: its record keeps every answer, and what it shared stays in the class folder.</source>
+        <translation>Die Klasse verlassen?
+
+Dieser Computer teilt nicht mehr mit der Klasse. Nichts wird gelöscht: Seine Aufzeichnung behält jede Antwort, und was er geteilt hat, bleibt im Klassenordner.</translation>
+    </message>
+    <message>
+        <source>Leave the Class</source>
+        <translation>Klasse verlassen</translation>
+    </message>
+    <message>
+        <source>This computer has left the class.</source>
+        <translation>Dieser Computer hat die Klasse verlassen.</translation>
+    </message>
+    <message>
+        <source>Add a Teacher&apos;s Computer</source>
+        <translation>Computer einer Lehrkraft hinzufügen</translation>
+    </message>
+    <message>
+        <source>That computer&apos;s code (its Class window shows it):</source>
+        <translation>Code dieses Computers (sein Klassenfenster zeigt ihn):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a computer&apos;s code. A code looks like this: %2</source>
+        <translation>„%1“ ist kein Code eines Computers. Ein Code sieht so aus: %2</translation>
+    </message>
+    <message>
+        <source>That computer may now change the class too.</source>
+        <translation>Dieser Computer darf die Klasse jetzt auch ändern.</translation>
+    </message>
+    <message>
+        <source>That computer could not be added as a teacher&apos;s computer.</source>
+        <translation>Dieser Computer konnte nicht als Computer einer Lehrkraft hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found on this computer and in the class.</source>
+        <translation>%1 wurde nicht auf diesem Computer und in der Klasse gefunden.</translation>
+    </message>
+    <message>
+        <source>Is %1 on this computer the same child as %1 in the class?
+
+If so, their answers become one record, on every computer of the class. It cannot be undone.</source>
+        <translation>Ist %1 auf diesem Computer dasselbe Kind wie %1 in der Klasse?
+
+Dann werden die Antworten auf jedem Computer der Klasse zu einer Aufzeichnung. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Join Them</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>%1 is one child now, on this computer and in the class.</source>
+        <translation>%1 ist jetzt ein Kind, auf diesem Computer und in der Klasse.</translation>
+    </message>
+    <message>
+        <source>%1 could not be joined.</source>
+        <translation>%1 konnte nicht zusammengeführt werden.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1345,30 @@ Damit werden die Übungen von %1 (%2) und alle Antworten darin endgültig gelös
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
     </message>
+    <message>
+        <source>C&amp;lass...</source>
+        <translation>K&amp;lasse...</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>The class&apos;s tables</source>
+        <translation>Die Reihen der Klasse</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Change P&amp;IN...</source>
+        <translation>P&amp;IN ändern...</translation>
+    </message>
+    <message>
+        <source>Set P&amp;IN...</source>
+        <translation>P&amp;IN festlegen...</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1032,6 +1456,10 @@ Damit werden die Übungen von %1 (%2) und alle Antworten darin endgültig gelös
     <message>
         <source>Who is playing?</source>
         <translation>Wer spielt?</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasse %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AdultLeave</name>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Ese PIN no es correcto.</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved in the settings.</source>
+        <translation>No se pudo guardar el PIN en los ajustes.</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -69,6 +80,30 @@
         <source>--report and --export-csv name the same file.</source>
         <translation>--report y --export-csv indican el mismo archivo.</translation>
     </message>
+    <message>
+        <source>Join the class that shares through &lt;folder&gt; (a school share, a synced folder or a USB stick) at start, unless this record is in a class already. It only joins a class that a teacher started there.</source>
+        <translation>Al iniciar, unirse a la clase que comparte mediante &lt;carpeta&gt; (una carpeta compartida de la escuela, una carpeta sincronizada o una memoria USB), salvo que este registro ya esté en una clase. Solo se une a una clase que un docente creó allí.</translation>
+    </message>
+    <message>
+        <source>--class-folder needs a folder.</source>
+        <translation>--class-folder necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file.</source>
+        <translation>%1 y %2 indican el mismo archivo.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv.</source>
+        <translation>--class va con --export-csv.</translation>
+    </message>
+    <message>
+        <source>--export-csv --class writes every child of the class; leave out --player.</source>
+        <translation>--export-csv --class escribe a cada niño de la clase; quite --player.</translation>
+    </message>
+    <message>
+        <source>--class-folder goes with the window, not with --report or --export-csv.</source>
+        <translation>--class-folder va con la ventana, no con --report ni --export-csv.</translation>
+    </message>
 </context>
 <context>
     <name>FrmStartDivide</name>
@@ -106,6 +141,57 @@
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
         <translation>%1 es el registro de respuestas o uno de sus archivos: escriba en otro archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>PinDialog</name>
+    <message>
+        <source>Adult PIN</source>
+        <translation>PIN del adulto</translation>
+    </message>
+    <message>
+        <source>This is for an adult. Type the PIN to go on.</source>
+        <translation>Esto es para un adulto. Escriba el PIN para seguir.</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;PIN:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. Adding, renaming and removing players and changing their settings will ask for it.</source>
+        <translation>Elija un PIN de 4 a 8 cifras. Se pedirá para añadir, renombrar y quitar jugadores y para cambiar sus ajustes.</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;PIN nuevo:</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>PIN nuevo</translation>
+    </message>
+    <message>
+        <source>Re&amp;peat it:</source>
+        <translation>&amp;Repítalo:</translation>
+    </message>
+    <message>
+        <source>Repeat the new PIN</source>
+        <translation>Repetir el PIN nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the PIN</source>
+        <translation>&amp;Quitar el PIN</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Un PIN tiene de 4 a 8 cifras.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>Los dos PIN no son iguales.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +303,18 @@ y se ha empezado un registro nuevo.</translation>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Write the report of the class this record belongs to, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Escribir el informe de la clase a la que pertenece este registro, una página HTML, en &lt;archivo&gt; y salir.</translation>
+    </message>
+    <message>
+        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Con --export-csv: escribir cada respuesta de cada niño de la clase, cada línea encabezada por el nombre y el UUID del niño.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no class: it has no class report or class CSV.</source>
+        <translation>%1 no pertenece a ninguna clase: no tiene informe ni CSV de clase.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +757,89 @@ en completar tu Numbrio.</translation>
         <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
         <translation>Todavía no se ha vuelto a preguntar ninguna operación dominada tras dos semanas de descanso.</translation>
     </message>
+    <message>
+        <source>Too many wrong PINs. Try again in %1.</source>
+        <comment>the adult&apos;s PIN was typed wrong five times: %1 the time left, &quot;1 minute&quot; or &quot;40 seconds&quot;</comment>
+        <translation>Demasiados PIN incorrectos. Vuelva a intentarlo en %1.</translation>
+    </message>
+    <message>
+        <source>%1 plus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of addition, %1 the table &quot;7&quot;</comment>
+        <translation>tabla de sumar del %1</translation>
+    </message>
+    <message>
+        <source>%1 minus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of subtraction, %1 the table &quot;7&quot;</comment>
+        <translation>tabla de restar del %1</translation>
+    </message>
+    <message>
+        <source>%1 times table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of multiplication, %1 the table &quot;7&quot;</comment>
+        <translation>tabla del %1</translation>
+    </message>
+    <message>
+        <source>%1 division table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of division, %1 the table &quot;7&quot;</comment>
+        <translation>tabla de dividir del %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n fluent</source>
+        <comment>a cell of the class&apos;s heat map read aloud: %1 the child, %2 &quot;7 times table&quot;, %3 how many of the table&apos;s %n facts are fluent</comment>
+        <translation>
+            <numerusform>%1, %2: %3 de %n dominada</numerusform>
+            <numerusform>%1, %2: %3 de %n dominadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <comment>the class&apos;s heat map: heading of the children&apos;s names</comment>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <comment>the class&apos;s heat map: heading of the day each child last practised</comment>
+        <translation>Última práctica</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <comment>the class&apos;s heat map: heading of the time each child practised this week</comment>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>the class&apos;s heat map: the day a child last practised, for a child with no drill</comment>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1, last practised: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the day or &quot;never&quot;</comment>
+        <translation>%1, última práctica: %2</translation>
+    </message>
+    <message>
+        <source>%1, this week: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the time practised this week, &quot;25 minutes&quot;</comment>
+        <translation>%1, esta semana: %2</translation>
+    </message>
+    <message>
+        <source>Numbrio: the class&apos;s progress</source>
+        <comment>the class report&apos;s title</comment>
+        <translation>Numbrio: el progreso de la clase</translation>
+    </message>
+    <message>
+        <source>Share of each table&apos;s facts that are fluent:</source>
+        <comment>the legend of the class&apos;s heat map, before its colours</comment>
+        <translation>Parte de las operaciones dominadas de cada tabla:</translation>
+    </message>
+    <message>
+        <source>%1–%2 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts from %1 to %2 per cent</comment>
+        <translation>%1–%2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -722,6 +903,225 @@ Suma, Resta, Multiplicación o División.</translation>
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progreso</translation>
+    </message>
+</context>
+<context>
+    <name>frmClass</name>
+    <message>
+        <source>could not be read (half copied, or damaged)</source>
+        <translation>no se pudo leer (copiado a medias, o dañado)</translation>
+    </message>
+    <message>
+        <source>written by a newer Numbrio</source>
+        <translation>escrito por un Numbrio más reciente</translation>
+    </message>
+    <message>
+        <source>a class list from a computer that may not change it</source>
+        <translation>una lista de clase de un ordenador que no puede cambiarla</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>This computer has joined the class in this folder. It shares its answers with the class from now on.</source>
+        <translation>Este ordenador se ha unido a la clase de esta carpeta. A partir de ahora comparte sus respuestas con la clase.</translation>
+    </message>
+    <message>
+        <source>A class was started in this folder, and this computer is its teacher&apos;s computer: the children on it are the class. Give the folder to the other computers of the class to join.</source>
+        <translation>Se creó una clase en esta carpeta, y este ordenador es el del docente: los niños que hay en él son la clase. Dé la carpeta a los demás ordenadores de la clase para que se unan.</translation>
+    </message>
+    <message>
+        <source>The folder could not be read or written. Check that this computer can reach it, then try again.</source>
+        <translation>No se pudo leer o escribir la carpeta. Compruebe que este ordenador puede acceder a ella y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This computer is in another class. Leave that class first.</source>
+        <translation>Este ordenador está en otra clase. Salga primero de esa clase.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot write its record on this computer, so it cannot join a class.</source>
+        <translation>Numbrio no puede escribir su registro en este ordenador, así que no puede unirse a una clase.</translation>
+    </message>
+    <message>
+        <source>The class folder could not be reached. Answers are kept on this computer and shared when it can be reached again.</source>
+        <translation>No se pudo acceder a la carpeta de la clase. Las respuestas se guardan en este ordenador y se comparten cuando vuelva a estar accesible.</translation>
+    </message>
+    <message>
+        <source>This computer has not shared with the class yet.</source>
+        <translation>Este ordenador aún no ha compartido con la clase.</translation>
+    </message>
+    <message>
+        <source>Last shared with the class: %1</source>
+        <translation>Último intercambio con la clase: %1</translation>
+    </message>
+    <message>
+        <source>Children on this computer and in the class</source>
+        <translation>Niños en este ordenador y en la clase</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Join a class</source>
+        <translation>Unirse a una clase</translation>
+    </message>
+    <message>
+        <source>Class folder</source>
+        <translation>Carpeta de la clase</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Elegir &amp;carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Start a class here (the folder holds none yet)</source>
+        <translation>&amp;Crear una clase aquí (la carpeta aún no tiene ninguna)</translation>
+    </message>
+    <message>
+        <source>Class &amp;name:</source>
+        <translation>&amp;Nombre de la clase:</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Nombre de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unirse</translation>
+    </message>
+    <message>
+        <source>Class folder:</source>
+        <translation>Carpeta de la clase:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Class...</source>
+        <translation>&amp;Salir de la clase...</translation>
+    </message>
+    <message>
+        <source>Add a &amp;Teacher&apos;s Computer...</source>
+        <translation>Añadir el ordenador de un &amp;docente...</translation>
+    </message>
+    <message>
+        <source>Class folder: %1</source>
+        <translation>Carpeta de la clase: %1</translation>
+    </message>
+    <message>
+        <source>This computer is not in a class.</source>
+        <translation>Este ordenador no está en ninguna clase.</translation>
+    </message>
+    <message>
+        <source>Class %1. This is its teacher&apos;s computer: its players are the class.</source>
+        <translation>Clase %1. Este es el ordenador del docente: sus jugadores son la clase.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Clase %1</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s code: %1</source>
+        <translation>Código de este ordenador: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Crear</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer and in the class.</source>
+        <translation>%1 está en este ordenador y en la clase.</translation>
+    </message>
+    <message>
+        <source>Join Them...</source>
+        <translation>&amp;Unir...</translation>
+    </message>
+    <message>
+        <source>Join %1 of this computer and of the class</source>
+        <translation>Unir a %1 de este ordenador y de la clase</translation>
+    </message>
+    <message>
+        <source>Files in the class folder left out of the last share (tried again at the next):</source>
+        <translation>Archivos de la carpeta de la clase omitidos en el último intercambio (se reintentan en el siguiente):</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the Class Folder</source>
+        <translation>Elegir la carpeta de la clase</translation>
+    </message>
+    <message>
+        <source>Choose the class folder first.</source>
+        <translation>Elija primero la carpeta de la clase.</translation>
+    </message>
+    <message>
+        <source>Give the new class a name, such as 3B.</source>
+        <translation>Dé un nombre a la nueva clase, como 3.º B.</translation>
+    </message>
+    <message>
+        <source>Joining the class...</source>
+        <translation>Uniéndose a la clase...</translation>
+    </message>
+    <message>
+        <source>Leave the class?
+
+This computer stops sharing with the class. Nothing is deleted: its record keeps every answer, and what it shared stays in the class folder.</source>
+        <translation>¿Salir de la clase?
+
+Este ordenador deja de compartir con la clase. No se borra nada: su registro conserva cada respuesta, y lo que compartió se queda en la carpeta de la clase.</translation>
+    </message>
+    <message>
+        <source>Leave the Class</source>
+        <translation>Salir de la clase</translation>
+    </message>
+    <message>
+        <source>This computer has left the class.</source>
+        <translation>Este ordenador ha salido de la clase.</translation>
+    </message>
+    <message>
+        <source>Add a Teacher&apos;s Computer</source>
+        <translation>Añadir el ordenador de un docente</translation>
+    </message>
+    <message>
+        <source>That computer&apos;s code (its Class window shows it):</source>
+        <translation>Código de ese ordenador (lo muestra su ventana Clase):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a computer&apos;s code. A code looks like this: %2</source>
+        <translation>«%1» no es el código de un ordenador. Un código tiene este aspecto: %2</translation>
+    </message>
+    <message>
+        <source>That computer may now change the class too.</source>
+        <translation>Ese ordenador ya puede cambiar también la clase.</translation>
+    </message>
+    <message>
+        <source>That computer could not be added as a teacher&apos;s computer.</source>
+        <translation>No se pudo añadir ese ordenador como ordenador de un docente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found on this computer and in the class.</source>
+        <translation>No se encontró a %1 en este ordenador y en la clase.</translation>
+    </message>
+    <message>
+        <source>Is %1 on this computer the same child as %1 in the class?
+
+If so, their answers become one record, on every computer of the class. It cannot be undone.</source>
+        <translation>¿Es %1 de este ordenador el mismo niño que %1 de la clase?
+
+Si es así, sus respuestas pasan a ser un solo registro, en cada ordenador de la clase. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Join Them</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>%1 is one child now, on this computer and in the class.</source>
+        <translation>%1 es ahora un solo niño, en este ordenador y en la clase.</translation>
+    </message>
+    <message>
+        <source>%1 could not be joined.</source>
+        <translation>No se pudo unir a %1.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1345,30 @@ Se borrarán para siempre los ejercicios de %1 (%2) con todas sus respuestas. No
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
     </message>
+    <message>
+        <source>C&amp;lass...</source>
+        <translation>C&amp;lase...</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>The class&apos;s tables</source>
+        <translation>Las tablas de la clase</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Change P&amp;IN...</source>
+        <translation>Cambiar &amp;PIN...</translation>
+    </message>
+    <message>
+        <source>Set P&amp;IN...</source>
+        <translation>Elegir &amp;PIN...</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1032,6 +1456,10 @@ Se borrarán para siempre los ejercicios de %1 (%2) con todas sus respuestas. No
     <message>
         <source>Who is playing?</source>
         <translation>¿Quién juega?</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Clase %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AdultLeave</name>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Ce code PIN n’est pas le bon.</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved in the settings.</source>
+        <translation>Le code PIN n’a pas pu être enregistré dans les réglages.</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -69,6 +80,30 @@
         <source>--report and --export-csv name the same file.</source>
         <translation>--report et --export-csv désignent le même fichier.</translation>
     </message>
+    <message>
+        <source>Join the class that shares through &lt;folder&gt; (a school share, a synced folder or a USB stick) at start, unless this record is in a class already. It only joins a class that a teacher started there.</source>
+        <translation>Au démarrage, rejoindre la classe qui partage par &lt;dossier&gt; (un partage de l’école, un dossier synchronisé ou une clé USB), sauf si ce relevé est déjà dans une classe. Seule une classe créée là par un enseignant est rejointe.</translation>
+    </message>
+    <message>
+        <source>--class-folder needs a folder.</source>
+        <translation>--class-folder demande un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file.</source>
+        <translation>%1 et %2 désignent le même fichier.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv.</source>
+        <translation>--class va avec --export-csv.</translation>
+    </message>
+    <message>
+        <source>--export-csv --class writes every child of the class; leave out --player.</source>
+        <translation>--export-csv --class écrit chaque enfant de la classe&#xa0;; retirez --player.</translation>
+    </message>
+    <message>
+        <source>--class-folder goes with the window, not with --report or --export-csv.</source>
+        <translation>--class-folder va avec la fenêtre, pas avec --report ni --export-csv.</translation>
+    </message>
 </context>
 <context>
     <name>FrmStartDivide</name>
@@ -106,6 +141,57 @@
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
         <translation>%1 est le relevé des réponses ou l’un de ses fichiers : écrivez dans un autre fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>PinDialog</name>
+    <message>
+        <source>Adult PIN</source>
+        <translation>Code PIN de l’adulte</translation>
+    </message>
+    <message>
+        <source>This is for an adult. Type the PIN to go on.</source>
+        <translation>Ceci est réservé à un adulte. Tapez le code PIN pour continuer.</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>Code &amp;PIN&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. Adding, renaming and removing players and changing their settings will ask for it.</source>
+        <translation>Choisissez un code PIN de 4 à 8 chiffres. Il sera demandé pour ajouter, renommer et supprimer des joueurs et changer leurs réglages.</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Nouveau code PIN&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Nouveau code PIN</translation>
+    </message>
+    <message>
+        <source>Re&amp;peat it:</source>
+        <translation>&amp;Répétez-le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Repeat the new PIN</source>
+        <translation>Répéter le nouveau code PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the PIN</source>
+        <translation>&amp;Supprimer le code PIN</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Un code PIN a de 4 à 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>Les deux codes PIN ne sont pas identiques.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +303,18 @@ et un nouveau relevé a été commencé.</translation>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Write the report of the class this record belongs to, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Écrire le rapport de la classe de ce relevé, une page HTML, dans &lt;fichier&gt; et quitter.</translation>
+    </message>
+    <message>
+        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Avec --export-csv&#xa0;: écrire chaque réponse de chaque enfant de la classe, chaque ligne commençant par le nom et l’UUID de l’enfant.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no class: it has no class report or class CSV.</source>
+        <translation>%1 n’appartient à aucune classe&#xa0;: il n’y a ni rapport ni CSV de classe.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +757,89 @@ pour finir ton Numbrio.</translation>
         <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
         <translation>Aucun calcul acquis n&apos;a encore été redemandé après deux semaines de pause.</translation>
     </message>
+    <message>
+        <source>Too many wrong PINs. Try again in %1.</source>
+        <comment>the adult&apos;s PIN was typed wrong five times: %1 the time left, &quot;1 minute&quot; or &quot;40 seconds&quot;</comment>
+        <translation>Trop de codes PIN erronés. Réessayez dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 plus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of addition, %1 the table &quot;7&quot;</comment>
+        <translation>table d’addition de %1</translation>
+    </message>
+    <message>
+        <source>%1 minus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of subtraction, %1 the table &quot;7&quot;</comment>
+        <translation>table de soustraction de %1</translation>
+    </message>
+    <message>
+        <source>%1 times table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of multiplication, %1 the table &quot;7&quot;</comment>
+        <translation>table de %1</translation>
+    </message>
+    <message>
+        <source>%1 division table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of division, %1 the table &quot;7&quot;</comment>
+        <translation>table de division par %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n fluent</source>
+        <comment>a cell of the class&apos;s heat map read aloud: %1 the child, %2 &quot;7 times table&quot;, %3 how many of the table&apos;s %n facts are fluent</comment>
+        <translation>
+            <numerusform>%1, %2&#xa0;: %3 sur %n acquis</numerusform>
+            <numerusform>%1, %2&#xa0;: %3 sur %n acquis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <comment>the class&apos;s heat map: heading of the children&apos;s names</comment>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <comment>the class&apos;s heat map: heading of the day each child last practised</comment>
+        <translation>Dernier entraînement</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <comment>the class&apos;s heat map: heading of the time each child practised this week</comment>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>the class&apos;s heat map: the day a child last practised, for a child with no drill</comment>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>%1, last practised: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the day or &quot;never&quot;</comment>
+        <translation>%1, dernier entraînement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, this week: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the time practised this week, &quot;25 minutes&quot;</comment>
+        <translation>%1, cette semaine&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Numbrio: the class&apos;s progress</source>
+        <comment>the class report&apos;s title</comment>
+        <translation>Numbrio&#xa0;: les progrès de la classe</translation>
+    </message>
+    <message>
+        <source>Share of each table&apos;s facts that are fluent:</source>
+        <comment>the legend of the class&apos;s heat map, before its colours</comment>
+        <translation>Part des calculs acquis de chaque table&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1–%2 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts from %1 to %2 per cent</comment>
+        <translation>%1–%2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -722,6 +903,225 @@ Addition, Soustraction, Multiplication ou Division.</translation>
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progrès</translation>
+    </message>
+</context>
+<context>
+    <name>frmClass</name>
+    <message>
+        <source>could not be read (half copied, or damaged)</source>
+        <translation>illisible (à moitié copié, ou endommagé)</translation>
+    </message>
+    <message>
+        <source>written by a newer Numbrio</source>
+        <translation>écrit par un Numbrio plus récent</translation>
+    </message>
+    <message>
+        <source>a class list from a computer that may not change it</source>
+        <translation>une liste de classe venant d’un ordinateur qui ne peut pas la modifier</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>This computer has joined the class in this folder. It shares its answers with the class from now on.</source>
+        <translation>Cet ordinateur a rejoint la classe de ce dossier. Il partage désormais ses réponses avec la classe.</translation>
+    </message>
+    <message>
+        <source>A class was started in this folder, and this computer is its teacher&apos;s computer: the children on it are the class. Give the folder to the other computers of the class to join.</source>
+        <translation>Une classe a été créée dans ce dossier, et cet ordinateur est celui de l’enseignant&#xa0;: les enfants qui s’y trouvent forment la classe. Donnez le dossier aux autres ordinateurs de la classe pour qu’ils la rejoignent.</translation>
+    </message>
+    <message>
+        <source>The folder could not be read or written. Check that this computer can reach it, then try again.</source>
+        <translation>Le dossier n’a pas pu être lu ou écrit. Vérifiez que cet ordinateur y a accès, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>This computer is in another class. Leave that class first.</source>
+        <translation>Cet ordinateur est dans une autre classe. Quittez d’abord cette classe.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot write its record on this computer, so it cannot join a class.</source>
+        <translation>Numbrio ne peut pas écrire son relevé sur cet ordinateur, il ne peut donc pas rejoindre une classe.</translation>
+    </message>
+    <message>
+        <source>The class folder could not be reached. Answers are kept on this computer and shared when it can be reached again.</source>
+        <translation>Le dossier de la classe est injoignable. Les réponses sont gardées sur cet ordinateur et partagées dès qu’il sera de nouveau accessible.</translation>
+    </message>
+    <message>
+        <source>This computer has not shared with the class yet.</source>
+        <translation>Cet ordinateur n’a encore rien partagé avec la classe.</translation>
+    </message>
+    <message>
+        <source>Last shared with the class: %1</source>
+        <translation>Dernier partage avec la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Children on this computer and in the class</source>
+        <translation>Enfants sur cet ordinateur et dans la classe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Join a class</source>
+        <translation>Rejoindre une classe</translation>
+    </message>
+    <message>
+        <source>Class folder</source>
+        <translation>Dossier de la classe</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Choisir le &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Start a class here (the folder holds none yet)</source>
+        <translation>&amp;Créer une classe ici (le dossier n’en contient pas encore)</translation>
+    </message>
+    <message>
+        <source>Class &amp;name:</source>
+        <translation>&amp;Nom de la classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Nom de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Class folder:</source>
+        <translation>Dossier de la classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Class...</source>
+        <translation>&amp;Quitter la classe...</translation>
+    </message>
+    <message>
+        <source>Add a &amp;Teacher&apos;s Computer...</source>
+        <translation>Ajouter l’ordinateur d’un &amp;enseignant...</translation>
+    </message>
+    <message>
+        <source>Class folder: %1</source>
+        <translation>Dossier de la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This computer is not in a class.</source>
+        <translation>Cet ordinateur n’est dans aucune classe.</translation>
+    </message>
+    <message>
+        <source>Class %1. This is its teacher&apos;s computer: its players are the class.</source>
+        <translation>Classe %1. C’est l’ordinateur de l’enseignant&#xa0;: ses joueurs forment la classe.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s code: %1</source>
+        <translation>Code de cet ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer and in the class.</source>
+        <translation>%1 est sur cet ordinateur et dans la classe.</translation>
+    </message>
+    <message>
+        <source>Join Them...</source>
+        <translation>&amp;Réunir...</translation>
+    </message>
+    <message>
+        <source>Join %1 of this computer and of the class</source>
+        <translation>Réunir %1 de cet ordinateur et de la classe</translation>
+    </message>
+    <message>
+        <source>Files in the class folder left out of the last share (tried again at the next):</source>
+        <translation>Fichiers du dossier de la classe laissés de côté au dernier partage (réessayés au prochain)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Choose the Class Folder</source>
+        <translation>Choisir le dossier de la classe</translation>
+    </message>
+    <message>
+        <source>Choose the class folder first.</source>
+        <translation>Choisissez d’abord le dossier de la classe.</translation>
+    </message>
+    <message>
+        <source>Give the new class a name, such as 3B.</source>
+        <translation>Donnez un nom à la nouvelle classe, par exemple CE2.</translation>
+    </message>
+    <message>
+        <source>Joining the class...</source>
+        <translation>Connexion à la classe...</translation>
+    </message>
+    <message>
+        <source>Leave the class?
+
+This computer stops sharing with the class. Nothing is deleted: its record keeps every answer, and what it shared stays in the class folder.</source>
+        <translation>Quitter la classe&#xa0;?
+
+Cet ordinateur cesse de partager avec la classe. Rien n’est effacé&#xa0;: son relevé garde chaque réponse, et ce qu’il a partagé reste dans le dossier de la classe.</translation>
+    </message>
+    <message>
+        <source>Leave the Class</source>
+        <translation>Quitter la classe</translation>
+    </message>
+    <message>
+        <source>This computer has left the class.</source>
+        <translation>Cet ordinateur a quitté la classe.</translation>
+    </message>
+    <message>
+        <source>Add a Teacher&apos;s Computer</source>
+        <translation>Ajouter l’ordinateur d’un enseignant</translation>
+    </message>
+    <message>
+        <source>That computer&apos;s code (its Class window shows it):</source>
+        <translation>Code de cet ordinateur (sa fenêtre Classe l’affiche)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a computer&apos;s code. A code looks like this: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas le code d’un ordinateur. Un code ressemble à ceci&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>That computer may now change the class too.</source>
+        <translation>Cet ordinateur peut maintenant modifier la classe lui aussi.</translation>
+    </message>
+    <message>
+        <source>That computer could not be added as a teacher&apos;s computer.</source>
+        <translation>Cet ordinateur n’a pas pu être ajouté comme ordinateur d’un enseignant.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found on this computer and in the class.</source>
+        <translation>%1 est introuvable sur cet ordinateur et dans la classe.</translation>
+    </message>
+    <message>
+        <source>Is %1 on this computer the same child as %1 in the class?
+
+If so, their answers become one record, on every computer of the class. It cannot be undone.</source>
+        <translation>%1 sur cet ordinateur est-il le même enfant que %1 dans la classe&#xa0;?
+
+Si oui, ses réponses ne forment plus qu’un relevé, sur chaque ordinateur de la classe. C’est définitif.</translation>
+    </message>
+    <message>
+        <source>Join Them</source>
+        <translation>Réunir</translation>
+    </message>
+    <message>
+        <source>%1 is one child now, on this computer and in the class.</source>
+        <translation>%1 ne fait plus qu’un enfant, sur cet ordinateur et dans la classe.</translation>
+    </message>
+    <message>
+        <source>%1 could not be joined.</source>
+        <translation>%1 n’a pas pu être réuni.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1345,30 @@ Cela efface pour de bon les exercices de %1 (%2) et toutes leurs réponses. C’
         <source>%1 seconds</source>
         <translation>%1 secondes</translation>
     </message>
+    <message>
+        <source>C&amp;lass...</source>
+        <translation>C&amp;lasse...</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>The class&apos;s tables</source>
+        <translation>Les tables de la classe</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Change P&amp;IN...</source>
+        <translation>Changer le code P&amp;IN...</translation>
+    </message>
+    <message>
+        <source>Set P&amp;IN...</source>
+        <translation>Définir un code P&amp;IN...</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1032,6 +1456,10 @@ Cela efface pour de bon les exercices de %1 (%2) et toutes leurs réponses. C’
     <message>
         <source>Who is playing?</source>
         <translation>Qui joue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AdultLeave</name>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Quel PIN non è giusto.</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved in the settings.</source>
+        <translation>Non è stato possibile salvare il PIN nelle impostazioni.</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -69,6 +80,30 @@
         <source>--report and --export-csv name the same file.</source>
         <translation>--report e --export-csv indicano lo stesso file.</translation>
     </message>
+    <message>
+        <source>Join the class that shares through &lt;folder&gt; (a school share, a synced folder or a USB stick) at start, unless this record is in a class already. It only joins a class that a teacher started there.</source>
+        <translation>All’avvio, unirsi alla classe che condivide tramite &lt;cartella&gt; (una condivisione della scuola, una cartella sincronizzata o una chiavetta USB), a meno che questo registro sia già in una classe. Si unisce solo a una classe creata lì da un insegnante.</translation>
+    </message>
+    <message>
+        <source>--class-folder needs a folder.</source>
+        <translation>--class-folder richiede una cartella.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file.</source>
+        <translation>%1 e %2 indicano lo stesso file.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv.</source>
+        <translation>--class va con --export-csv.</translation>
+    </message>
+    <message>
+        <source>--export-csv --class writes every child of the class; leave out --player.</source>
+        <translation>--export-csv --class scrive ogni bambino della classe; togliete --player.</translation>
+    </message>
+    <message>
+        <source>--class-folder goes with the window, not with --report or --export-csv.</source>
+        <translation>--class-folder va con la finestra, non con --report o --export-csv.</translation>
+    </message>
 </context>
 <context>
     <name>FrmStartDivide</name>
@@ -106,6 +141,57 @@
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
         <translation>%1 è il registro delle risposte o uno dei suoi file: scrivere in un altro file.</translation>
+    </message>
+</context>
+<context>
+    <name>PinDialog</name>
+    <message>
+        <source>Adult PIN</source>
+        <translation>PIN dell’adulto</translation>
+    </message>
+    <message>
+        <source>This is for an adult. Type the PIN to go on.</source>
+        <translation>Questo è per un adulto. Digitate il PIN per continuare.</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;PIN:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. Adding, renaming and removing players and changing their settings will ask for it.</source>
+        <translation>Scegliete un PIN di 4–8 cifre. Verrà chiesto per aggiungere, rinominare e rimuovere giocatori e per cambiarne le impostazioni.</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Nuovo PIN:</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Nuovo PIN</translation>
+    </message>
+    <message>
+        <source>Re&amp;peat it:</source>
+        <translation>&amp;Ripetetelo:</translation>
+    </message>
+    <message>
+        <source>Repeat the new PIN</source>
+        <translation>Ripeti il nuovo PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the PIN</source>
+        <translation>&amp;Rimuovi il PIN</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Un PIN ha da 4 a 8 cifre.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>I due PIN non sono uguali.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +303,18 @@ ed è stato iniziato un nuovo registro.</translation>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Write the report of the class this record belongs to, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Scrivere il resoconto della classe di questo registro, una pagina HTML, in &lt;file&gt; e uscire.</translation>
+    </message>
+    <message>
+        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Con --export-csv: scrivere ogni risposta di ogni bambino della classe, ogni riga aperta dal nome e dall’UUID del bambino.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no class: it has no class report or class CSV.</source>
+        <translation>%1 non appartiene a nessuna classe: non ha resoconto né CSV di classe.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +757,89 @@ per completare il tuo Numbrio.</translation>
         <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
         <translation>Nessuna operazione sicura è stata ancora richiesta dopo due settimane di pausa.</translation>
     </message>
+    <message>
+        <source>Too many wrong PINs. Try again in %1.</source>
+        <comment>the adult&apos;s PIN was typed wrong five times: %1 the time left, &quot;1 minute&quot; or &quot;40 seconds&quot;</comment>
+        <translation>Troppi PIN sbagliati. Riprovate tra %1.</translation>
+    </message>
+    <message>
+        <source>%1 plus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of addition, %1 the table &quot;7&quot;</comment>
+        <translation>tabellina dell’addizione del %1</translation>
+    </message>
+    <message>
+        <source>%1 minus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of subtraction, %1 the table &quot;7&quot;</comment>
+        <translation>tabellina della sottrazione del %1</translation>
+    </message>
+    <message>
+        <source>%1 times table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of multiplication, %1 the table &quot;7&quot;</comment>
+        <translation>tabellina del %1</translation>
+    </message>
+    <message>
+        <source>%1 division table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of division, %1 the table &quot;7&quot;</comment>
+        <translation>tabellina della divisione per %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n fluent</source>
+        <comment>a cell of the class&apos;s heat map read aloud: %1 the child, %2 &quot;7 times table&quot;, %3 how many of the table&apos;s %n facts are fluent</comment>
+        <translation>
+            <numerusform>%1, %2: %3 su %n sicura</numerusform>
+            <numerusform>%1, %2: %3 su %n sicure</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <comment>the class&apos;s heat map: heading of the children&apos;s names</comment>
+        <translation>Bambino</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <comment>the class&apos;s heat map: heading of the day each child last practised</comment>
+        <translation>Ultimo esercizio</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <comment>the class&apos;s heat map: heading of the time each child practised this week</comment>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>the class&apos;s heat map: the day a child last practised, for a child with no drill</comment>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>%1, last practised: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the day or &quot;never&quot;</comment>
+        <translation>%1, ultimo esercizio: %2</translation>
+    </message>
+    <message>
+        <source>%1, this week: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the time practised this week, &quot;25 minutes&quot;</comment>
+        <translation>%1, questa settimana: %2</translation>
+    </message>
+    <message>
+        <source>Numbrio: the class&apos;s progress</source>
+        <comment>the class report&apos;s title</comment>
+        <translation>Numbrio: i progressi della classe</translation>
+    </message>
+    <message>
+        <source>Share of each table&apos;s facts that are fluent:</source>
+        <comment>the legend of the class&apos;s heat map, before its colours</comment>
+        <translation>Quota delle operazioni sicure di ogni tabellina:</translation>
+    </message>
+    <message>
+        <source>%1–%2 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts from %1 to %2 per cent</comment>
+        <translation>%1–%2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -722,6 +903,225 @@ Addizione, Sottrazione, Moltiplicazione o Divisione.</translation>
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progressi</translation>
+    </message>
+</context>
+<context>
+    <name>frmClass</name>
+    <message>
+        <source>could not be read (half copied, or damaged)</source>
+        <translation>illeggibile (copiato a metà, o danneggiato)</translation>
+    </message>
+    <message>
+        <source>written by a newer Numbrio</source>
+        <translation>scritto da un Numbrio più recente</translation>
+    </message>
+    <message>
+        <source>a class list from a computer that may not change it</source>
+        <translation>un elenco della classe da un computer che non può modificarlo</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>This computer has joined the class in this folder. It shares its answers with the class from now on.</source>
+        <translation>Questo computer si è unito alla classe di questa cartella. Da ora condivide le sue risposte con la classe.</translation>
+    </message>
+    <message>
+        <source>A class was started in this folder, and this computer is its teacher&apos;s computer: the children on it are the class. Give the folder to the other computers of the class to join.</source>
+        <translation>In questa cartella è stata creata una classe, e questo computer è quello dell’insegnante: i bambini che contiene sono la classe. Date la cartella agli altri computer della classe perché si uniscano.</translation>
+    </message>
+    <message>
+        <source>The folder could not be read or written. Check that this computer can reach it, then try again.</source>
+        <translation>Non è stato possibile leggere o scrivere la cartella. Controllate che questo computer la raggiunga, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>This computer is in another class. Leave that class first.</source>
+        <translation>Questo computer è in un’altra classe. Lasciate prima quella classe.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot write its record on this computer, so it cannot join a class.</source>
+        <translation>Numbrio non può scrivere il suo registro su questo computer, quindi non può unirsi a una classe.</translation>
+    </message>
+    <message>
+        <source>The class folder could not be reached. Answers are kept on this computer and shared when it can be reached again.</source>
+        <translation>Non è stato possibile raggiungere la cartella della classe. Le risposte restano su questo computer e vengono condivise quando sarà di nuovo raggiungibile.</translation>
+    </message>
+    <message>
+        <source>This computer has not shared with the class yet.</source>
+        <translation>Questo computer non ha ancora condiviso con la classe.</translation>
+    </message>
+    <message>
+        <source>Last shared with the class: %1</source>
+        <translation>Ultima condivisione con la classe: %1</translation>
+    </message>
+    <message>
+        <source>Children on this computer and in the class</source>
+        <translation>Bambini su questo computer e nella classe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Join a class</source>
+        <translation>Unirsi a una classe</translation>
+    </message>
+    <message>
+        <source>Class folder</source>
+        <translation>Cartella della classe</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Scegli la &amp;cartella...</translation>
+    </message>
+    <message>
+        <source>&amp;Start a class here (the folder holds none yet)</source>
+        <translation>&amp;Crea qui una classe (la cartella non ne contiene ancora)</translation>
+    </message>
+    <message>
+        <source>Class &amp;name:</source>
+        <translation>&amp;Nome della classe:</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Nome della classe</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unisciti</translation>
+    </message>
+    <message>
+        <source>Class folder:</source>
+        <translation>Cartella della classe:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Class...</source>
+        <translation>&amp;Lascia la classe...</translation>
+    </message>
+    <message>
+        <source>Add a &amp;Teacher&apos;s Computer...</source>
+        <translation>Aggiungi il computer di un &amp;insegnante...</translation>
+    </message>
+    <message>
+        <source>Class folder: %1</source>
+        <translation>Cartella della classe: %1</translation>
+    </message>
+    <message>
+        <source>This computer is not in a class.</source>
+        <translation>Questo computer non è in una classe.</translation>
+    </message>
+    <message>
+        <source>Class %1. This is its teacher&apos;s computer: its players are the class.</source>
+        <translation>Classe %1. Questo è il computer dell’insegnante: i suoi giocatori sono la classe.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s code: %1</source>
+        <translation>Codice di questo computer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Crea</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer and in the class.</source>
+        <translation>%1 è su questo computer e nella classe.</translation>
+    </message>
+    <message>
+        <source>Join Them...</source>
+        <translation>&amp;Unisci...</translation>
+    </message>
+    <message>
+        <source>Join %1 of this computer and of the class</source>
+        <translation>Unisci %1 di questo computer e della classe</translation>
+    </message>
+    <message>
+        <source>Files in the class folder left out of the last share (tried again at the next):</source>
+        <translation>File della cartella della classe esclusi dall’ultima condivisione (ritentati alla prossima):</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the Class Folder</source>
+        <translation>Scegli la cartella della classe</translation>
+    </message>
+    <message>
+        <source>Choose the class folder first.</source>
+        <translation>Scegliete prima la cartella della classe.</translation>
+    </message>
+    <message>
+        <source>Give the new class a name, such as 3B.</source>
+        <translation>Date un nome alla nuova classe, per esempio 3B.</translation>
+    </message>
+    <message>
+        <source>Joining the class...</source>
+        <translation>Adesione alla classe...</translation>
+    </message>
+    <message>
+        <source>Leave the class?
+
+This computer stops sharing with the class. Nothing is deleted: its record keeps every answer, and what it shared stays in the class folder.</source>
+        <translation>Lasciare la classe?
+
+Questo computer smette di condividere con la classe. Non si cancella nulla: il suo registro conserva ogni risposta, e ciò che ha condiviso resta nella cartella della classe.</translation>
+    </message>
+    <message>
+        <source>Leave the Class</source>
+        <translation>Lascia la classe</translation>
+    </message>
+    <message>
+        <source>This computer has left the class.</source>
+        <translation>Questo computer ha lasciato la classe.</translation>
+    </message>
+    <message>
+        <source>Add a Teacher&apos;s Computer</source>
+        <translation>Aggiungi il computer di un insegnante</translation>
+    </message>
+    <message>
+        <source>That computer&apos;s code (its Class window shows it):</source>
+        <translation>Codice di quel computer (lo mostra la sua finestra Classe):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a computer&apos;s code. A code looks like this: %2</source>
+        <translation>«%1» non è il codice di un computer. Un codice è fatto così: %2</translation>
+    </message>
+    <message>
+        <source>That computer may now change the class too.</source>
+        <translation>Ora anche quel computer può modificare la classe.</translation>
+    </message>
+    <message>
+        <source>That computer could not be added as a teacher&apos;s computer.</source>
+        <translation>Non è stato possibile aggiungere quel computer come computer di un insegnante.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found on this computer and in the class.</source>
+        <translation>%1 non si trova su questo computer e nella classe.</translation>
+    </message>
+    <message>
+        <source>Is %1 on this computer the same child as %1 in the class?
+
+If so, their answers become one record, on every computer of the class. It cannot be undone.</source>
+        <translation>%1 su questo computer è lo stesso bambino di %1 nella classe?
+
+Se sì, le sue risposte diventano un solo registro, su ogni computer della classe. Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Join Them</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>%1 is one child now, on this computer and in the class.</source>
+        <translation>%1 ora è un solo bambino, su questo computer e nella classe.</translation>
+    </message>
+    <message>
+        <source>%1 could not be joined.</source>
+        <translation>Non è stato possibile unire %1.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1345,30 @@ Verranno cancellati per sempre gli esercizi di %1 (%2) con tutte le loro rispost
         <source>%1 seconds</source>
         <translation>%1 secondi</translation>
     </message>
+    <message>
+        <source>C&amp;lass...</source>
+        <translation>C&amp;lasse...</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>The class&apos;s tables</source>
+        <translation>Le tabelline della classe</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Change P&amp;IN...</source>
+        <translation>Cambia P&amp;IN...</translation>
+    </message>
+    <message>
+        <source>Set P&amp;IN...</source>
+        <translation>Imposta P&amp;IN...</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1032,6 +1456,10 @@ Verranno cancellati per sempre gli esercizi di %1 (%2) con tutte le loro rispost
     <message>
         <source>Who is playing?</source>
         <translation>Chi gioca?</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AdultLeave</name>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Die pincode klopt niet.</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved in the settings.</source>
+        <translation>De pincode kon niet in de instellingen worden bewaard.</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -69,6 +80,30 @@
         <source>--report and --export-csv name the same file.</source>
         <translation>--report en --export-csv noemen hetzelfde bestand.</translation>
     </message>
+    <message>
+        <source>Join the class that shares through &lt;folder&gt; (a school share, a synced folder or a USB stick) at start, unless this record is in a class already. It only joins a class that a teacher started there.</source>
+        <translation>Bij het starten deelnemen aan de klas die deelt via &lt;map&gt; (een schoolshare, een gesynchroniseerde map of een USB-stick), tenzij dit overzicht al bij een klas hoort. Alleen een klas die een leerkracht daar heeft gestart.</translation>
+    </message>
+    <message>
+        <source>--class-folder needs a folder.</source>
+        <translation>--class-folder heeft een map nodig.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file.</source>
+        <translation>%1 en %2 noemen hetzelfde bestand.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv.</source>
+        <translation>--class hoort bij --export-csv.</translation>
+    </message>
+    <message>
+        <source>--export-csv --class writes every child of the class; leave out --player.</source>
+        <translation>--export-csv --class schrijft elk kind van de klas; laat --player weg.</translation>
+    </message>
+    <message>
+        <source>--class-folder goes with the window, not with --report or --export-csv.</source>
+        <translation>--class-folder hoort bij het venster, niet bij --report of --export-csv.</translation>
+    </message>
 </context>
 <context>
     <name>FrmStartDivide</name>
@@ -106,6 +141,57 @@
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
         <translation>%1 is het overzicht van de antwoorden of een van de bestanden ervan: schrijf naar een ander bestand.</translation>
+    </message>
+</context>
+<context>
+    <name>PinDialog</name>
+    <message>
+        <source>Adult PIN</source>
+        <translation>Pincode voor volwassenen</translation>
+    </message>
+    <message>
+        <source>This is for an adult. Type the PIN to go on.</source>
+        <translation>Dit is voor een volwassene. Typ de pincode om door te gaan.</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;Pincode:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Pincode</translation>
+    </message>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. Adding, renaming and removing players and changing their settings will ask for it.</source>
+        <translation>Kies een pincode van 4 tot 8 cijfers. Spelers toevoegen, hernoemen en verwijderen en hun instellingen wijzigen vraagt er dan om.</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Nieuwe pincode:</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Nieuwe pincode</translation>
+    </message>
+    <message>
+        <source>Re&amp;peat it:</source>
+        <translation>&amp;Herhaal hem:</translation>
+    </message>
+    <message>
+        <source>Repeat the new PIN</source>
+        <translation>Nieuwe pincode herhalen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the PIN</source>
+        <translation>Pincode &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Een pincode heeft 4 tot 8 cijfers.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>De twee pincodes zijn niet gelijk.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +303,18 @@ en er is een nieuw overzicht begonnen.</translation>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Write the report of the class this record belongs to, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Het verslag van de klas van dit overzicht, een HTML-pagina, naar &lt;bestand&gt; schrijven en stoppen.</translation>
+    </message>
+    <message>
+        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Met --export-csv: elk antwoord van elk kind van de klas schrijven, elke regel begint met de naam en UUID van het kind.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no class: it has no class report or class CSV.</source>
+        <translation>%1 hoort bij geen klas: er is geen klasverslag of klas-CSV.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +757,89 @@ om je Numbrio af te maken.</translation>
         <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
         <translation>Nog geen vlotte som is na twee weken rust opnieuw gevraagd.</translation>
     </message>
+    <message>
+        <source>Too many wrong PINs. Try again in %1.</source>
+        <comment>the adult&apos;s PIN was typed wrong five times: %1 the time left, &quot;1 minute&quot; or &quot;40 seconds&quot;</comment>
+        <translation>Te veel verkeerde pincodes. Probeer het over %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 plus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of addition, %1 the table &quot;7&quot;</comment>
+        <translation>plustafel van %1</translation>
+    </message>
+    <message>
+        <source>%1 minus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of subtraction, %1 the table &quot;7&quot;</comment>
+        <translation>mintafel van %1</translation>
+    </message>
+    <message>
+        <source>%1 times table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of multiplication, %1 the table &quot;7&quot;</comment>
+        <translation>tafel van %1</translation>
+    </message>
+    <message>
+        <source>%1 division table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of division, %1 the table &quot;7&quot;</comment>
+        <translation>deeltafel van %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n fluent</source>
+        <comment>a cell of the class&apos;s heat map read aloud: %1 the child, %2 &quot;7 times table&quot;, %3 how many of the table&apos;s %n facts are fluent</comment>
+        <translation>
+            <numerusform>%1, %2: %3 van %n vlot</numerusform>
+            <numerusform>%1, %2: %3 van %n vlot</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <comment>the class&apos;s heat map: heading of the children&apos;s names</comment>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <comment>the class&apos;s heat map: heading of the day each child last practised</comment>
+        <translation>Laatst geoefend</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <comment>the class&apos;s heat map: heading of the time each child practised this week</comment>
+        <translation>Deze week</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>the class&apos;s heat map: the day a child last practised, for a child with no drill</comment>
+        <translation>nooit</translation>
+    </message>
+    <message>
+        <source>%1, last practised: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the day or &quot;never&quot;</comment>
+        <translation>%1, laatst geoefend: %2</translation>
+    </message>
+    <message>
+        <source>%1, this week: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the time practised this week, &quot;25 minutes&quot;</comment>
+        <translation>%1, deze week: %2</translation>
+    </message>
+    <message>
+        <source>Numbrio: the class&apos;s progress</source>
+        <comment>the class report&apos;s title</comment>
+        <translation>Numbrio: de vorderingen van de klas</translation>
+    </message>
+    <message>
+        <source>Share of each table&apos;s facts that are fluent:</source>
+        <comment>the legend of the class&apos;s heat map, before its colours</comment>
+        <translation>Deel van de sommen van elke tafel dat vlot gaat:</translation>
+    </message>
+    <message>
+        <source>%1–%2 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts from %1 to %2 per cent</comment>
+        <translation>%1–%2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -722,6 +903,225 @@ plussommen, minsommen, keersommen of deelsommen.</translation>
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Voortgang</translation>
+    </message>
+</context>
+<context>
+    <name>frmClass</name>
+    <message>
+        <source>could not be read (half copied, or damaged)</source>
+        <translation>niet leesbaar (half gekopieerd, of beschadigd)</translation>
+    </message>
+    <message>
+        <source>written by a newer Numbrio</source>
+        <translation>geschreven door een nieuwere Numbrio</translation>
+    </message>
+    <message>
+        <source>a class list from a computer that may not change it</source>
+        <translation>een klaslijst van een computer die hem niet mag wijzigen</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klas</translation>
+    </message>
+    <message>
+        <source>This computer has joined the class in this folder. It shares its answers with the class from now on.</source>
+        <translation>Deze computer neemt nu deel aan de klas in deze map. Hij deelt zijn antwoorden voortaan met de klas.</translation>
+    </message>
+    <message>
+        <source>A class was started in this folder, and this computer is its teacher&apos;s computer: the children on it are the class. Give the folder to the other computers of the class to join.</source>
+        <translation>Er is een klas gestart in deze map, en deze computer is de computer van de leerkracht: de kinderen erop zijn de klas. Geef de map aan de andere computers van de klas om deel te nemen.</translation>
+    </message>
+    <message>
+        <source>The folder could not be read or written. Check that this computer can reach it, then try again.</source>
+        <translation>De map kon niet worden gelezen of beschreven. Controleer of deze computer erbij kan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>This computer is in another class. Leave that class first.</source>
+        <translation>Deze computer hoort bij een andere klas. Verlaat eerst die klas.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot write its record on this computer, so it cannot join a class.</source>
+        <translation>Numbrio kan zijn overzicht op deze computer niet schrijven en kan dus niet deelnemen aan een klas.</translation>
+    </message>
+    <message>
+        <source>The class folder could not be reached. Answers are kept on this computer and shared when it can be reached again.</source>
+        <translation>De klasmap was niet bereikbaar. De antwoorden blijven op deze computer en worden gedeeld zodra de map weer bereikbaar is.</translation>
+    </message>
+    <message>
+        <source>This computer has not shared with the class yet.</source>
+        <translation>Deze computer heeft nog niet met de klas gedeeld.</translation>
+    </message>
+    <message>
+        <source>Last shared with the class: %1</source>
+        <translation>Laatst gedeeld met de klas: %1</translation>
+    </message>
+    <message>
+        <source>Children on this computer and in the class</source>
+        <translation>Kinderen op deze computer en in de klas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Join a class</source>
+        <translation>Deelnemen aan een klas</translation>
+    </message>
+    <message>
+        <source>Class folder</source>
+        <translation>Klasmap</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>&amp;Map kiezen...</translation>
+    </message>
+    <message>
+        <source>&amp;Start a class here (the folder holds none yet)</source>
+        <translation>Hier een klas &amp;starten (de map bevat er nog geen)</translation>
+    </message>
+    <message>
+        <source>Class &amp;name:</source>
+        <translation>&amp;Naam van de klas:</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Naam van de klas</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Deelnemen</translation>
+    </message>
+    <message>
+        <source>Class folder:</source>
+        <translation>Klasmap:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Class...</source>
+        <translation>Klas &amp;verlaten...</translation>
+    </message>
+    <message>
+        <source>Add a &amp;Teacher&apos;s Computer...</source>
+        <translation>Computer van een &amp;leerkracht toevoegen...</translation>
+    </message>
+    <message>
+        <source>Class folder: %1</source>
+        <translation>Klasmap: %1</translation>
+    </message>
+    <message>
+        <source>This computer is not in a class.</source>
+        <translation>Deze computer hoort bij geen klas.</translation>
+    </message>
+    <message>
+        <source>Class %1. This is its teacher&apos;s computer: its players are the class.</source>
+        <translation>Klas %1. Dit is de computer van de leerkracht: zijn spelers zijn de klas.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klas %1</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s code: %1</source>
+        <translation>Code van deze computer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer and in the class.</source>
+        <translation>%1 staat op deze computer en in de klas.</translation>
+    </message>
+    <message>
+        <source>Join Them...</source>
+        <translation>&amp;Samenvoegen...</translation>
+    </message>
+    <message>
+        <source>Join %1 of this computer and of the class</source>
+        <translation>%1 van deze computer en van de klas samenvoegen</translation>
+    </message>
+    <message>
+        <source>Files in the class folder left out of the last share (tried again at the next):</source>
+        <translation>Bestanden in de klasmap die bij het laatste delen zijn overgeslagen (de volgende keer opnieuw geprobeerd):</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the Class Folder</source>
+        <translation>Klasmap kiezen</translation>
+    </message>
+    <message>
+        <source>Choose the class folder first.</source>
+        <translation>Kies eerst de klasmap.</translation>
+    </message>
+    <message>
+        <source>Give the new class a name, such as 3B.</source>
+        <translation>Geef de nieuwe klas een naam, zoals groep 5.</translation>
+    </message>
+    <message>
+        <source>Joining the class...</source>
+        <translation>Deelnemen aan de klas...</translation>
+    </message>
+    <message>
+        <source>Leave the class?
+
+This computer stops sharing with the class. Nothing is deleted: its record keeps every answer, and what it shared stays in the class folder.</source>
+        <translation>De klas verlaten?
+
+Deze computer deelt niet meer met de klas. Er wordt niets gewist: het overzicht houdt elk antwoord, en wat gedeeld is blijft in de klasmap.</translation>
+    </message>
+    <message>
+        <source>Leave the Class</source>
+        <translation>Klas verlaten</translation>
+    </message>
+    <message>
+        <source>This computer has left the class.</source>
+        <translation>Deze computer heeft de klas verlaten.</translation>
+    </message>
+    <message>
+        <source>Add a Teacher&apos;s Computer</source>
+        <translation>Computer van een leerkracht toevoegen</translation>
+    </message>
+    <message>
+        <source>That computer&apos;s code (its Class window shows it):</source>
+        <translation>Code van die computer (het venster Klas toont hem):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a computer&apos;s code. A code looks like this: %2</source>
+        <translation>‘%1’ is geen code van een computer. Een code ziet er zo uit: %2</translation>
+    </message>
+    <message>
+        <source>That computer may now change the class too.</source>
+        <translation>Die computer mag de klas nu ook wijzigen.</translation>
+    </message>
+    <message>
+        <source>That computer could not be added as a teacher&apos;s computer.</source>
+        <translation>Die computer kon niet worden toegevoegd als computer van een leerkracht.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found on this computer and in the class.</source>
+        <translation>%1 is niet gevonden op deze computer en in de klas.</translation>
+    </message>
+    <message>
+        <source>Is %1 on this computer the same child as %1 in the class?
+
+If so, their answers become one record, on every computer of the class. It cannot be undone.</source>
+        <translation>Is %1 op deze computer hetzelfde kind als %1 in de klas?
+
+Zo ja, dan worden de antwoorden één overzicht, op elke computer van de klas. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Join Them</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message>
+        <source>%1 is one child now, on this computer and in the class.</source>
+        <translation>%1 is nu één kind, op deze computer en in de klas.</translation>
+    </message>
+    <message>
+        <source>%1 could not be joined.</source>
+        <translation>%1 kon niet worden samengevoegd.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1345,30 @@ Dan worden de oefeningen van %1 (%2) met alle antwoorden erin voorgoed gewist. D
         <source>%1 seconds</source>
         <translation>%1 seconden</translation>
     </message>
+    <message>
+        <source>C&amp;lass...</source>
+        <translation>K&amp;las...</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>The class&apos;s tables</source>
+        <translation>De tafels van de klas</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klas</translation>
+    </message>
+    <message>
+        <source>Change P&amp;IN...</source>
+        <translation>P&amp;incode wijzigen...</translation>
+    </message>
+    <message>
+        <source>Set P&amp;IN...</source>
+        <translation>P&amp;incode instellen...</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1032,6 +1456,10 @@ Dan worden de oefeningen van %1 (%2) met alle antwoorden erin voorgoed gewist. D
     <message>
         <source>Who is playing?</source>
         <translation>Wie speelt er?</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klas %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AdultLeave</name>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Ten PIN jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved in the settings.</source>
+        <translation>Nie udało się zapisać PIN-u w ustawieniach.</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -69,6 +80,30 @@
         <source>--report and --export-csv name the same file.</source>
         <translation>--report i --export-csv wskazują ten sam plik.</translation>
     </message>
+    <message>
+        <source>Join the class that shares through &lt;folder&gt; (a school share, a synced folder or a USB stick) at start, unless this record is in a class already. It only joins a class that a teacher started there.</source>
+        <translation>Przy starcie dołącz do klasy, która udostępnia przez &lt;folder&gt; (udział szkolny, folder synchronizowany lub pendrive), chyba że ten zapis należy już do klasy. Dołącza tylko do klasy utworzonej tam przez nauczyciela.</translation>
+    </message>
+    <message>
+        <source>--class-folder needs a folder.</source>
+        <translation>--class-folder wymaga folderu.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file.</source>
+        <translation>%1 i %2 wskazują ten sam plik.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv.</source>
+        <translation>--class działa z --export-csv.</translation>
+    </message>
+    <message>
+        <source>--export-csv --class writes every child of the class; leave out --player.</source>
+        <translation>--export-csv --class zapisuje każde dziecko klasy; pomiń --player.</translation>
+    </message>
+    <message>
+        <source>--class-folder goes with the window, not with --report or --export-csv.</source>
+        <translation>--class-folder działa z oknem, nie z --report ani --export-csv.</translation>
+    </message>
 </context>
 <context>
     <name>FrmStartDivide</name>
@@ -106,6 +141,57 @@
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
         <translation>%1 to zapis odpowiedzi lub jeden z jego plików: zapisz do innego pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>PinDialog</name>
+    <message>
+        <source>Adult PIN</source>
+        <translation>PIN dorosłego</translation>
+    </message>
+    <message>
+        <source>This is for an adult. Type the PIN to go on.</source>
+        <translation>To jest dla dorosłego. Wpisz PIN, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;PIN:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. Adding, renaming and removing players and changing their settings will ask for it.</source>
+        <translation>Wybierz PIN z 4–8 cyfr. Będzie potrzebny do dodawania, zmiany nazwy i usuwania graczy oraz zmiany ich ustawień.</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Nowy PIN:</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Nowy PIN</translation>
+    </message>
+    <message>
+        <source>Re&amp;peat it:</source>
+        <translation>&amp;Powtórz go:</translation>
+    </message>
+    <message>
+        <source>Repeat the new PIN</source>
+        <translation>Powtórz nowy PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the PIN</source>
+        <translation>&amp;Usuń PIN</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>PIN ma od 4 do 8 cyfr.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>Oba PIN-y nie są takie same.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +303,18 @@ i rozpoczęto nowy zapis.</translation>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>Write the report of the class this record belongs to, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Zapisz raport klasy, do której należy ten zapis, jako stronę HTML w &lt;plik&gt; i zakończ.</translation>
+    </message>
+    <message>
+        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Z --export-csv: zapisz każdą odpowiedź każdego dziecka klasy, każdy wiersz zaczyna się od imienia i UUID dziecka.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no class: it has no class report or class CSV.</source>
+        <translation>%1 nie należy do żadnej klasy: nie ma raportu ani CSV klasy.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +772,90 @@ Numbrio ukończone!</translation>
         <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
         <translation>Żadne opanowane działanie nie zostało jeszcze sprawdzone po dwóch tygodniach przerwy.</translation>
     </message>
+    <message>
+        <source>Too many wrong PINs. Try again in %1.</source>
+        <comment>the adult&apos;s PIN was typed wrong five times: %1 the time left, &quot;1 minute&quot; or &quot;40 seconds&quot;</comment>
+        <translation>Zbyt wiele błędnych PIN-ów. Spróbuj ponownie za %1.</translation>
+    </message>
+    <message>
+        <source>%1 plus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of addition, %1 the table &quot;7&quot;</comment>
+        <translation>tabliczka dodawania przez %1</translation>
+    </message>
+    <message>
+        <source>%1 minus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of subtraction, %1 the table &quot;7&quot;</comment>
+        <translation>tabliczka odejmowania %1</translation>
+    </message>
+    <message>
+        <source>%1 times table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of multiplication, %1 the table &quot;7&quot;</comment>
+        <translation>tabliczka mnożenia przez %1</translation>
+    </message>
+    <message>
+        <source>%1 division table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of division, %1 the table &quot;7&quot;</comment>
+        <translation>tabliczka dzielenia przez %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n fluent</source>
+        <comment>a cell of the class&apos;s heat map read aloud: %1 the child, %2 &quot;7 times table&quot;, %3 how many of the table&apos;s %n facts are fluent</comment>
+        <translation>
+            <numerusform>%1, %2: %3 z %n opanowanego</numerusform>
+            <numerusform>%1, %2: %3 z %n opanowanych</numerusform>
+            <numerusform>%1, %2: %3 z %n opanowanych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <comment>the class&apos;s heat map: heading of the children&apos;s names</comment>
+        <translation>Dziecko</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <comment>the class&apos;s heat map: heading of the day each child last practised</comment>
+        <translation>Ostatnie ćwiczenie</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <comment>the class&apos;s heat map: heading of the time each child practised this week</comment>
+        <translation>W tym tygodniu</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>the class&apos;s heat map: the day a child last practised, for a child with no drill</comment>
+        <translation>nigdy</translation>
+    </message>
+    <message>
+        <source>%1, last practised: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the day or &quot;never&quot;</comment>
+        <translation>%1, ostatnie ćwiczenie: %2</translation>
+    </message>
+    <message>
+        <source>%1, this week: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the time practised this week, &quot;25 minutes&quot;</comment>
+        <translation>%1, w tym tygodniu: %2</translation>
+    </message>
+    <message>
+        <source>Numbrio: the class&apos;s progress</source>
+        <comment>the class report&apos;s title</comment>
+        <translation>Numbrio: postępy klasy</translation>
+    </message>
+    <message>
+        <source>Share of each table&apos;s facts that are fluent:</source>
+        <comment>the legend of the class&apos;s heat map, before its colours</comment>
+        <translation>Odsetek opanowanych działań każdej tabliczki:</translation>
+    </message>
+    <message>
+        <source>%1–%2 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts from %1 to %2 per cent</comment>
+        <translation>%1–%2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -737,6 +919,225 @@ dodawanie, odejmowanie, mnożenie lub dzielenie.</translation>
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Postępy</translation>
+    </message>
+</context>
+<context>
+    <name>frmClass</name>
+    <message>
+        <source>could not be read (half copied, or damaged)</source>
+        <translation>nie da się odczytać (skopiowany do połowy lub uszkodzony)</translation>
+    </message>
+    <message>
+        <source>written by a newer Numbrio</source>
+        <translation>zapisany przez nowszy Numbrio</translation>
+    </message>
+    <message>
+        <source>a class list from a computer that may not change it</source>
+        <translation>lista klasy z komputera, który nie może jej zmieniać</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>This computer has joined the class in this folder. It shares its answers with the class from now on.</source>
+        <translation>Ten komputer dołączył do klasy w tym folderze. Od teraz udostępnia klasie swoje odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>A class was started in this folder, and this computer is its teacher&apos;s computer: the children on it are the class. Give the folder to the other computers of the class to join.</source>
+        <translation>W tym folderze utworzono klasę, a ten komputer jest komputerem nauczyciela: dzieci na nim to klasa. Przekaż folder pozostałym komputerom klasy, aby dołączyły.</translation>
+    </message>
+    <message>
+        <source>The folder could not be read or written. Check that this computer can reach it, then try again.</source>
+        <translation>Nie udało się odczytać ani zapisać folderu. Sprawdź, czy ten komputer ma do niego dostęp, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This computer is in another class. Leave that class first.</source>
+        <translation>Ten komputer należy do innej klasy. Najpierw opuść tamtą klasę.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot write its record on this computer, so it cannot join a class.</source>
+        <translation>Numbrio nie może zapisywać swojego zapisu na tym komputerze, więc nie może dołączyć do klasy.</translation>
+    </message>
+    <message>
+        <source>The class folder could not be reached. Answers are kept on this computer and shared when it can be reached again.</source>
+        <translation>Nie udało się dotrzeć do folderu klasy. Odpowiedzi zostają na tym komputerze i zostaną udostępnione, gdy folder znów będzie dostępny.</translation>
+    </message>
+    <message>
+        <source>This computer has not shared with the class yet.</source>
+        <translation>Ten komputer jeszcze nic nie udostępnił klasie.</translation>
+    </message>
+    <message>
+        <source>Last shared with the class: %1</source>
+        <translation>Ostatnio udostępniono klasie: %1</translation>
+    </message>
+    <message>
+        <source>Children on this computer and in the class</source>
+        <translation>Dzieci na tym komputerze i w klasie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Join a class</source>
+        <translation>Dołącz do klasy</translation>
+    </message>
+    <message>
+        <source>Class folder</source>
+        <translation>Folder klasy</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Wybierz &amp;folder...</translation>
+    </message>
+    <message>
+        <source>&amp;Start a class here (the folder holds none yet)</source>
+        <translation>&amp;Utwórz tu klasę (folder jeszcze żadnej nie zawiera)</translation>
+    </message>
+    <message>
+        <source>Class &amp;name:</source>
+        <translation>&amp;Nazwa klasy:</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Nazwa klasy</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Dołącz</translation>
+    </message>
+    <message>
+        <source>Class folder:</source>
+        <translation>Folder klasy:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Class...</source>
+        <translation>&amp;Opuść klasę...</translation>
+    </message>
+    <message>
+        <source>Add a &amp;Teacher&apos;s Computer...</source>
+        <translation>Dodaj komputer &amp;nauczyciela...</translation>
+    </message>
+    <message>
+        <source>Class folder: %1</source>
+        <translation>Folder klasy: %1</translation>
+    </message>
+    <message>
+        <source>This computer is not in a class.</source>
+        <translation>Ten komputer nie należy do żadnej klasy.</translation>
+    </message>
+    <message>
+        <source>Class %1. This is its teacher&apos;s computer: its players are the class.</source>
+        <translation>Klasa %1. To komputer nauczyciela: jego gracze to klasa.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasa %1</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s code: %1</source>
+        <translation>Kod tego komputera: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Utwórz</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer and in the class.</source>
+        <translation>%1 jest na tym komputerze i w klasie.</translation>
+    </message>
+    <message>
+        <source>Join Them...</source>
+        <translation>&amp;Połącz...</translation>
+    </message>
+    <message>
+        <source>Join %1 of this computer and of the class</source>
+        <translation>Połącz %1 z tego komputera i z klasy</translation>
+    </message>
+    <message>
+        <source>Files in the class folder left out of the last share (tried again at the next):</source>
+        <translation>Pliki w folderze klasy pominięte przy ostatnim udostępnianiu (ponowna próba przy następnym):</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the Class Folder</source>
+        <translation>Wybierz folder klasy</translation>
+    </message>
+    <message>
+        <source>Choose the class folder first.</source>
+        <translation>Najpierw wybierz folder klasy.</translation>
+    </message>
+    <message>
+        <source>Give the new class a name, such as 3B.</source>
+        <translation>Nadaj nowej klasie nazwę, na przykład 3B.</translation>
+    </message>
+    <message>
+        <source>Joining the class...</source>
+        <translation>Dołączanie do klasy...</translation>
+    </message>
+    <message>
+        <source>Leave the class?
+
+This computer stops sharing with the class. Nothing is deleted: its record keeps every answer, and what it shared stays in the class folder.</source>
+        <translation>Opuścić klasę?
+
+Ten komputer przestaje udostępniać klasie. Nic nie zostaje usunięte: jego zapis zachowuje każdą odpowiedź, a to, co udostępnił, zostaje w folderze klasy.</translation>
+    </message>
+    <message>
+        <source>Leave the Class</source>
+        <translation>Opuść klasę</translation>
+    </message>
+    <message>
+        <source>This computer has left the class.</source>
+        <translation>Ten komputer opuścił klasę.</translation>
+    </message>
+    <message>
+        <source>Add a Teacher&apos;s Computer</source>
+        <translation>Dodaj komputer nauczyciela</translation>
+    </message>
+    <message>
+        <source>That computer&apos;s code (its Class window shows it):</source>
+        <translation>Kod tego komputera (pokazuje go jego okno Klasa):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a computer&apos;s code. A code looks like this: %2</source>
+        <translation>„%1” nie jest kodem komputera. Kod wygląda tak: %2</translation>
+    </message>
+    <message>
+        <source>That computer may now change the class too.</source>
+        <translation>Ten komputer może teraz również zmieniać klasę.</translation>
+    </message>
+    <message>
+        <source>That computer could not be added as a teacher&apos;s computer.</source>
+        <translation>Nie udało się dodać tego komputera jako komputera nauczyciela.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found on this computer and in the class.</source>
+        <translation>Nie znaleziono %1 na tym komputerze i w klasie.</translation>
+    </message>
+    <message>
+        <source>Is %1 on this computer the same child as %1 in the class?
+
+If so, their answers become one record, on every computer of the class. It cannot be undone.</source>
+        <translation>Czy %1 na tym komputerze to to samo dziecko co %1 w klasie?
+
+Jeśli tak, jego odpowiedzi staną się jednym zapisem na każdym komputerze klasy. Nie da się tego cofnąć.</translation>
+    </message>
+    <message>
+        <source>Join Them</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>%1 is one child now, on this computer and in the class.</source>
+        <translation>%1 to teraz jedno dziecko, na tym komputerze i w klasie.</translation>
+    </message>
+    <message>
+        <source>%1 could not be joined.</source>
+        <translation>Nie udało się połączyć %1.</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1361,30 @@ To na zawsze usunie ćwiczenia gracza %1 (%2) i wszystkie odpowiedzi w nich. Teg
         <source>%1 seconds</source>
         <translation>%1 sekundy</translation>
     </message>
+    <message>
+        <source>C&amp;lass...</source>
+        <translation>K&amp;lasa...</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>The class&apos;s tables</source>
+        <translation>Tabliczki klasy</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>Change P&amp;IN...</source>
+        <translation>Zmień P&amp;IN...</translation>
+    </message>
+    <message>
+        <source>Set P&amp;IN...</source>
+        <translation>Ustaw P&amp;IN...</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1047,6 +1472,10 @@ To na zawsze usunie ćwiczenia gracza %1 (%2) i wszystkie odpowiedzi w nich. Teg
     <message>
         <source>Who is playing?</source>
         <translation>Kto gra?</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasa %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AdultLeave</name>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Esse PIN não está certo.</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved in the settings.</source>
+        <translation>Não foi possível salvar o PIN nas configurações.</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -69,6 +80,30 @@
         <source>--report and --export-csv name the same file.</source>
         <translation>--report e --export-csv indicam o mesmo arquivo.</translation>
     </message>
+    <message>
+        <source>Join the class that shares through &lt;folder&gt; (a school share, a synced folder or a USB stick) at start, unless this record is in a class already. It only joins a class that a teacher started there.</source>
+        <translation>Ao iniciar, entrar na turma que compartilha pela &lt;pasta&gt; (um compartilhamento da escola, uma pasta sincronizada ou um pendrive), a menos que este registro já esteja em uma turma. Só entra em uma turma que um professor criou lá.</translation>
+    </message>
+    <message>
+        <source>--class-folder needs a folder.</source>
+        <translation>--class-folder precisa de uma pasta.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file.</source>
+        <translation>%1 e %2 indicam o mesmo arquivo.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv.</source>
+        <translation>--class vai com --export-csv.</translation>
+    </message>
+    <message>
+        <source>--export-csv --class writes every child of the class; leave out --player.</source>
+        <translation>--export-csv --class grava cada criança da turma; tire o --player.</translation>
+    </message>
+    <message>
+        <source>--class-folder goes with the window, not with --report or --export-csv.</source>
+        <translation>--class-folder vai com a janela, não com --report nem --export-csv.</translation>
+    </message>
 </context>
 <context>
     <name>FrmStartDivide</name>
@@ -106,6 +141,57 @@
     <message>
         <source>%1 is the record of answers or one of its files: write to another file.</source>
         <translation>%1 é o registro das respostas ou um de seus arquivos: grave em outro arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>PinDialog</name>
+    <message>
+        <source>Adult PIN</source>
+        <translation>PIN do adulto</translation>
+    </message>
+    <message>
+        <source>This is for an adult. Type the PIN to go on.</source>
+        <translation>Isto é para um adulto. Digite o PIN para continuar.</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;PIN:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. Adding, renaming and removing players and changing their settings will ask for it.</source>
+        <translation>Escolha um PIN de 4 a 8 dígitos. Ele será pedido para adicionar, renomear e remover jogadores e mudar as configurações deles.</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Novo PIN:</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Novo PIN</translation>
+    </message>
+    <message>
+        <source>Re&amp;peat it:</source>
+        <translation>&amp;Repita:</translation>
+    </message>
+    <message>
+        <source>Repeat the new PIN</source>
+        <translation>Repetir o novo PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the PIN</source>
+        <translation>&amp;Remover o PIN</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Um PIN tem de 4 a 8 dígitos.</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same.</source>
+        <translation>Os dois PINs não são iguais.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +303,18 @@ e um novo registro foi começado.</translation>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Write the report of the class this record belongs to, an HTML page, to &lt;file&gt; and exit.</source>
+        <translation>Gravar o relatório da turma deste registro, uma página HTML, em &lt;arquivo&gt; e sair.</translation>
+    </message>
+    <message>
+        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Com --export-csv: gravar cada resposta de cada criança da turma, cada linha começando pelo nome e pelo UUID da criança.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no class: it has no class report or class CSV.</source>
+        <translation>%1 não pertence a nenhuma turma: não tem relatório nem CSV de turma.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +757,89 @@ para completar seu Numbrio.</translation>
         <comment>for the adult: no fluent fact has been asked again after resting 14 days or more</comment>
         <translation>Ainda nenhuma conta dominada foi perguntada de novo após duas semanas de pausa.</translation>
     </message>
+    <message>
+        <source>Too many wrong PINs. Try again in %1.</source>
+        <comment>the adult&apos;s PIN was typed wrong five times: %1 the time left, &quot;1 minute&quot; or &quot;40 seconds&quot;</comment>
+        <translation>PINs errados demais. Tente de novo em %1.</translation>
+    </message>
+    <message>
+        <source>%1 plus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of addition, %1 the table &quot;7&quot;</comment>
+        <translation>tabuada de somar do %1</translation>
+    </message>
+    <message>
+        <source>%1 minus table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of subtraction, %1 the table &quot;7&quot;</comment>
+        <translation>tabuada de subtrair do %1</translation>
+    </message>
+    <message>
+        <source>%1 times table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of multiplication, %1 the table &quot;7&quot;</comment>
+        <translation>tabuada do %1</translation>
+    </message>
+    <message>
+        <source>%1 division table</source>
+        <comment>the class&apos;s heat map, read aloud: the facts of one table of division, %1 the table &quot;7&quot;</comment>
+        <translation>tabuada de dividir do %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n fluent</source>
+        <comment>a cell of the class&apos;s heat map read aloud: %1 the child, %2 &quot;7 times table&quot;, %3 how many of the table&apos;s %n facts are fluent</comment>
+        <translation>
+            <numerusform>%1, %2: %3 de %n dominada</numerusform>
+            <numerusform>%1, %2: %3 de %n dominadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <comment>the class&apos;s heat map: heading of the children&apos;s names</comment>
+        <translation>Criança</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <comment>the class&apos;s heat map: heading of the day each child last practised</comment>
+        <translation>Último treino</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <comment>the class&apos;s heat map: heading of the time each child practised this week</comment>
+        <translation>Nesta semana</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>the class&apos;s heat map: the day a child last practised, for a child with no drill</comment>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1, last practised: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the day or &quot;never&quot;</comment>
+        <translation>%1, último treino: %2</translation>
+    </message>
+    <message>
+        <source>%1, this week: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 the time practised this week, &quot;25 minutes&quot;</comment>
+        <translation>%1, nesta semana: %2</translation>
+    </message>
+    <message>
+        <source>Numbrio: the class&apos;s progress</source>
+        <comment>the class report&apos;s title</comment>
+        <translation>Numbrio: o progresso da turma</translation>
+    </message>
+    <message>
+        <source>Share of each table&apos;s facts that are fluent:</source>
+        <comment>the legend of the class&apos;s heat map, before its colours</comment>
+        <translation>Parte das contas dominadas de cada tabuada:</translation>
+    </message>
+    <message>
+        <source>%1–%2 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts from %1 to %2 per cent</comment>
+        <translation>%1–%2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -722,6 +903,225 @@ Adição, Subtração, Multiplicação ou Divisão.</translation>
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progresso</translation>
+    </message>
+</context>
+<context>
+    <name>frmClass</name>
+    <message>
+        <source>could not be read (half copied, or damaged)</source>
+        <translation>não pôde ser lido (copiado pela metade, ou danificado)</translation>
+    </message>
+    <message>
+        <source>written by a newer Numbrio</source>
+        <translation>gravado por um Numbrio mais novo</translation>
+    </message>
+    <message>
+        <source>a class list from a computer that may not change it</source>
+        <translation>uma lista da turma de um computador que não pode mudá-la</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>This computer has joined the class in this folder. It shares its answers with the class from now on.</source>
+        <translation>Este computador entrou na turma desta pasta. A partir de agora ele compartilha as respostas com a turma.</translation>
+    </message>
+    <message>
+        <source>A class was started in this folder, and this computer is its teacher&apos;s computer: the children on it are the class. Give the folder to the other computers of the class to join.</source>
+        <translation>Uma turma foi criada nesta pasta, e este computador é o do professor: as crianças nele são a turma. Passe a pasta aos outros computadores da turma para que entrem.</translation>
+    </message>
+    <message>
+        <source>The folder could not be read or written. Check that this computer can reach it, then try again.</source>
+        <translation>Não foi possível ler ou gravar a pasta. Verifique se este computador consegue acessá-la e tente de novo.</translation>
+    </message>
+    <message>
+        <source>This computer is in another class. Leave that class first.</source>
+        <translation>Este computador está em outra turma. Saia primeiro dessa turma.</translation>
+    </message>
+    <message>
+        <source>Numbrio cannot write its record on this computer, so it cannot join a class.</source>
+        <translation>O Numbrio não consegue gravar o registro neste computador, então não pode entrar em uma turma.</translation>
+    </message>
+    <message>
+        <source>The class folder could not be reached. Answers are kept on this computer and shared when it can be reached again.</source>
+        <translation>Não foi possível acessar a pasta da turma. As respostas ficam neste computador e são compartilhadas quando ela voltar a estar acessível.</translation>
+    </message>
+    <message>
+        <source>This computer has not shared with the class yet.</source>
+        <translation>Este computador ainda não compartilhou com a turma.</translation>
+    </message>
+    <message>
+        <source>Last shared with the class: %1</source>
+        <translation>Último compartilhamento com a turma: %1</translation>
+    </message>
+    <message>
+        <source>Children on this computer and in the class</source>
+        <translation>Crianças neste computador e na turma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Join a class</source>
+        <translation>Entrar em uma turma</translation>
+    </message>
+    <message>
+        <source>Class folder</source>
+        <translation>Pasta da turma</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Escolher &amp;pasta...</translation>
+    </message>
+    <message>
+        <source>&amp;Start a class here (the folder holds none yet)</source>
+        <translation>&amp;Criar uma turma aqui (a pasta ainda não tem nenhuma)</translation>
+    </message>
+    <message>
+        <source>Class &amp;name:</source>
+        <translation>&amp;Nome da turma:</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Nome da turma</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Entrar</translation>
+    </message>
+    <message>
+        <source>Class folder:</source>
+        <translation>Pasta da turma:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Class...</source>
+        <translation>&amp;Sair da turma...</translation>
+    </message>
+    <message>
+        <source>Add a &amp;Teacher&apos;s Computer...</source>
+        <translation>Adicionar o computador de um &amp;professor...</translation>
+    </message>
+    <message>
+        <source>Class folder: %1</source>
+        <translation>Pasta da turma: %1</translation>
+    </message>
+    <message>
+        <source>This computer is not in a class.</source>
+        <translation>Este computador não está em nenhuma turma.</translation>
+    </message>
+    <message>
+        <source>Class %1. This is its teacher&apos;s computer: its players are the class.</source>
+        <translation>Turma %1. Este é o computador do professor: os jogadores dele são a turma.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Turma %1</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s code: %1</source>
+        <translation>Código deste computador: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Criar</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer and in the class.</source>
+        <translation>%1 está neste computador e na turma.</translation>
+    </message>
+    <message>
+        <source>Join Them...</source>
+        <translation>&amp;Unir...</translation>
+    </message>
+    <message>
+        <source>Join %1 of this computer and of the class</source>
+        <translation>Unir %1 deste computador e da turma</translation>
+    </message>
+    <message>
+        <source>Files in the class folder left out of the last share (tried again at the next):</source>
+        <translation>Arquivos da pasta da turma deixados de fora no último compartilhamento (tentados de novo no próximo):</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the Class Folder</source>
+        <translation>Escolher a pasta da turma</translation>
+    </message>
+    <message>
+        <source>Choose the class folder first.</source>
+        <translation>Escolha primeiro a pasta da turma.</translation>
+    </message>
+    <message>
+        <source>Give the new class a name, such as 3B.</source>
+        <translation>Dê um nome à nova turma, como 3º B.</translation>
+    </message>
+    <message>
+        <source>Joining the class...</source>
+        <translation>Entrando na turma...</translation>
+    </message>
+    <message>
+        <source>Leave the class?
+
+This computer stops sharing with the class. Nothing is deleted: its record keeps every answer, and what it shared stays in the class folder.</source>
+        <translation>Sair da turma?
+
+Este computador deixa de compartilhar com a turma. Nada é apagado: o registro guarda todas as respostas, e o que foi compartilhado fica na pasta da turma.</translation>
+    </message>
+    <message>
+        <source>Leave the Class</source>
+        <translation>Sair da turma</translation>
+    </message>
+    <message>
+        <source>This computer has left the class.</source>
+        <translation>Este computador saiu da turma.</translation>
+    </message>
+    <message>
+        <source>Add a Teacher&apos;s Computer</source>
+        <translation>Adicionar o computador de um professor</translation>
+    </message>
+    <message>
+        <source>That computer&apos;s code (its Class window shows it):</source>
+        <translation>Código desse computador (a janela Turma dele mostra):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a computer&apos;s code. A code looks like this: %2</source>
+        <translation>“%1” não é o código de um computador. Um código é assim: %2</translation>
+    </message>
+    <message>
+        <source>That computer may now change the class too.</source>
+        <translation>Esse computador agora também pode mudar a turma.</translation>
+    </message>
+    <message>
+        <source>That computer could not be added as a teacher&apos;s computer.</source>
+        <translation>Não foi possível adicionar esse computador como computador de um professor.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found on this computer and in the class.</source>
+        <translation>%1 não foi encontrado neste computador e na turma.</translation>
+    </message>
+    <message>
+        <source>Is %1 on this computer the same child as %1 in the class?
+
+If so, their answers become one record, on every computer of the class. It cannot be undone.</source>
+        <translation>%1 deste computador é a mesma criança que %1 da turma?
+
+Se for, as respostas viram um só registro, em todos os computadores da turma. Não dá para desfazer.</translation>
+    </message>
+    <message>
+        <source>Join Them</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>%1 is one child now, on this computer and in the class.</source>
+        <translation>%1 agora é uma só criança, neste computador e na turma.</translation>
+    </message>
+    <message>
+        <source>%1 could not be joined.</source>
+        <translation>Não foi possível unir %1.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1345,30 @@ Isso apaga para sempre os exercícios de %1 (%2) e todas as respostas deles. Nã
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
     </message>
+    <message>
+        <source>C&amp;lass...</source>
+        <translation>T&amp;urma...</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>The class&apos;s tables</source>
+        <translation>As tabuadas da turma</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>Change P&amp;IN...</source>
+        <translation>Alterar P&amp;IN...</translation>
+    </message>
+    <message>
+        <source>Set P&amp;IN...</source>
+        <translation>Definir P&amp;IN...</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1032,6 +1456,10 @@ Isso apaga para sempre os exercícios de %1 (%2) e todas as respostas deles. Nã
     <message>
         <source>Who is playing?</source>
         <translation>Quem está jogando?</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Turma %1</translation>
     </message>
 </context>
 </TS>

@@ -128,3 +128,26 @@ TEST_F(OlderRecord, versionTwo_broughtUpToDate_isLikeANewRecord_andKeepsWhatItHe
     EXPECT_EQ(store.players()[0].tables, (decltype(Player::tables){{"multiply", {7}}}));
     EXPECT_EQ(store.players()[1].fluencyThreshold, 3s) << "a player already there keeps the threshold";
 }
+
+// Brought up to date, the record is this computer's: each row it held is this computer's own,
+// each player has an identity of their own, and the record knows where it was opened.
+TEST_F(OlderRecord, versionTwo_broughtUpToDate_makesEveryRowThisComputersOwn)
+{
+    StoreOptions options;
+    options.machineName = "school-pc";
+    {
+        const ProgressStore store(file(), "Someone Else", wallClock, options);
+    }
+    Database db(file(), Database::Mode::ReadOnly);
+    Statement rows(db, "SELECT (SELECT count(*) FROM drills WHERE origin = 1 AND origin_id IS NULL),"
+                       " (SELECT count(*) FROM answers WHERE origin = 1 AND origin_id IS NULL),"
+                       " (SELECT count(DISTINCT uuid) FROM players WHERE length(uuid) = 36),"
+                       " (SELECT count(*) FROM computers WHERE id = 1 AND ours = 1),"
+                       " (SELECT value FROM record_facts WHERE name = 'machine')");
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.integer(0), 1);
+    EXPECT_EQ(rows.integer(1), 3);
+    EXPECT_EQ(rows.integer(2), 2);
+    EXPECT_EQ(rows.integer(3), 1);
+    EXPECT_EQ(rows.text(4), "school-pc");
+}

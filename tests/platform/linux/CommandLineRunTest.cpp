@@ -4,6 +4,7 @@
 
 #include "fakes/CoreFakes.h"
 #include "platform/os/TempDir.h"
+#include "store/ClassShare.h"
 #include "store/Database.h"
 #include "store/ProgressStore.h"
 
@@ -224,7 +225,7 @@ TEST_F(CommandLineRun, theReportSpeaksALanguageNumbrioHas)
 }
 
 // The class's report and CSV of a record the sharing made one of a class, only read: Ada and Bo are
-// the class (as its list named them), Cy a child of this computer alone.
+// the class (as its list named them), Cy a child not yet shared.
 TEST_F(CommandLineRun, theClassFilesComeFromARecordOfAClass_andAnotherRecordSaysItHasNoClass)
 {
     const std::string record = makeRecord();
@@ -233,16 +234,15 @@ TEST_F(CommandLineRun, theClassFilesComeFromARecordOfAClass_andAnotherRecordSays
     EXPECT_NE(without.err.find(record + " belongs to no class"), std::string::npos) << without.err;
     EXPECT_FALSE(fs::exists(file("c.html")));
     {
+        // This computer started the class with Ada and Bo; Cy came after its last share.
         const FakeWallClock clock;
         ProgressStore store(record, "Ada", clock);
         store.addPlayer("Bo");
+        fs::create_directory(file("class"));
+        ClassShare share(record, clock);
+        ASSERT_EQ(share.join(file("class"), "3B"), JoinResult::Started);
+        ASSERT_TRUE(share.share().reached);
         store.addPlayer("Cy");
-    }
-    {
-        Database db(record, Database::Mode::ReadWrite);
-        db.execute("INSERT INTO record_facts (name, value) VALUES ('class_folder', '/srv/3B'), ('class_uuid', 'c3b')");
-        db.execute("CREATE TABLE class_children (uuid TEXT PRIMARY KEY) WITHOUT ROWID");
-        db.execute("INSERT INTO class_children SELECT uuid FROM players WHERE name IN ('Ada', 'Bo')");
     }
     const std::string before = contents(record);
     const Ran result = run({"--class-report", "c.html", "--export-csv", "c.csv", "--class", "--data-dir", data()});
