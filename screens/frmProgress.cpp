@@ -23,6 +23,7 @@
 #include "platform/CurrentItemVoice.h"
 #include "platform/DrillChartView.h"
 #include "platform/FactGridTable.h"
+#include "platform/FlowLayout.h"
 #include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgressFiles.h"
@@ -156,6 +157,7 @@ QLayout* frmProgress::makePlayerRow()
     cboPlayer->setObjectName(u"cboPlayer"_s);
     cboPlayer->setAccessibleName(tr("Player"));
     cboPlayer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboPlayer->setMinimumContentsLength(16); // a name of most children whole; longer ones scroll in the list
     lblPlayer->setBuddy(cboPlayer);
     btnAdd = makeButton(u"btnAdd"_s, tr("&Add..."));
     btnRename = makeButton(u"btnRename"_s, tr("Re&name..."));
@@ -164,9 +166,17 @@ QLayout* frmProgress::makePlayerRow()
     showPinCaption();
     btnClass = makeButton(u"btnClass"_s, tr("C&lass..."));
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(lblPlayer);
-    row->addWidget(cboPlayer, 1);
+    // The player and the adult's buttons take another line where the window is too narrow for
+    // them all (a large type, a small screen), rather than widening the window past it.
+    auto* player = new QWidget(this);
+    auto* chosen = new QHBoxLayout(player);
+    chosen->setContentsMargins({});
+    chosen->addWidget(lblPlayer);
+    chosen->addWidget(cboPlayer, 1);
+    lblPlayer->setParent(player);
+    cboPlayer->setParent(player);
+    auto* row = new FlowLayout;
+    row->addWidget(player);
     for (QPushButton* button : {btnAdd, btnRename, btnRemove, btnPin, btnClass})
         row->addWidget(button);
     return row;
