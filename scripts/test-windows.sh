@@ -30,6 +30,13 @@ build=build/windows-cross
 (
     export DISPLAY=
     start_wine_prefix "$PWD/$build/wineprefix"
+    # The class folders of the store's tests on drive K:, mapped as Windows maps a school's
+    # network share.
+    classes=$PWD/$build/class-drive
+    rm -rf "$classes" && mkdir -p "$classes"
+    ln -sfn "$classes" "$WINEPREFIX/dosdevices/k:"
+    wine reg add 'HKLM\Software\Wine\Drives' /v k: /t REG_SZ /d network /f >/dev/null
+    export NUMBRIO_TEST_CLASS_FOLDERS='K:\'
     # Under load Wine now and then fails to start a process at all (no output, a failure within
     # milliseconds); the presets' emulator (tests/windows/wine-run.sh) runs such a case once more
     # and notes it. Any other failure stands.

@@ -36,18 +36,19 @@ protected:
 TEST_F(ClassShareFaults, aFolderOutOfReach_isNotReached_recordingGoesOn_andTheNextShareCatchesUp)
 {
     const std::int64_t lastShared = pupil().share->membership()->lastSharedUtcMs;
-    fs::rename(classFolder, folder / "away");
+    const fs::path away = classFolder.parent_path() / "away"; // on the class folder's drive
+    fs::rename(classFolder, away);
     recordDrill(*pupil().store, pupil().player("Mia"), 4);
     wallClock.utcMs += 60'000;
-    const ShareOutcome away = pupil().share->share();
-    EXPECT_FALSE(away.reached);
-    EXPECT_EQ(away.published, 0);
+    const ShareOutcome unreached = pupil().share->share();
+    EXPECT_FALSE(unreached.reached);
+    EXPECT_EQ(unreached.published, 0);
     EXPECT_TRUE(pupil().share->membership()->lastShareFailed);
     EXPECT_EQ(pupil().share->membership()->lastSharedUtcMs, lastShared);
     EXPECT_TRUE(pupil().store->health().recording);
     recordDrill(*pupil().store, pupil().player("Mia"), 3, 5'000'000);
 
-    fs::rename(folder / "away", classFolder);
+    fs::rename(away, classFolder);
     const ShareOutcome back = pupil().share->share();
     EXPECT_TRUE(back.reached);
     EXPECT_EQ(back.published, 7);

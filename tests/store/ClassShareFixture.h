@@ -6,6 +6,7 @@
 #include "fakes/FewCharactersUnicode.h"
 #include "store/ClassShare.h"
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 
@@ -30,6 +31,12 @@ protected:
     };
 
     ClassShareTest() { std::filesystem::create_directories(classFolder); }
+    ~ClassShareTest() override
+    {
+        computers.clear();
+        std::error_code ignored; // within the test's own folder unless placed elsewhere
+        std::filesystem::remove_all(classFolder.parent_path(), ignored);
+    }
 
     // Computer `n` (from 0), its record made on first use with one child called `firstChild`.
     Computer& computer(int n, const std::string& firstChild = "Ada", ShareHooks hooks = {})
@@ -115,6 +122,16 @@ protected:
     }
 
     FewCharactersUnicode unicode;
-    const std::filesystem::path classFolder = folder / "class";
+    // In the test's own folder; or, with NUMBRIO_TEST_CLASS_FOLDERS set, in a folder of the
+    // test's own there: the Windows tests put it on a mapped network drive so.
+    const std::filesystem::path classFolder = classFolderUnder(std::getenv("NUMBRIO_TEST_CLASS_FOLDERS"));
+
     std::deque<Computer> computers; // a computer stays where it is as more are added
+private:
+    std::filesystem::path classFolderUnder(const char* elsewhere) const
+    {
+        if (!elsewhere || !*elsewhere)
+            return folder / "class" / "3B";
+        return std::filesystem::path(elsewhere) / folder.filename() / "3B";
+    }
 };

@@ -8,10 +8,13 @@
 # Then, started again on that record moved three days back and with the 5 table set for the child,
 # today's review of that table: the greeting, each fact answered, the praise beneath the results;
 # Start Over, and a drill of Numbers 1 - 5 In Order that asks just the facts of the 5 table.
+# Last, a class on a mapped network drive: joined with --class-folder, its children taken in,
+# one of them chosen at "Who is playing?", and his answers taken in by the teacher's computer.
 #
 # Usage: play.sh NUMBRIO.EXE WINDOWS-TEST-BUILD [SCREENSHOT-FOLDER]
 #   WINDOWS-TEST-BUILD: the windows-cross build folder, for the window lister and the stand-in
-#   programs (tests/platform/os/numbrio_marker_program.exe)
+#   programs (tests/platform/os/numbrio_marker_program.exe) and the teacher's computer
+#   (tests/windows/numbrio_make_class.exe)
 set -euo pipefail
 exe=$(realpath "$1")
 tests=$(realpath "$2")
@@ -191,3 +194,78 @@ keys y
 expect_windows "$splash"
 expect_end "$program" 15
 echo "Played a drill of the 5 table under Wine: just its facts asked, in order."
+
+# A class. A teacher's computer (numbrio_make_class.exe, with a record of its own) starts class 3B
+# of Leo and Mia in K:\3B, a drive mapped as a school's network share is; the program, started
+# with --class-folder K:\3B, joins it once its record is open and takes the class's children in.
+maker=$tests/tests/windows/numbrio_make_class.exe
+classes=$work/class-drive
+rm -rf "$classes" && mkdir -p "$classes/3B"
+ln -sfn "$classes" "$WINEPREFIX/dosdevices/k:"
+wine reg add 'HKLM\Software\Wine\Drives' /v k: /t REG_SZ /d network /f >/dev/null
+wine "$maker" 'K:\3B' 'C:\teacher' 3B Leo Mia >"$work/make-class.log" 2>&1 ||
+    fail "no class was started: $(tr -d '\r' <"$work/make-class.log")"
+players() {
+    python3 - "$record" <<'PLAYERS'
+import sqlite3, sys
+with sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True) as db:
+    print(",".join(name for (name,) in db.execute("SELECT name FROM players ORDER BY name")))
+PLAYERS
+}
+wine "$exe" --class-folder 'K:\3B' >"$work/numbrio-class.log" 2>&1 &
+program=$!
+expect_windows "$choose"
+for _ in $(seq 60); do
+    [[ ,$(players), == *,Leo,Mia,* ]] && break
+    sleep 0.5
+done
+[[ ,$(players), == *,Leo,Mia,* ]] || fail "the class's children did not come: $(players)"
+keys alt+p
+expect_windows "$choose" "$progress"
+shot class-progress
+keys Escape
+expect_windows "$choose"
+# The child of this computer, chosen as the record opened, plays on: the drill of the 5 table.
+keys Tab Tab Tab Down Left space Return
+expect_windows "$setup"
+keys Tab space Tab space Return
+expect_windows "$drill"
+for product in "${fives[@]}"; do
+    answer "$product"
+done
+expect_windows "$results"
+keys Tab Return
+expect_windows "$results" "$exit_question"
+keys y
+expect_windows "$splash"
+expect_end "$program" 15
+echo "Joined class 3B under Wine from K:, a mapped network drive: Leo and Mia came from the teacher's computer."
+
+# Started again, now with three children and none chosen: "Who is playing?" names the class, Leo
+# plays Multiplication, Numbers 1 - 5 In Order, and at the results his answers are shared; the
+# teacher's computer then takes them in.
+wine "$exe" >"$work/numbrio-leo.log" 2>&1 &
+program=$!
+expect_windows "$choose"
+keys Tab Tab Tab Down Left space Return
+expect_windows "$setup"
+keys Tab space Tab space Return
+expect_windows "$who_is_playing"
+shot class-who-is-playing
+keys Return
+expect_windows "$drill"
+for a in 2 3 4 5; do
+    for b in 1 2 3 4 5; do
+        answer $((a * b))
+    done
+done
+expect_windows "$results"
+shot class-results
+keys Tab Return
+expect_windows "$results" "$exit_question"
+keys y
+expect_windows "$splash"
+expect_end "$program" 15
+taken=$(wine "$maker" 'K:\3B' 'C:\teacher' --take-in 2>"$work/take-in.log" | tr -d '\r')
+[ "$taken" = 20 ] || fail "the teacher's computer took in '$taken' answers, not Leo's 20: $(tr -d '\r' <"$work/take-in.log")"
+echo "Leo's 20 answers under Wine reached the teacher's computer through the class folder."
