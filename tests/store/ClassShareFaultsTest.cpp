@@ -109,7 +109,9 @@ TEST_F(ClassShareFaults, theSameFileSeenThroughTwoPaths_isTakenOnce)
     ASSERT_EQ(pupil().share->share().published, 4);
     fs::create_directories(classFolder / "copied");
     fs::copy(answersFilesIn(pupilFolder()).back(), classFolder / "copied" / "00000001.numbrio");
-    fs::create_directory_symlink(pupilFolder(), classFolder / "linked");
+    // And through a link, where the system lets a user make one (Windows asks for a right to).
+    std::error_code noLinks;
+    fs::create_directory_symlink(pupilFolder(), classFolder / "linked", noLinks);
     EXPECT_EQ(teacher().share->share().imported, 4);
     EXPECT_EQ(answersOf(teacher().record).size(), 4u);
 }

@@ -11,6 +11,7 @@
 #include "store/ClassShare.h"
 #include "store/ProgressStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -38,13 +39,14 @@ int fail(const char* what)
 
 int main(int argc, char** argv)
 {
-    if (argc < 5)
+    const std::vector<std::string> rest(argv + std::min(argc, 3), argv + argc);
+    const bool takeIn = rest.size() == 1 && rest.front() == "--take-in";
+    if (!takeIn && rest.size() < 2)
         return fail("usage: CLASS-FOLDER DATA-FOLDER NAME CHILD... | CLASS-FOLDER DATA-FOLDER --take-in");
     const std::string classFolder = argv[1];
-    const std::vector<std::string> rest(argv + 3, argv + argc);
     const SystemTime clock;
     const std::string record = recordPathIn(argv[2]);
-    if (rest.front() == "--take-in") {
+    if (takeIn) {
         ClassShare share(record, clock);
         const ShareOutcome outcome = share.share();
         std::printf("%d\n", outcome.imported);

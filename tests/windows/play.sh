@@ -242,17 +242,17 @@ expect_end "$program" 15
 echo "Joined class 3B under Wine from K:, a mapped network drive: Leo and Mia came from the teacher's computer."
 
 # Started again, now with three children and none chosen: "Who is playing?" names the class, Leo
-# plays Multiplication, Numbers 1 - 5 In Order, and at the results his answers are shared; the
+# (first of the three) plays Multiplication, Numbers 1 - 5 In Order, and at the results his answers are shared; the
 # teacher's computer then takes them in.
 wine "$exe" >"$work/numbrio-leo.log" 2>&1 &
 program=$!
+expect_windows "$who_is_playing"
+shot class-who-is-playing
+keys Return
 expect_windows "$choose"
 keys Tab Tab Tab Down Left space Return
 expect_windows "$setup"
 keys Tab space Tab space Return
-expect_windows "$who_is_playing"
-shot class-who-is-playing
-keys Return
 expect_windows "$drill"
 for a in 2 3 4 5; do
     for b in 1 2 3 4 5; do

@@ -14,6 +14,7 @@ results_with_miss='Numbrio|372x211|unowned|caption|not a tool window' # grown fo
 splash='Numbrio|424x230|owned|no caption|not a tool window' # no caption bar to show its name in
 try_again='Numbrio|127x95|owned|caption|not a tool window' # "Try Again!" over the drill
 exit_question='Multiplication Table|199x95|owned|caption|not a tool window'
+who_is_playing='Numbrio|259x328|owned|caption|not a tool window' # a class's three children
 
 fail() {
     echo "FAILED: $*" >&2
