@@ -106,12 +106,18 @@ echo "Removed: every file, folder and shortcut it made is gone; the record of an
 # removing Numbrio removes it. With none given (above) the key is never made.
 class_folder() { wine reg query 'HKLM\Software\Numbrio' /v ClassFolder 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
 [ -z "$(class_folder)" ] || fail "a class folder was set with none given"
+# (Each time from an installer to its rebuild: Wine's installer does not take a third build
+# of one version over a second, with or without a class folder.)
 msiexec /i "$msi" 'CLASSFOLDER=\\school\classes\3B' || fail "installing with a class folder ended with $?"
 [ "$(class_folder)" = '\\school\classes\3B' ] || fail "class folder set: '$(class_folder)'"
 msiexec /i "$rebuilt/rebuilt.msi" || fail "installing again without a class folder ended with $?"
 [ "$(class_folder)" = '\\school\classes\3B' ] || fail "an install without CLASSFOLDER lost it: '$(class_folder)'"
-msiexec /i "$msi" 'CLASSFOLDER=\\school\classes\4A' || fail "installing with another class folder ended with $?"
+msiexec /x "$rebuilt/rebuilt.msi" || fail "removing the installation with a class folder ended with $?"
+[ -z "$(class_folder)" ] || fail "removing left the class folder behind"
+msiexec /i "$msi" 'CLASSFOLDER=\\school\classes\3B' || fail "installing with a class folder ended with $?"
+msiexec /i "$rebuilt/rebuilt.msi" 'CLASSFOLDER=\\school\classes\4A' ||
+    fail "installing with another class folder ended with $?"
 [ "$(class_folder)" = '\\school\classes\4A' ] || fail "another class folder given, but: '$(class_folder)'"
-msiexec /x "$msi" || fail "removing the installation with a class folder ended with $?"
+msiexec /x "$rebuilt/rebuilt.msi" || fail "removing the installation with a class folder ended with $?"
 [ -z "$(class_folder)" ] || fail "removing left the class folder behind"
 echo "A class folder given to the installer is kept in the registry, kept across installs, and removed with it."
