@@ -34,11 +34,18 @@ def finish():
 
 
 def find(root, matches):
+    """The first object under `root` that `matches`, or None. A window may close while its tree is
+    read (the choice screen goes as the greeting comes): what vanished meanwhile matches nothing,
+    and a caller that waits for something reads the tree again."""
     if root is None:
         return None
-    if matches(root):
-        return root
-    for child in root:
+    try:
+        if matches(root):
+            return root
+        children = list(root)
+    except GLib.GError:
+        return None
+    for child in children:
         found = find(child, matches)
         if found is not None:
             return found
