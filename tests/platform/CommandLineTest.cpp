@@ -2,6 +2,7 @@
 #include "platform/CommandLine.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,10 @@ TEST(CommandLine, aClassFolderGoesWithTheWindow_absoluteAsTheRecordsFolderIs)
         const CommandLine::Request asked = CommandLine::read(QStringList{u"numbrio"_s} + c.arguments, u"/home/a"_s);
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         EXPECT_EQ(asked.asks, CommandLine::Asks::Window) << asked.text.toStdString();
-        EXPECT_EQ(asked.classFolder, c.classFolder);
+        // Whole and clean; on Windows a folder from the root may come with the current drive.
+        EXPECT_EQ(QFileInfo(asked.classFolder).absoluteFilePath(), QFileInfo(c.classFolder).absoluteFilePath());
+        EXPECT_EQ(asked.classFolder, QDir::cleanPath(asked.classFolder));
+        EXPECT_EQ(asked.classFolder.isEmpty(), c.classFolder.isEmpty());
     }
 }
 

@@ -13,7 +13,9 @@
 #include "screens/frmClass.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,7 +153,7 @@ TEST_F(ClassScreen, eachJoinsEndIsToldInPlainWords_aJoinedClassIsSharedAtOnce)
         EXPECT_EQ(showing(u"fraJoin"_s), !c.inClass);
         EXPECT_EQ(showing(u"btnLeave"_s), c.inClass);
         if (c.inClass) {
-            EXPECT_EQ(text(u"lblFolder"_s), u"Class folder: /srv/classes/3B"_s);
+            EXPECT_EQ(text(u"lblFolder"_s), u"Class folder: "_s + QDir::toNativeSeparators(u"/srv/classes/3B"_s));
             EXPECT_TRUE(eventually([this] { return shares() == 1; })) << "a class joined is shared with at once";
         }
         QTest::qWait(50);
@@ -176,12 +178,16 @@ TEST_F(ClassScreen, joiningTakesTheFolderAndTheNameOfAClassStartedThere)
 
     prompts.answers = {u"/media/stick/Class 3B"_s};
     rig.click(FormNames::frmClass, u"btnChoose"_s);
-    EXPECT_EQ(find<QLineEdit>(u"txtFolder"_s)->text(), u"/media/stick/Class 3B"_s);
+    EXPECT_EQ(find<QLineEdit>(u"txtFolder"_s)->text(), QDir::toNativeSeparators(u"/media/stick/Class 3B"_s));
     find<QLineEdit>(u"txtClassName"_s)->setText(u" 3B "_s);
     rig.click(FormNames::frmClass, u"btnJoin"_s);
     ASSERT_TRUE(eventually([this] { return !script->get([](const SharingScript& s) { return s.joins.empty(); }); }));
-    EXPECT_EQ(script->get([](const SharingScript& s) { return s.joins; }),
-              (std::vector<std::pair<std::string, std::string>>{{"/media/stick/Class 3B", "3B"}}));
+    // The folder as chosen; on Windows a folder from the root comes with the current drive.
+    const auto joins = script->get([](const SharingScript& s) { return s.joins; });
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(joins[0].first)).absoluteFilePath(),
+              QFileInfo(u"/media/stick/Class 3B"_s).absoluteFilePath());
+    EXPECT_EQ(joins[0].second, "3B");
 }
 
 TEST_F(ClassScreen, leavingAsksFirst_sayingNothingIsDeleted)
@@ -310,7 +316,9 @@ TEST_F(ClassScreen, filesLeftOutOfTheLastShareAreNamedWithWhy)
     ASSERT_TRUE(showing(u"lblSkipped"_s));
     const QStringList lines = text(u"lblSkipped"_s).split(u'\n');
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[1].startsWith(u"/srv/3B/a/answers-1.sqlite: could not be read"_s)) << lines[1].toStdString();
+    EXPECT_TRUE(
+        lines[1].startsWith(QDir::toNativeSeparators(u"/srv/3B/a/answers-1.sqlite"_s) + u": could not be read"_s))
+        << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains(u"may not change it"_s)) << lines[2].toStdString();
 }
 
