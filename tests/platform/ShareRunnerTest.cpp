@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ShareRunner.h"
 
+#include "fakes/Eventually.h"
 #include "fakes/FakeClassSharing.h"
 
 #include <QCoreApplication>
@@ -25,20 +26,6 @@ std::unique_ptr<QCoreApplication> eventLoop()
     static char name[] = "numbrio_platform_qt_tests";
     static char* argv[] = {name, nullptr};
     return std::make_unique<QCoreApplication>(argc, argv);
-}
-
-// Runs the event loop until `done` holds, for at most five seconds.
-bool eventually(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 5000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 // Runs the event loop for a while: long enough for a call that was wrongly queued to run.

@@ -5,6 +5,7 @@
 // runner's own thread as it does in the program.
 #include "ScreenRig.h"
 
+#include "fakes/Eventually.h"
 #include "fakes/FakeClassSharing.h"
 #include "fakes/FakeProgressRecord.h"
 #include "fakes/ScriptedPrompts.h"
@@ -30,19 +31,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Runs the event loop until `done` holds, for at most five seconds.
-bool eventually(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 5000)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 Membership member(bool teacher = false)
 {
