@@ -3,7 +3,9 @@
 // a class: CHILDREN children (30 unless told) sharing ANSWERS answers (250,000 unless told), three
 // drills a school day of a plausible mix of tables. The record is made afresh in FILE each run.
 //
-//   numbrio_class_bench FILE [CHILDREN [ANSWERS]]
+//   numbrio_class_standing_bench FILE [CHILDREN [ANSWERS]]
+
+#include "DrillQuestions.h"
 
 #include "store/Database.h"
 #include "store/ProgressStore.h"
@@ -41,30 +43,6 @@ public:
     std::int64_t nowUtcMs() const override { return 1'788'000'000'000; } // in 2026
 };
 
-struct Question
-{
-    int a, b, answer;
-};
-
-std::vector<Question> questionsOf(const Table& table)
-{
-    std::vector<Question> questions;
-    const std::string sign = table.sign;
-    for (int first = 2; first <= table.topNumber; ++first) {
-        for (int second = 1; second <= table.topNumber; ++second) {
-            if (sign == "+")
-                questions.push_back({first, second, first + second});
-            else if (sign == "X")
-                questions.push_back({first, second, first * second});
-            else if (sign == "-")
-                questions.push_back({first + second, first, second});
-            else
-                questions.push_back({first * second, first, second});
-        }
-    }
-    return questions;
-}
-
 // Drills of random tables for each child, in turn, until the class has `answers` answers.
 void fillRecord(const std::string& path, const std::vector<PlayerId>& children, std::int64_t answers,
                 std::int64_t yearBegan)
@@ -84,7 +62,7 @@ void fillRecord(const std::string& path, const std::vector<PlayerId>& children, 
         const PlayerId child = children[static_cast<std::size_t>(session) % children.size()];
         const auto round = static_cast<std::int64_t>(session / static_cast<int>(children.size()));
         const Table& table = tables[pick(random)];
-        std::vector<Question> questions = questionsOf(table);
+        std::vector<Question> questions = questionsOf(table.sign, table.topNumber);
         std::shuffle(questions.begin(), questions.end(), random);
         // Spread over a school year of 190 days as the answers mount up, at three times of day.
         const std::int64_t day = written * 190 / answers;

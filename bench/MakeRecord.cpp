@@ -6,6 +6,8 @@
 //
 //   numbrio_make_record FILE [YEARS [VERSION]]
 
+#include "DrillQuestions.h"
+
 #include "store/Database.h"
 #include "store/ProgressStore.h"
 #include "store/Schema.h"
@@ -40,32 +42,6 @@ constexpr std::array tables{
     Table{"multiply", "X", 5, true, 0.05},   Table{"multiply", "X", 12, false, 0.30},
     Table{"divide", "/", 5, false, 0.05},    Table{"divide", "/", 12, false, 0.20},
 };
-
-struct Question
-{
-    int a, b, answer;
-};
-
-// Every question of the table, as the drill asks them.
-std::vector<Question> questionsOf(const Table& table)
-{
-    std::vector<Question> questions;
-    const int n = table.topNumber;
-    const std::string sign = table.sign;
-    for (int first = 2; first <= n; ++first) {
-        for (int second = 1; second <= n; ++second) {
-            if (sign == "+")
-                questions.push_back({first, second, first + second});
-            else if (sign == "X")
-                questions.push_back({first, second, first * second});
-            else if (sign == "-")
-                questions.push_back({first + second, first, second});
-            else
-                questions.push_back({first * second, first, second});
-        }
-    }
-    return questions;
-}
 
 class FixedWallClock final : public WallClock
 {
@@ -124,7 +100,7 @@ int main(int argc, char* argv[])
         const double learned = static_cast<double>(day) / days; // 0 at the start, 1 after the years
         for (int session = 0; session < 3; ++session) {
             const Table& table = tables[static_cast<std::size_t>(pick(random))];
-            std::vector<Question> questions = questionsOf(table);
+            std::vector<Question> questions = questionsOf(table.sign, table.topNumber);
             if (!table.inOrder)
                 std::shuffle(questions.begin(), questions.end(), random);
             std::int64_t at = clock.nowUtcMs() + day * 86'400'000LL + (15 + session * 2) * 3'600'000LL;

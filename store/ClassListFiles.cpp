@@ -65,17 +65,7 @@ bool writeClassList(const fs::path& file, const ClassList& list, const std::stri
                 teacher.reset();
                 teacher.bind(1, uuid).run();
             }
-            Statement player(db, "INSERT INTO players (uuid, name, fluency_threshold_ms, show_clock, tables)"
-                                 " VALUES (?1, ?2, ?3, ?4, ?5)");
-            for (const ClassPlayer& each : list.players) {
-                player.reset();
-                player.bind(1, each.uuid)
-                    .bind(2, each.name)
-                    .bind(3, static_cast<std::int64_t>(each.fluencyThreshold.count()))
-                    .bind(4, each.showClock)
-                    .bind(5, tablesText(each.tables))
-                    .run();
-            }
+            insertClassPlayers(db, "players", list.players);
         });
         return true;
     });
@@ -97,6 +87,21 @@ ClassList readClassList(Database& file)
                                 players.integer(3) != 0, tablesFrom(players.text(4))});
     }
     return list;
+}
+
+void insertClassPlayers(Database& db, std::string_view table, const std::vector<ClassPlayer>& players)
+{
+    Statement insert(db, "INSERT INTO " + std::string(table) +
+                             " (uuid, name, fluency_threshold_ms, show_clock, tables) VALUES (?1, ?2, ?3, ?4, ?5)");
+    for (const ClassPlayer& player : players) {
+        insert.reset();
+        insert.bind(1, player.uuid)
+            .bind(2, player.name)
+            .bind(3, static_cast<std::int64_t>(player.fluencyThreshold.count()))
+            .bind(4, player.showClock)
+            .bind(5, tablesText(player.tables))
+            .run();
+    }
 }
 
 std::string tablesText(const std::map<std::string, std::set<int>, std::less<>>& tables)

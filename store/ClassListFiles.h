@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class Database;
 
@@ -28,6 +29,10 @@ bool writeFounding(const std::filesystem::path& folder, const Founding& founding
 // The list as a file of `writer` at `file`, numbered with the list's version.
 bool writeClassList(const std::filesystem::path& file, const ClassList& list, const std::string& writer);
 ClassList readClassList(Database& file);
+
+// The class's children as rows of `table` (a list file's players, a record's class_children):
+// uuid, name, fluency_threshold_ms, show_clock, tables.
+void insertClassPlayers(Database& db, std::string_view table, const std::vector<ClassPlayer>& players);
 
 // A player's tables as one line of text and back: "multiply:2,7;add:1".
 std::string tablesText(const std::map<std::string, std::set<int>, std::less<>>& tables);

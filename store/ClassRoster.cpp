@@ -118,17 +118,7 @@ void keepClassList(Database& db, const ClassList& list)
 {
     Transaction transaction(db);
     db.execute("DELETE FROM class_children");
-    Statement insert(db, "INSERT INTO class_children (uuid, name, fluency_threshold_ms, show_clock, tables)"
-                         " VALUES (?1, ?2, ?3, ?4, ?5)");
-    for (const ClassPlayer& child : list.players) {
-        insert.reset();
-        insert.bind(1, child.uuid)
-            .bind(2, child.name)
-            .bind(3, static_cast<std::int64_t>(child.fluencyThreshold.count()))
-            .bind(4, child.showClock)
-            .bind(5, tablesText(child.tables))
-            .run();
-    }
+    insertClassPlayers(db, "class_children", list.players);
     setRecordFact(db, "list_version", std::to_string(list.version));
     setRecordFact(db, "teachers", teachersText(list.teachers));
     setRecordFact(db, "class_name", list.name);
