@@ -11,6 +11,8 @@ std::string drillKindToken(DrillKind kind)
         return "practice";
     case DrillKind::Review:
         return "review";
+    case DrillKind::Check:
+        return "check";
     case DrillKind::Tables:
         break;
     }
@@ -19,7 +21,13 @@ std::string drillKindToken(DrillKind kind)
 
 DrillKind drillKindFromToken(std::string_view token)
 {
-    return token == "practice" ? DrillKind::Practice : token == "review" ? DrillKind::Review : DrillKind::Tables;
+    if (token == "practice")
+        return DrillKind::Practice;
+    if (token == "review")
+        return DrillKind::Review;
+    if (token == "check")
+        return DrillKind::Check;
+    return DrillKind::Tables;
 }
 
 bool wentInOrder(const DrillStart& start)

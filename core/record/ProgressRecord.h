@@ -31,13 +31,18 @@ struct Player
     // The tables an adult set for the child, by operation token; none set for an operation means
     // all of its tables (see ChosenTables.h).
     std::map<std::string, std::set<int>, std::less<>> tables = {};
+    // The times tables check gives each question a time limit; an adult can turn it off for a
+    // child who needs more time.
+    bool checkTimeLimit = true;
 
     bool operator==(const Player&) const = default;
 };
 
-enum class DrillKind { Tables, Practice, Review };
-// How the record and its exports write a kind: "tables", "practice", "review"; any other text
-// reads as tables.
+// A drill of the tables; a round of facts (Practise These); today's review; the times tables
+// check (25 questions against the clock, as a school's check asks them).
+enum class DrillKind { Tables, Practice, Review, Check };
+// How the record and its exports write a kind: "tables", "practice", "review", "check"; any
+// other text reads as tables.
 std::string drillKindToken(DrillKind kind);
 DrillKind drillKindFromToken(std::string_view token);
 
