@@ -21,6 +21,13 @@ void addFacts(Database& db, std::initializer_list<std::pair<const char*, std::st
 }
 
 // A new file at `temporary`, written in one synced transaction.
+bool hasColumn(Database& db, const std::string& table, const std::string& column)
+{
+    Statement select(db, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    select.bind(1, table).bind(2, column);
+    return select.step();
+}
+
 template <typename Fill> void makeFile(const std::string& temporary, Fill&& fill)
 {
     Database db(temporary, Database::Mode::ReadWriteCreate);
@@ -80,11 +87,13 @@ ClassList readClassList(Database& file)
     Statement teachers(file, "SELECT uuid FROM teachers ORDER BY uuid");
     while (teachers.step())
         list.teachers.push_back(teachers.text(0));
-    Statement players(file,
-                      "SELECT uuid, name, fluency_threshold_ms, show_clock, tables FROM players ORDER BY name, uuid");
+    // A list from a Numbrio before the time limit could be turned off has every child timed.
+    Statement players(file, "SELECT uuid, name, fluency_threshold_ms, show_clock, tables, " +
+                                std::string(hasColumn(file, "players", "check_time_limit") ? "check_time_limit" : "1") +
+                                " FROM players ORDER BY name, uuid");
     while (players.step()) {
         list.players.push_back({players.text(0), players.text(1), std::chrono::milliseconds(players.integer(2)),
-                                players.integer(3) != 0, tablesFrom(players.text(4))});
+                                players.integer(3) != 0, tablesFrom(players.text(4)), players.integer(5) != 0});
     }
     return list;
 }
@@ -92,7 +101,8 @@ ClassList readClassList(Database& file)
 void insertClassPlayers(Database& db, std::string_view table, const std::vector<ClassPlayer>& players)
 {
     Statement insert(db, "INSERT INTO " + std::string(table) +
-                             " (uuid, name, fluency_threshold_ms, show_clock, tables) VALUES (?1, ?2, ?3, ?4, ?5)");
+                             " (uuid, name, fluency_threshold_ms, show_clock, tables, check_time_limit)"
+                             " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     for (const ClassPlayer& player : players) {
         insert.reset();
         insert.bind(1, player.uuid)
@@ -100,6 +110,7 @@ void insertClassPlayers(Database& db, std::string_view table, const std::vector<
             .bind(3, static_cast<std::int64_t>(player.fluencyThreshold.count()))
             .bind(4, player.showClock)
             .bind(5, tablesText(player.tables))
+            .bind(6, player.checkTimeLimit)
             .run();
     }
 }

@@ -31,7 +31,7 @@ bool writeClassList(const std::filesystem::path& file, const ClassList& list, co
 ClassList readClassList(Database& file);
 
 // The class's children as rows of `table` (a list file's players, a record's class_children):
-// uuid, name, fluency_threshold_ms, show_clock, tables.
+// uuid, name, fluency_threshold_ms, show_clock, tables, check_time_limit.
 void insertClassPlayers(Database& db, std::string_view table, const std::vector<ClassPlayer>& players);
 
 // A player's tables as one line of text and back: "multiply:2,7;add:1".

@@ -14,10 +14,12 @@ namespace {
 
 void writeChildSettings(Database& db, PlayerId id, const ClassPlayer& child)
 {
-    Statement update(db, "UPDATE players SET fluency_threshold_ms = ?2, show_clock = ?3 WHERE id = ?1");
+    Statement update(
+        db, "UPDATE players SET fluency_threshold_ms = ?2, show_clock = ?3, check_time_limit = ?4 WHERE id = ?1");
     update.bind(1, id)
         .bind(2, static_cast<std::int64_t>(child.fluencyThreshold.count()))
         .bind(3, child.showClock)
+        .bind(4, child.checkTimeLimit)
         .run();
     Statement remove(db, "DELETE FROM player_tables WHERE player_id = ?1");
     remove.bind(1, id).run();
@@ -70,12 +72,13 @@ std::vector<ClassPlayer> localChildren(Database& db)
 {
     std::vector<ClassPlayer> children;
     std::map<PlayerId, std::size_t> at;
-    Statement select(db, "SELECT id, uuid, name, fluency_threshold_ms, show_clock FROM players"
+    Statement select(db, "SELECT id, uuid, name, fluency_threshold_ms, show_clock, check_time_limit FROM players"
                          " WHERE uuid IS NOT NULL ORDER BY name, uuid");
     while (select.step()) {
         at[select.integer(0)] = children.size();
-        children.push_back(
-            {select.text(1), select.text(2), std::chrono::milliseconds(select.integer(3)), select.integer(4) != 0});
+        ClassPlayer& child = children.emplace_back(ClassPlayer{
+            select.text(1), select.text(2), std::chrono::milliseconds(select.integer(3)), select.integer(4) != 0});
+        child.checkTimeLimit = select.integer(5) != 0;
     }
     Statement tables(db, "SELECT player_id, operation, table_number FROM player_tables");
     while (tables.step()) {
@@ -132,11 +135,11 @@ ClassList keptClassList(Database& db)
     list.name = recordFact(db, "class_name").value_or("");
     list.version = recordNumber(db, "list_version");
     list.teachers = teachersFrom(recordFact(db, "teachers").value_or(""));
-    Statement select(db, "SELECT uuid, name, fluency_threshold_ms, show_clock, tables FROM class_children"
-                         " ORDER BY name, uuid");
+    Statement select(db, "SELECT uuid, name, fluency_threshold_ms, show_clock, tables, check_time_limit"
+                         " FROM class_children ORDER BY name, uuid");
     while (select.step()) {
         list.players.push_back({select.text(0), select.text(1), std::chrono::milliseconds(select.integer(2)),
-                                select.integer(3) != 0, tablesFrom(select.text(4))});
+                                select.integer(3) != 0, tablesFrom(select.text(4)), select.integer(5) != 0});
     }
     return list;
 }

@@ -130,9 +130,12 @@ RecordFault faultOf(const DatabaseError& error)
     return error.isBusy() ? RecordFault::Busy : RecordFault::CannotWrite;
 }
 
+// The columns of selectPlayers.
 Player playerFrom(const Statement& row)
 {
-    return {row.integer(0), row.text(1), std::chrono::milliseconds(row.integer(2)), row.integer(3) != 0};
+    Player player{row.integer(0), row.text(1), std::chrono::milliseconds(row.integer(2)), row.integer(3) != 0};
+    player.checkTimeLimit = row.integer(4) != 0;
+    return player;
 }
 
 // The columns wrong_answers, time_ms, answered_utc_ms, helped from `first` on.
@@ -191,7 +194,13 @@ void keepIdsAbove(Database& db, const std::string& table)
                "_above'), 0)");
 }
 
-constexpr std::string_view selectPlayers = "SELECT id, name, fluency_threshold_ms, show_clock FROM players";
+// The players' columns that playerFrom reads; a file older than checkTimeLimitVersion has every
+// player timed.
+std::string selectPlayers(int version)
+{
+    return std::string("SELECT id, name, fluency_threshold_ms, show_clock, ") +
+           (version >= checkTimeLimitVersion ? "check_time_limit" : "1") + " FROM players";
+}
 
 } // namespace
 
@@ -551,7 +560,7 @@ std::vector<Player> ProgressStore::players() const
 {
     return read([this](Database& db) {
         std::vector<Player> found;
-        Statement select(db, std::string(selectPlayers) + " ORDER BY name, id");
+        Statement select(db, selectPlayers(m_version) + " ORDER BY name, id");
         while (select.step())
             found.push_back(playerFrom(select));
         if (m_version >= helpAndTablesVersion)
@@ -666,10 +675,12 @@ bool ProgressStore::saveSettings(const Player& player)
     if (player.fluencyThreshold <= std::chrono::milliseconds::zero() || !canBeSet(player.tables))
         return false;
     return write([&](Database& db) {
-        Statement update(db, "UPDATE players SET fluency_threshold_ms = ?2, show_clock = ?3 WHERE id = ?1");
+        Statement update(db, "UPDATE players SET fluency_threshold_ms = ?2, show_clock = ?3, check_time_limit = ?4"
+                             " WHERE id = ?1");
         update.bind(1, player.id)
             .bind(2, static_cast<std::int64_t>(player.fluencyThreshold.count()))
             .bind(3, player.showClock)
+            .bind(4, player.checkTimeLimit)
             .run();
         if (db.changes() != 1)
             return false;

@@ -124,7 +124,14 @@ CREATE TABLE class_children (
 ) WITHOUT ROWID;
 )sql";
 
-constexpr std::array steps{version1, version2, version3, version4};
+// Whether the times tables check gives each question its time limit, per player and as the class
+// list last gave it: on unless an adult turned it off for a child who needs more time.
+constexpr std::string_view version5 = R"sql(
+ALTER TABLE players ADD COLUMN check_time_limit INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE class_children ADD COLUMN check_time_limit INTEGER NOT NULL DEFAULT 1;
+)sql";
+
+constexpr std::array steps{version1, version2, version3, version4, version5};
 
 std::vector<std::string> schemaRows(Database& db)
 {

@@ -21,6 +21,10 @@ inline constexpr int helpAndTablesVersion = 3;
 // that holds across the computers of a class.
 inline constexpr int identityVersion = 4;
 
+// The first version whose players say whether the times tables check is timed for them: an older
+// file, read as it stands, has every player timed.
+inline constexpr int checkTimeLimitVersion = 5;
+
 // An SQL expression that makes a random UUID (version 4, lower case), new for each row.
 extern const std::string_view randomUuidSql;
 

@@ -32,7 +32,7 @@ CREATE TABLE %.open_drills (drill_id INTEGER PRIMARY KEY);
 CREATE TABLE %.teachers (uuid TEXT PRIMARY KEY) WITHOUT ROWID;
 CREATE TABLE %.players (
     uuid TEXT PRIMARY KEY, name TEXT NOT NULL, fluency_threshold_ms INTEGER NOT NULL,
-    show_clock INTEGER NOT NULL, tables TEXT NOT NULL
+    show_clock INTEGER NOT NULL, tables TEXT NOT NULL, check_time_limit INTEGER NOT NULL DEFAULT 1
 ) WITHOUT ROWID;
 )sql";
 

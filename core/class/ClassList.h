@@ -21,6 +21,7 @@ struct ClassPlayer
     std::chrono::milliseconds fluencyThreshold{};
     bool showClock = true;
     std::map<std::string, std::set<int>, std::less<>> tables = {};
+    bool checkTimeLimit = true;
 
     bool operator==(const ClassPlayer&) const = default;
 };

@@ -93,6 +93,7 @@ public:
             return false;
         found->fluencyThreshold = player.fluencyThreshold;
         found->showClock = player.showClock;
+        found->checkTimeLimit = player.checkTimeLimit;
         found->tables = player.tables;
         ++writes;
         return true;

@@ -168,6 +168,7 @@ TEST_F(ClassShareTest, aChangeOnTheTeachersComputer_reachesTheOthers)
     Player mia = teacher.store->players()[1];
     mia.fluencyThreshold = std::chrono::milliseconds(4500);
     mia.tables["divide"] = {3};
+    mia.checkTimeLimit = false;
     ASSERT_TRUE(teacher.store->saveSettings(mia));
     ASSERT_TRUE(teacher.store->addPlayer("Ida"));
     teacher.share->share();
@@ -184,6 +185,38 @@ TEST_F(ClassShareTest, aChangeOnTheTeachersComputer_reachesTheOthers)
     ASSERT_NE(pupilMia, players.end());
     EXPECT_EQ(pupilMia->fluencyThreshold, std::chrono::milliseconds(4500));
     EXPECT_EQ(pupilMia->tables, mia.tables);
+    EXPECT_FALSE(pupilMia->checkTimeLimit);
+    EXPECT_TRUE(std::all_of(players.begin(), players.end(),
+                            [](const Player& p) { return p.name == "Mia" || p.checkTimeLimit; }));
+}
+
+// The time limit is a column that a list written before it lacks: such a list has every child
+// timed, and the Numbrio before, which names the columns it reads, reads a list written now.
+TEST_F(ClassShareTest, aListFileWithoutTheTimeLimit_hasEveryChildTimed_andAnOlderReaderReadsANewOne)
+{
+    ClassList list{"uuid-class", "3B", 7, {"uuid-teacher"}, {}};
+    list.players.push_back({"uuid-mia", "Mia", std::chrono::milliseconds(3000), true, {}, false});
+    list.players.push_back({"uuid-leo", "Leo", std::chrono::milliseconds(6000), false, {{"add", {4}}}, true});
+    std::sort(list.players.begin(), list.players.end(),
+              [](const ClassPlayer& a, const ClassPlayer& b) { return a.name < b.name; });
+    const fs::path file = folder / "class-00000007.numbrio";
+    ASSERT_TRUE(writeClassList(file, list, "uuid-teacher"));
+    {
+        Database db(file.string(), Database::Mode::ReadWrite);
+        EXPECT_EQ(readClassList(db), list);
+        Statement older(db, "SELECT uuid, name, fluency_threshold_ms, show_clock, tables FROM players ORDER BY name");
+        ASSERT_TRUE(older.step());
+        EXPECT_EQ(older.text(1), "Leo");
+        Statement format(db, "PRAGMA user_version");
+        ASSERT_TRUE(format.step());
+        EXPECT_EQ(format.integer(0), 1) << "the format the Numbrio before reads";
+        db.execute("ALTER TABLE players DROP COLUMN check_time_limit");
+    }
+    Database db(file.string(), Database::Mode::ReadOnly);
+    ClassList timed = list;
+    for (ClassPlayer& child : timed.players)
+        child.checkTimeLimit = true;
+    EXPECT_EQ(readClassList(db), timed);
 }
 
 // Only the computers a list names may change it: a list from any other is left out and said

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
 
+#include "store/ClassRoster.h"
 #include "store/Schema.h"
 
 using namespace std::chrono_literals;
@@ -150,4 +151,64 @@ TEST_F(OlderRecord, versionTwo_broughtUpToDate_makesEveryRowThisComputersOwn)
     EXPECT_EQ(rows.integer(2), 2);
     EXPECT_EQ(rows.integer(3), 1);
     EXPECT_EQ(rows.text(4), "school-pc");
+}
+
+namespace {
+
+// A record of version 4: made by the steps up to it (a released version's step never changes),
+// with Mia a child of a class as its list last gave her, without the clock, and Leo.
+class VersionFourRecord : public StoreTest
+{
+protected:
+    VersionFourRecord()
+    {
+        Database old(file(), Database::Mode::ReadWriteCreate);
+        for (std::size_t step = 0; step < 4; ++step)
+            old.execute(schemaSteps()[step]);
+        old.execute(R"sql(
+PRAGMA user_version = 4;
+INSERT INTO players (id, name, show_clock, created_utc_ms, uuid) VALUES (1, 'Mia', 0, 1000, 'uuid-mia');
+INSERT INTO players (id, name, fluency_threshold_ms, created_utc_ms, uuid) VALUES (2, 'Leo', 6000, 2000, 'uuid-leo');
+INSERT INTO record_facts (name, value) VALUES ('class_uuid', 'uuid-class');
+INSERT INTO class_children (uuid, name, fluency_threshold_ms, show_clock, tables) VALUES ('uuid-mia', 'Mia', 3000, 0, 'multiply:7');
+)sql");
+    }
+};
+
+} // namespace
+
+// Before the time limit could be turned off, every child's check was timed.
+TEST_F(VersionFourRecord, readsEveryPlayerTimed_whetherBroughtUpToDateOrOnlyRead)
+{
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read only" : "recording");
+        StoreOptions options;
+        options.readOnly = readOnly;
+        const ProgressStore store(file(), "Someone Else", wallClock, options);
+        EXPECT_EQ(store.health().fault, RecordFault::None);
+        EXPECT_EQ(store.players(), (std::vector<Player>{{2, "Leo", 6s, true}, {1, "Mia", 3s, false}}));
+        EXPECT_EQ(userVersionOf(file()), readOnly ? 4 : schemaVersion());
+    }
+}
+
+// Brought up to date, the file holds what a new record holds; each child's time limit is kept
+// apart, and the class's list as the record took it has Mia timed until the list says otherwise.
+TEST_F(VersionFourRecord, broughtUpToDate_isLikeANewRecord_andKeepsEachChildsTimeLimit)
+{
+    {
+        ProgressStore store(file(), "Someone Else", wallClock);
+        Player mia = store.players()[1];
+        mia.checkTimeLimit = false;
+        ASSERT_TRUE(store.saveSettings(mia));
+    }
+    {
+        Database db(file(), Database::Mode::ReadOnly);
+        EXPECT_TRUE(holdsTablesOfVersion(db, schemaVersion()));
+        EXPECT_EQ(keptClassList(db).players,
+                  (std::vector<ClassPlayer>{{"uuid-mia", "Mia", 3s, false, {{"multiply", {7}}}, true}}));
+    }
+    EXPECT_EQ(integrity(file()), "ok");
+    const ProgressStore store(file(), "Someone Else", wallClock);
+    EXPECT_TRUE(store.players()[0].checkTimeLimit) << "Leo";
+    EXPECT_FALSE(store.players()[1].checkTimeLimit) << "Mia";
 }

@@ -176,16 +176,24 @@ TEST_F(Store, settingsAreKeptPerPlayer)
         ada = player.id;
         player.fluencyThreshold = 12s;
         player.showClock = false;
+        player.checkTimeLimit = false;
         EXPECT_TRUE(store.saveSettings(player));
         player.fluencyThreshold = 0ms;
         EXPECT_FALSE(store.saveSettings(player)) << "a threshold no answer can meet";
     }
     ProgressStore store(file(), "Mia", wallClock);
-    const std::vector<Player> players = store.players();
+    std::vector<Player> players = store.players();
     ASSERT_EQ(players.size(), 2u);
-    EXPECT_EQ(players[0], (Player{ada, "Ada", 12s, false}));
+    Player expected{ada, "Ada", 12s, false};
+    expected.checkTimeLimit = false;
+    EXPECT_EQ(players[0], expected);
     EXPECT_EQ(players[1].fluencyThreshold, newPlayerFluencyThreshold);
     EXPECT_TRUE(players[1].showClock);
+    EXPECT_TRUE(players[1].checkTimeLimit) << "a new player's check is timed";
+
+    players[0].checkTimeLimit = true;
+    ASSERT_TRUE(store.saveSettings(players[0]));
+    EXPECT_TRUE(store.players()[0].checkTimeLimit) << "turned on again";
 }
 
 // An operation with no tables set has all of them, so it keeps no rows and reads back as unset.
@@ -249,6 +257,7 @@ TEST_F(Store, aSettingThatCannotBeKept_isRefused_andTheRecordStaysAsItWas)
         changed.id = c.id;
         changed.fluencyThreshold = c.threshold;
         changed.showClock = false;
+        changed.checkTimeLimit = false;
         changed.tables = c.tables;
         EXPECT_FALSE(store.saveSettings(changed));
         EXPECT_EQ(store.players(), before);
