@@ -53,7 +53,8 @@ QString emptyValue(const QString& option)
 // --report='' is a mistake in a script, and guessing which was meant would hide it.
 std::optional<QString> misusedOption(const QCommandLineParser& parser)
 {
-    for (const QString& option : {dataDir, classFolder, u"report"_s, u"export-csv"_s, u"player"_s, u"class-report"_s}) {
+    for (const QString& option :
+         {dataDir, classFolder, u"report"_s, u"export-csv"_s, u"player"_s, u"class-report"_s, u"export-facts-csv"_s}) {
         const QStringList values = parser.values(option);
         if (values.size() > 1)
             return CommandLine::tr("--%1 is given more than once.").arg(option);
@@ -68,7 +69,8 @@ std::optional<QString> sameFile(const ReportCommand& files)
 {
     const std::pair<QString, QString> named[] = {{u"--report"_s, files.reportFile},
                                                  {u"--export-csv"_s, files.csvFile},
-                                                 {u"--class-report"_s, files.classReportFile}};
+                                                 {u"--class-report"_s, files.classReportFile},
+                                                 {u"--export-facts-csv"_s, files.factsCsvFile}};
     for (std::size_t first = 0; first < std::size(named); ++first) {
         for (std::size_t second = first + 1; second < std::size(named); ++second) {
             const QString& path = named[first].second;
@@ -171,10 +173,11 @@ CommandLine::Request CommandLine::read(const QStringList& arguments, const QStri
     const QString folder = parser.isSet(dataDir) ? absoluteFolder(parser.value(dataDir)) : defaultFolder;
     if (folder.isEmpty())
         return error(tr("Numbrio knows no folder for the record here; name one with --data-dir."));
-    if (parser.isSet(u"class"_s) && !parser.isSet(u"export-csv"_s))
-        return error(tr("--class goes with --export-csv."));
+    const bool anyCsv = parser.isSet(u"export-csv"_s) || parser.isSet(u"export-facts-csv"_s);
+    if (parser.isSet(u"class"_s) && !anyCsv)
+        return error(tr("--class goes with --export-csv or --export-facts-csv."));
     if (parser.isSet(u"class"_s) && parser.isSet(u"player"_s) && !parser.isSet(u"report"_s))
-        return error(tr("--export-csv --class writes every child of the class; leave out --player."));
+        return error(tr("--class writes every child of the class; leave out --player."));
     if (const std::optional<ReportCommand> files = reportCommand(parser)) {
         if (parser.isSet(classFolder))
             return error(tr("--class-folder goes with the window, not with --report or --export-csv."));
@@ -183,7 +186,7 @@ CommandLine::Request CommandLine::read(const QStringList& arguments, const QStri
         return {Asks::Files, folder, {}, *files, {}};
     }
     if (parser.isSet(u"player"_s))
-        return error(tr("--player goes with --report or --export-csv."));
+        return error(tr("--player goes with --report, --export-csv or --export-facts-csv."));
     const QString classAt = parser.isSet(classFolder) ? absoluteFolder(parser.value(classFolder).trimmed()) : QString();
     return {Asks::Window, folder, classAt, {}, {}};
 }

@@ -4,6 +4,7 @@
 #include "core/class/ClassStanding.h"
 #include "core/report/ClassReport.h"
 #include "core/report/CsvExport.h"
+#include "core/report/FactCsv.h"
 #include "core/report/HtmlReport.h"
 #include "core/review/Retention.h"
 #include "core/review/Review.h"
@@ -73,21 +74,23 @@ std::string classReport(const ProgressRecord& record, const ClassRoll& roll, con
 
 std::string progressCsv(const ProgressRecord& record, const Player& player)
 {
-    return csvExport(player, record.drills(player.id), record.answers(player.id));
+    return csvExport(player, record.drills(player.id), record.answers(player.id), LocalTimeZone());
 }
 
 void writeProgressCsv(const ProgressRecord& record, const Player& player, OutputFile& file)
 {
-    CsvWriter csv(player, record.drills(player.id), [&file](std::string_view line) { file.write(line); });
+    const LocalTimeZone zone;
+    CsvWriter csv(player, record.drills(player.id), zone, [&file](std::string_view line) { file.write(line); });
     record.forEachAnswer(player.id, [&csv](const AnswerRow& answer) { csv.row(answer); });
 }
 
 void writeClassCsv(const ProgressRecord& record, const ClassRoll& roll, OutputFile& file)
 {
+    const LocalTimeZone zone;
     bool header = true;
     for (const Player& child : classChildren(record.players(), roll)) {
         CsvWriter csv(
-            child, roll.children.at(child.id), record.drills(child.id),
+            child, roll.children.at(child.id), record.drills(child.id), zone,
             [&file](std::string_view line) { file.write(line); }, header);
         header = false;
         record.forEachAnswer(child.id, [&csv](const AnswerRow& answer) { csv.row(answer); });
@@ -95,6 +98,27 @@ void writeClassCsv(const ProgressRecord& record, const ClassRoll& roll, OutputFi
     if (header) {
         // No child yet: the header alone, so a script reads an empty class as one.
         CsvWriter(
-            Player{}, std::string(), {}, [&file](std::string_view line) { file.write(line); }, true);
+            Player{}, std::string(), {}, zone, [&file](std::string_view line) { file.write(line); }, true);
     }
+}
+
+std::string progressFactCsv(const ProgressRecord& record, const Player& player)
+{
+    return factCsv(record, player, LocalTimeZone());
+}
+
+void writeFactCsv(const ProgressRecord& record, const Player& player, OutputFile& file)
+{
+    const LocalTimeZone zone;
+    FactCsvWriter csv(zone, [&file](std::string_view line) { file.write(line); });
+    csv.player(record, player);
+}
+
+void writeClassFactCsv(const ProgressRecord& record, const ClassRoll& roll, OutputFile& file)
+{
+    const LocalTimeZone zone;
+    FactCsvWriter csv(
+        zone, [&file](std::string_view line) { file.write(line); }, true);
+    for (const Player& child : classChildren(record.players(), roll))
+        csv.player(record, child, roll.children.at(child.id));
 }

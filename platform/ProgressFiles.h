@@ -9,7 +9,7 @@
 
 #include <string>
 
-// The report and the CSV of one player, as the window saves them and the command line writes
+// The report and the CSVs of one player, as the window saves them and the command line writes
 // them: the same text both ways. The record is only read; a read that fails throws
 // RecordReadError.
 
@@ -19,9 +19,17 @@ std::string progressCsv(const ProgressRecord& record, const Player& player);
 // The CSV written into `file` as it is read, an answer at a time.
 void writeProgressCsv(const ProgressRecord& record, const Player& player, OutputFile& file);
 
+// Where the player stands with each fact asked (core/report/FactCsv.h): the whole text, and the
+// same written into `file`.
+std::string progressFactCsv(const ProgressRecord& record, const Player& player);
+void writeFactCsv(const ProgressRecord& record, const Player& player, OutputFile& file);
+
 // The class's report: the class's standing, then each child's own report; its weeks as the
 // desktop's locale begins them.
 std::string classReport(const ProgressRecord& record, const ClassRoll& roll, const Wording& wording);
 // Every answer of every child of the class, under one header, each line led by the child's name
 // and UUID in the class, written as it is read.
 void writeClassCsv(const ProgressRecord& record, const ClassRoll& roll, OutputFile& file);
+// Each fact of every child of the class, under one header, each line led by the child's name and
+// UUID in the class.
+void writeClassFactCsv(const ProgressRecord& record, const ClassRoll& roll, OutputFile& file);

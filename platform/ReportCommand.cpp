@@ -69,20 +69,28 @@ void addReportOptions(QCommandLineParser& parser)
                                      "Write the report of the class this record belongs to, an HTML page, to <file> "
                                      "and exit."),
          QCoreApplication::translate("ReportCommand", "file")});
+    parser.addOption(
+        {u"export-facts-csv"_s,
+         QCoreApplication::translate("ReportCommand", "Write where a player stands with each fact asked, as CSV, to "
+                                                      "<file> and exit."),
+         QCoreApplication::translate("ReportCommand", "file")});
     parser.addOption({u"class"_s, QCoreApplication::translate(
-                                      "ReportCommand", "With --export-csv: write every answer of every child of the "
-                                                       "class, each line led by the child's name and UUID.")});
-    parser.addOption({u"player"_s,
-                      QCoreApplication::translate(
-                          "ReportCommand", "The player of --report and --export-csv; needed when there are several."),
-                      QCoreApplication::translate("ReportCommand", "name")});
+                                      "ReportCommand", "With --export-csv or --export-facts-csv: write every child of "
+                                                       "the class, each line led by the child's name and UUID.")});
+    parser.addOption(
+        {u"player"_s,
+         QCoreApplication::translate("ReportCommand", "The player of --report, --export-csv and "
+                                                      "--export-facts-csv; needed when there are several."),
+         QCoreApplication::translate("ReportCommand", "name")});
 }
 
 std::optional<ReportCommand> reportCommand(const QCommandLineParser& parser)
 {
-    ReportCommand command{parser.value(u"report"_s), parser.value(u"export-csv"_s), parser.value(u"player"_s),
-                          parser.value(u"class-report"_s), parser.isSet(u"class"_s)};
-    if (command.reportFile.isEmpty() && command.csvFile.isEmpty() && command.classReportFile.isEmpty())
+    ReportCommand command{parser.value(u"report"_s), parser.value(u"export-csv"_s),
+                          parser.value(u"player"_s), parser.value(u"class-report"_s),
+                          parser.isSet(u"class"_s),  parser.value(u"export-facts-csv"_s)};
+    if (command.reportFile.isEmpty() && command.csvFile.isEmpty() && command.classReportFile.isEmpty() &&
+        command.factsCsvFile.isEmpty())
         return std::nullopt;
     return command;
 }
@@ -142,7 +150,7 @@ int runReportCommand(const ReportCommand& command, const ProgressRecord& record,
         return 2;
     }
     const QString recordFile = QString::fromStdString(health.file);
-    for (const QString& output : {command.reportFile, command.csvFile, command.classReportFile}) {
+    for (const QString& output : {command.reportFile, command.csvFile, command.classReportFile, command.factsCsvFile}) {
         if (const std::optional<QString> refused =
                 output.isEmpty() ? std::nullopt : refusedAsRecord(output, recordFile)) {
             errors << *refused << Qt::endl;
@@ -182,6 +190,15 @@ int runReportCommand(const ReportCommand& command, const ProgressRecord& record,
                     writeProgressCsv(record, *player, file);
             };
             written = writeOutput(command.csvFile, streamed, errors) && written;
+        }
+        if (!command.factsCsvFile.isEmpty()) {
+            const auto streamed = [&](OutputFile& file) {
+                if (roll && command.classCsv)
+                    writeClassFactCsv(record, *roll, file);
+                else
+                    writeFactCsv(record, *player, file);
+            };
+            written = writeOutput(command.factsCsvFile, streamed, errors) && written;
         }
         return written ? 0 : 1;
     } catch (const RecordReadError& error) {

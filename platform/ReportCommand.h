@@ -11,10 +11,11 @@
 class QCommandLineParser;
 class QTextStream;
 
-// `numbrio --report FILE.html [--player NAME]` and `numbrio --export-csv FILE.csv [--player
-// NAME]`: the window's report and CSV written with no window, the record only read. "-" writes
-// to standard output. For a record that belongs to a class, `--class-report FILE.html` writes the
-// class's report, and `--export-csv FILE.csv --class` every child's answers.
+// `numbrio --report FILE.html [--player NAME]`, `numbrio --export-csv FILE.csv [--player NAME]`
+// and `numbrio --export-facts-csv FILE.csv [--player NAME]`: the window's report and CSVs written
+// with no window, the record only read. "-" writes to standard output. For a record that belongs
+// to a class, `--class-report FILE.html` writes the class's report, and `--export-csv FILE.csv
+// --class` and `--export-facts-csv FILE.csv --class` every child's answers or facts.
 
 struct ReportCommand
 {
@@ -22,12 +23,16 @@ struct ReportCommand
     QString csvFile;              // empty: no CSV asked
     QString player;               // empty: the only player
     QString classReportFile = {}; // empty: no class report asked
-    bool classCsv = false;        // the CSV is the class's, not one player's
+    bool classCsv = false;        // the CSVs are the class's, not one player's
+    QString factsCsvFile = {};    // empty: no CSV of the facts asked
 
     // Whether a file of the class is asked for.
     bool asksClass() const { return classCsv || !classReportFile.isEmpty(); }
     // Whether a file of one player is asked for.
-    bool asksPlayer() const { return !reportFile.isEmpty() || (!csvFile.isEmpty() && !classCsv); }
+    bool asksPlayer() const
+    {
+        return !reportFile.isEmpty() || ((!csvFile.isEmpty() || !factsCsvFile.isEmpty()) && !classCsv);
+    }
 };
 
 void addReportOptions(QCommandLineParser& parser);

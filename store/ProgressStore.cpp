@@ -781,6 +781,24 @@ std::map<Fact, std::vector<Attempt>> ProgressStore::latestAttempts(PlayerId play
     });
 }
 
+std::map<Fact, std::int64_t> ProgressStore::attemptCounts(PlayerId player, const std::string& sign) const
+{
+    return read([player, &sign](Database& db) {
+        std::map<Fact, std::int64_t> counts;
+        // Counted within the index answers_by_fact, which holds these columns: no row is fetched.
+        Statement select(db, "SELECT a, b, answer, count(*) FROM answers WHERE player_id = ?1 AND sign = ?2"
+                             " GROUP BY a, b, answer ORDER BY a, b, answer");
+        select.bind(1, player).bind(2, sign);
+        while (select.step()) {
+            counts.emplace_hint(counts.end(),
+                                Fact{static_cast<int>(select.integer(0)), sign, static_cast<int>(select.integer(1)),
+                                     static_cast<int>(select.integer(2))},
+                                select.integer(3));
+        }
+        return counts;
+    });
+}
+
 std::vector<AnswerRow> ProgressStore::answers(PlayerId player) const
 {
     std::vector<AnswerRow> found;

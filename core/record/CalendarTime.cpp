@@ -80,7 +80,36 @@ const TimeZone& utcZone()
     return zone;
 }
 
+std::int64_t RememberingZone::offsetMs(std::int64_t utcMs) const
+{
+    constexpr std::int64_t quarterMs = 15 * 60'000;
+    const std::int64_t quarter = floorDiv(utcMs, quarterMs);
+    if (m_known && quarter == m_quarter)
+        return m_offsetMs;
+    const std::int64_t first = m_zone.offsetMs(quarter * quarterMs);
+    if (first != m_zone.offsetMs(quarter * quarterMs + quarterMs - 1))
+        return m_zone.offsetMs(utcMs);
+    m_quarter = quarter;
+    m_offsetMs = first;
+    m_known = true;
+    return first;
+}
+
 std::int64_t localDay(const TimeZone& zone, std::int64_t utcMs)
 {
     return floorDiv(utcMs + zone.offsetMs(utcMs), msPerDay);
+}
+
+std::string isoLocal(const TimeZone& zone, std::int64_t utcMs)
+{
+    // Zones of the last century and more had offsets in seconds, which ISO 8601 cannot write; the
+    // time shown is moved by the offset as written, so the two always name the same instant.
+    const std::int64_t offsetMinutes = floorDiv(zone.offsetMs(utcMs), 60'000);
+    const CivilTime t = civilFromMs(utcMs + offsetMinutes * 60'000);
+    const std::int64_t away = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second, offsetMinutes < 0 ? '-' : '+', static_cast<int>(away / 60),
+                  static_cast<int>(away % 60));
+    return text;
 }

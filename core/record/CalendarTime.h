@@ -45,5 +45,30 @@ public:
 // UTC itself: for tests and tools that need no local time.
 const TimeZone& utcZone();
 
+// A zone asked again and again for instants close together (the answers of a CSV, a million of
+// them), remembered a quarter of an hour at a time: it asks `zone` at both ends of the quarter
+// hour an instant falls in, and when the two agree, takes that offset for every instant of the
+// quarter. Clocks change on the quarter hour, and never twice in one; one that changes within a
+// quarter is asked for each instant there. For one reader at a time.
+class RememberingZone final : public TimeZone
+{
+public:
+    explicit RememberingZone(const TimeZone& zone)
+        : m_zone(zone)
+    {}
+    std::int64_t offsetMs(std::int64_t utcMs) const override;
+
+private:
+    const TimeZone& m_zone;
+    mutable std::int64_t m_quarter = 0;
+    mutable std::int64_t m_offsetMs = 0;
+    mutable bool m_known = false;
+};
+
 // The local calendar day of an instant, as whole days since 1970-01-01.
 std::int64_t localDay(const TimeZone& zone, std::int64_t utcMs);
+
+// An instant as the zone's clock showed it, with the zone's distance from UTC (ISO 8601, to the
+// second): "2026-03-29T01:59:30+01:00", "2026-01-15T22:00:00-03:30". A reader gets both the
+// day the child saw and the exact instant. An offset is written to the whole minute below it.
+std::string isoLocal(const TimeZone& zone, std::int64_t utcMs);

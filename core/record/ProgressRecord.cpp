@@ -64,6 +64,14 @@ std::map<Fact, std::vector<Attempt>> ProgressRecord::latestAttempts(PlayerId pla
     return latest;
 }
 
+std::map<Fact, std::int64_t> ProgressRecord::attemptCounts(PlayerId player, const std::string& sign) const
+{
+    std::map<Fact, std::int64_t> counts;
+    for (const auto& [fact, list] : attempts(player, sign))
+        counts.emplace_hint(counts.end(), fact, static_cast<std::int64_t>(list.size()));
+    return counts;
+}
+
 std::map<Fact, FactStatus> factStatuses(const std::map<Fact, std::vector<Attempt>>& attempts,
                                         std::chrono::milliseconds threshold)
 {

@@ -182,6 +182,9 @@ public:
     // read them faster than all of them overrides this.
     virtual std::map<Fact, std::vector<Attempt>> latestAttempts(PlayerId player, const std::string& sign,
                                                                 std::size_t perFact) const;
+    // How many times the player was asked each fact shown with `sign`. A record that can count
+    // them without reading them overrides this.
+    virtual std::map<Fact, std::int64_t> attemptCounts(PlayerId player, const std::string& sign) const;
     // Whether answers are being kept, and if not, why.
     virtual RecordHealth health() const { return {}; }
     // The class the record belongs to; none when it belongs to no class.

@@ -34,9 +34,11 @@ std::string csvField(std::string_view text)
 {
     // A spreadsheet runs a cell that begins like a formula, so such a field is led by a quote
     // mark, which makes it text (OWASP's rule against CSV injection). The rule holds for every
-    // field: only a name can begin so, since every number written here is 0 or more.
+    // field: only a name can begin so, since every number written here is 0 or more. A plus or
+    // minus sign alone (the sign of a fact) computes nothing, so a script reads it as it is.
+    const bool signAlone = text == "+" || text == "-";
     const bool looksLikeFormula =
-        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+        !text.empty() && !signAlone && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
     // Appended rather than joined with +: GCC 12 at -O2 sees an overlap in the join that is not there.
     std::string field;
     field.reserve(text.size() + 1);
@@ -54,18 +56,19 @@ std::string csvField(std::string_view text)
     return quoted + '"';
 }
 
-CsvWriter::CsvWriter(const Player& player, const std::vector<DrillSummary>& drills, Sink sink)
-    : CsvWriter(player, nullptr, drills, std::move(sink), true)
+CsvWriter::CsvWriter(const Player& player, const std::vector<DrillSummary>& drills, const TimeZone& zone, Sink sink)
+    : CsvWriter(player, nullptr, drills, zone, std::move(sink), true)
 {}
 
 CsvWriter::CsvWriter(const Player& player, const std::string& childUuid, const std::vector<DrillSummary>& drills,
-                     Sink sink, bool header)
-    : CsvWriter(player, &childUuid, drills, std::move(sink), header)
+                     const TimeZone& zone, Sink sink, bool header)
+    : CsvWriter(player, &childUuid, drills, zone, std::move(sink), header)
 {}
 
 CsvWriter::CsvWriter(const Player& player, const std::string* childUuid, const std::vector<DrillSummary>& drills,
-                     Sink sink, bool header)
-    : m_sink(std::move(sink))
+                     const TimeZone& zone, Sink sink, bool header)
+    : m_zone(zone)
+    , m_sink(std::move(sink))
 {
     // What a line says of its player and drill is the same for every answer of the drill, so it
     // is written once here rather than a million times over.
@@ -78,7 +81,7 @@ CsvWriter::CsvWriter(const Player& player, const std::string* childUuid, const s
     for (const DrillSummary& drill : drills) {
         std::string& fields = m_drillFields[drill.id];
         fields = who;
-        appendFields(fields, {isoUtc(drill.start.startedUtcMs), drill.start.operation,
+        appendFields(fields, {isoLocal(m_zone, drill.start.startedUtcMs), drill.start.operation,
                               std::to_string(drill.start.topNumber), wentInOrder(drill.start) ? "in order" : "random",
                               drillKindToken(drill.start.kind), drill.finished ? "yes" : "no"});
     }
@@ -101,16 +104,16 @@ void CsvWriter::row(const AnswerRow& answer)
     appendFields(m_line, {std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
                           std::to_string(fact.answer), std::to_string(answer.attempt.wrongAnswers),
                           answeredRight(answer.attempt) ? seconds(answer.attempt.time) : std::string(),
-                          isoUtc(answer.attempt.answeredAtUtcMs), answer.attempt.helped ? "1" : "0"});
+                          isoLocal(m_zone, answer.attempt.answeredAtUtcMs), answer.attempt.helped ? "1" : "0"});
     endRow(m_line);
     m_sink(m_line);
 }
 
 std::string csvExport(const Player& player, const std::vector<DrillSummary>& drills,
-                      const std::vector<AnswerRow>& answers)
+                      const std::vector<AnswerRow>& answers, const TimeZone& zone)
 {
     std::string csv;
-    CsvWriter writer(player, drills, [&csv](std::string_view line) { csv += line; });
+    CsvWriter writer(player, drills, zone, [&csv](std::string_view line) { csv += line; });
     for (const AnswerRow& answer : answers)
         writer.row(answer);
     return csv;

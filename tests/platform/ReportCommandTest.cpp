@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ReportCommand.h"
 
+#include "core/record/CalendarTime.h"
+#include "platform/LocalTimeZone.h"
+
 #include "fakes/FakeProgressRecord.h"
 
 #include <QCommandLineParser>
@@ -187,9 +190,10 @@ TEST_F(ReportCommandRun, neverWritesOverTheRecordOrTheFilesBesideIt)
     recordFile.close();
     for (const char* output : {"progress.sqlite", "sub/../progress.sqlite", "PROGRESS.SQLITE", "progress.sqlite-wal",
                                "progress.sqlite-shm", "Progress.sqlite-journal"}) {
-        for (const bool csv : {false, true}) {
+        for (const int kind : {0, 1, 2}) {
             errors.clear();
-            const ReportCommand command{csv ? QString() : file(output), csv ? file(output) : QString(), {}};
+            ReportCommand command{{}, {}, {}};
+            (kind == 0 ? command.reportFile : kind == 1 ? command.csvFile : command.factsCsvFile) = file(output);
             EXPECT_EQ(run(command), 2) << output;
             EXPECT_TRUE(errors.contains(u"is the record of answers"_s)) << output << ": " << errors.toStdString();
         }
@@ -215,6 +219,15 @@ TEST(ReportCommand, readsTheClassFilesFromTheCommandLine)
     ASSERT_TRUE(playersCsv);
     EXPECT_FALSE(playersCsv->asksClass());
     EXPECT_TRUE(playersCsv->asksPlayer());
+    const auto classFacts = parse({u"--export-facts-csv"_s, u"f.csv"_s, u"--class"_s});
+    ASSERT_TRUE(classFacts) << "the facts alone are a file asked for";
+    EXPECT_EQ(classFacts->factsCsvFile, u"f.csv"_s);
+    EXPECT_TRUE(classFacts->asksClass());
+    EXPECT_FALSE(classFacts->asksPlayer());
+    const auto playersFacts = parse({u"--export-facts-csv"_s, u"f.csv"_s, u"--player"_s, u"Bo"_s});
+    ASSERT_TRUE(playersFacts);
+    EXPECT_TRUE(playersFacts->asksPlayer());
+    EXPECT_FALSE(playersFacts->asksClass());
 }
 
 // Ada and Cy are the class; Bo is a child of this computer only.
@@ -229,9 +242,9 @@ protected:
     }
 };
 
-TEST_F(ClassCommandRun, writesTheClassReportAndEveryChildsAnswers)
+TEST_F(ClassCommandRun, writesTheClassReportAndEveryChildsAnswersAndFacts)
 {
-    EXPECT_EQ(run({{}, file("c.csv"), {}, file("c.html"), true}), 0) << errors.toStdString();
+    EXPECT_EQ(run({{}, file("c.csv"), {}, file("c.html"), true, file("f.csv")}), 0) << errors.toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
     const QByteArray html = contents(file("c.html"));
     EXPECT_TRUE(html.contains("<h1>Numbrio: the class&#39;s progress</h1>"));
@@ -240,8 +253,15 @@ TEST_F(ClassCommandRun, writesTheClassReportAndEveryChildsAnswers)
     EXPECT_FALSE(html.contains("<bdi>Bo</bdi>")) << "not of the class";
     const QByteArray csv = contents(file("c.csv"));
     EXPECT_TRUE(csv.startsWith("player,child_uuid,drill_started_utc,")) << csv.toStdString();
-    EXPECT_TRUE(csv.contains("\r\nAda,uuid-ada,2023-11-14T22:13:20Z,multiply,12,")) << csv.toStdString();
+    // In the computer's own time, with its offset.
+    const std::string started = isoLocal(LocalTimeZone(), 1'700'000'000'000);
+    EXPECT_TRUE(csv.contains(QByteArray::fromStdString("\r\nAda,uuid-ada," + started + ",multiply,12,")))
+        << csv.toStdString();
     EXPECT_EQ(csv.count("\r\n"), 2) << "one header, and Ada's one answer; Cy has none";
+    const QByteArray facts = contents(file("f.csv"));
+    EXPECT_TRUE(facts.startsWith("player,child_uuid,fact,a,sign,b,answer,status,")) << facts.toStdString();
+    EXPECT_TRUE(facts.contains("\r\nAda,uuid-ada,7 X 8 = 56,7,X,8,56,slow,1,")) << facts.toStdString();
+    EXPECT_EQ(facts.count("\r\n"), 2) << "one header, and Ada's one fact; Cy has none";
     EXPECT_EQ(record.writes, 0);
 }
 

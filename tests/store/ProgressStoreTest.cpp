@@ -95,6 +95,30 @@ TEST_F(Store, latestAttempts_areTheNewestOfEachFact_asTheFullListEndsThem)
     }
 }
 
+// The count the per-fact CSV gives is each fact's whole list of attempts, read apart by sign and
+// by player.
+TEST_F(Store, attemptCounts_areHowLongEachFactsListOfAttemptsIs)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[0].id;
+    const PlayerId leo = store.addPlayer("Leo")->id;
+    recordDrill(store, mia, 60, 1'000'000);
+    recordDrill(store, leo, 12, 2'000'000);
+    store.drillBegan({mia, 3'000'000, "add", 10, false, DrillKind::Tables});
+    for (const Fact& fact : {Fact{3, "+", 4, 7}, Fact{9, "+", 1, 10}, Fact{3, "+", 4, 7}})
+        store.answered(fact, {0, 2500ms, 3'000'100});
+    store.drillEnded(true, 10s, 0);
+
+    for (const PlayerId player : {mia, leo}) {
+        for (const char* sign : {"X", "+", "/"}) {
+            SCOPED_TRACE(std::string(sign) + " of player " + std::to_string(player));
+            EXPECT_EQ(store.attemptCounts(player, sign), store.ProgressRecord::attemptCounts(player, sign));
+        }
+    }
+    EXPECT_EQ(store.attemptCounts(mia, "+"), (std::map<Fact, std::int64_t>{{{3, "+", 4, 7}, 2}, {{9, "+", 1, 10}, 1}}));
+    EXPECT_EQ(store.attemptCounts(mia, "X").at(factOf(1)), 5);
+}
+
 TEST_F(Store, drillsAreNewestFirst_andKeptApartByPlayer)
 {
     ProgressStore store(file(), "Mia", wallClock);

@@ -122,13 +122,13 @@ TEST(ClassCsv, leadsEveryLineWithTheChildsNameAndUuidUnderOneHeader_underAnyLoca
     const Player ada{1, "Ada, the great"};
     const Player cy{2, "=Cy"};
     const DrillSummary drill{7, {1, march14, "multiply", 12, true}, true, true, 125s, 0};
-    CsvWriter first(ada, "uuid-ada", {drill}, sink, true);
+    CsvWriter first(ada, "uuid-ada", {drill}, utcZone(), sink, true);
     first.row({7, {7, "X", 8, 56}, {0, 1500ms, march14 + 1000}});
-    CsvWriter second(cy, "uuid-cy", {}, sink, false);
+    CsvWriter second(cy, "uuid-cy", {}, utcZone(), sink, false);
     second.row({9, {2, "+", 3, 5}, {1, 2000ms, march14 + 2000}});
     EXPECT_EQ(csv, "player,child_uuid,drill_started_utc,operation,top_number,order,kind,drill_finished,question,"
                    "answer,wrong_answers,seconds,answered_utc,helped\r\n"
-                   "\"Ada, the great\",uuid-ada,2026-03-14T00:00:00Z,multiply,12,in order,tables,yes,7 X 8,56,0,"
-                   "1.500,2026-03-14T00:00:01Z,0\r\n"
-                   "'=Cy,uuid-cy,,,,,,,2 + 3,5,1,2.000,2026-03-14T00:00:02Z,0\r\n");
+                   "\"Ada, the great\",uuid-ada,2026-03-14T00:00:00+00:00,multiply,12,in order,tables,yes,7 X 8,56,0,"
+                   "1.500,2026-03-14T00:00:01+00:00,0\r\n"
+                   "'=Cy,uuid-cy,,,,,,,2 + 3,5,1,2.000,2026-03-14T00:00:02+00:00,0\r\n");
 }

@@ -47,6 +47,47 @@ TEST(CalendarTime, datesRoundTripThroughDaysSince1970)
     EXPECT_EQ(isoDate(at(1969, 12, 31, 12)), "1969-12-31");
 }
 
+namespace {
+
+// A zone whose clocks changed at an odd moment, as towns' own times did before time zones, and
+// that counts how often it is asked.
+class OddChangeZone final : public TimeZone
+{
+public:
+    static constexpr std::int64_t change = 1'000'000'007; // within a quarter hour, not on one
+    mutable int asked = 0;
+    std::int64_t offsetMs(std::int64_t utcMs) const override
+    {
+        ++asked;
+        return utcMs < change ? 1'172'000 : 3'600'000;
+    }
+};
+
+} // namespace
+
+// Remembered, a zone gives each instant the offset it gives itself, the clocks' changes on the
+// quarter hour and off it included, yet is asked only at the ends of each quarter hour.
+TEST(CalendarTime, aRememberingZoneGivesTheZonesOwnOffsets_askingItTwiceAQuarterHour)
+{
+    const CentralEuropeZone europe;
+    const OddChangeZone odd;
+    const std::int64_t march = at(2026, 3, 29, 1);
+    for (const TimeZone* zone : std::initializer_list<const TimeZone*>{&europe, &odd}) {
+        const RememberingZone remembered(*zone);
+        for (const std::int64_t centre : {march, OddChangeZone::change}) {
+            for (std::int64_t utcMs = centre - 3'600'000; utcMs < centre + 3'600'000; utcMs += 999)
+                ASSERT_EQ(remembered.offsetMs(utcMs), zone->offsetMs(utcMs)) << utcMs;
+            for (const std::int64_t utcMs : {centre - 1, centre, centre + 1, centre - 1})
+                ASSERT_EQ(remembered.offsetMs(utcMs), zone->offsetMs(utcMs)) << utcMs;
+        }
+    }
+    const RememberingZone remembered(odd);
+    odd.asked = 0;
+    for (std::int64_t utcMs = march; utcMs < march + 15 * 60'000; utcMs += 1000)
+        remembered.offsetMs(utcMs);
+    EXPECT_EQ(odd.asked, 2);
+}
+
 struct DateCase
 {
     const char* what;

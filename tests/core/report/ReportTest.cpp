@@ -5,6 +5,7 @@
 #include "core/report/HtmlReport.h"
 
 #include "fakes/CommaDecimalLocale.h"
+#include "fakes/CoreFakes.h"
 #include "fakes/FakeProgressRecord.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,12 @@ TEST(CsvExport, leadsAFieldThatASpreadsheetWouldRunWithAQuoteMark)
         {"\rMia", "\"'\rMia\""},
         {"Mia=Bo", "Mia=Bo"},
         {"'Mia", "'Mia"},
+        // A sign alone, as the facts' CSV writes it, computes nothing; anything after it might.
+        {"-", "-"},
+        {"+", "+"},
+        {"=", "'="},
+        {"--", "'--"},
+        {"+ ", "'+ "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(csvField(c.text), c.field) << c.text;
@@ -96,7 +103,7 @@ std::string adasCsv()
     record.addAnswer(drill, {7, "X", 8, 56}, {2, 4250ms, daysFromCivil(2026, 3, 14) * msPerDay + 61'000});
     record.addAnswer(theirs, {3, "+", 4, 7}, {0, 1000ms, 0});
     record.addAnswer(drill, {2, "X", 1, 2}, {0, 900ms, daysFromCivil(2026, 3, 14) * msPerDay + 62'000, true});
-    return csvExport(ada, record.drills(ada.id), record.answers(ada.id));
+    return csvExport(ada, record.drills(ada.id), record.answers(ada.id), utcZone());
 }
 
 } // namespace
@@ -106,13 +113,14 @@ TEST(CsvExport, writesAHeaderAndOneRowPerAnswerOfThePlayer)
     const std::string csv = adasCsv();
     EXPECT_EQ(csv, "player,drill_started_utc,operation,top_number,order,kind,drill_finished,question,answer,"
                    "wrong_answers,seconds,answered_utc,helped\r\n"
-                   "\"Ada, \"\"the\"\" great\",2026-03-14T17:00:00Z,multiply,12,in order,tables,yes,7 X 8,56,2,"
-                   "4.250,2026-03-14T00:01:01Z,0\r\n"
-                   "\"Ada, \"\"the\"\" great\",2026-03-14T17:00:00Z,multiply,12,in order,tables,yes,2 X 1,2,0,"
-                   "0.900,2026-03-14T00:01:02Z,1\r\n");
+                   "\"Ada, \"\"the\"\" great\",2026-03-14T17:00:00+00:00,multiply,12,in order,tables,yes,7 X 8,56,2,"
+                   "4.250,2026-03-14T00:01:01+00:00,0\r\n"
+                   "\"Ada, \"\"the\"\" great\",2026-03-14T17:00:00+00:00,multiply,12,in order,tables,yes,2 X 1,2,0,"
+                   "0.900,2026-03-14T00:01:02+00:00,1\r\n");
 
     const Player nobody{99, "Cy"};
-    EXPECT_EQ(csvExport(nobody, {}, {}).find("\r\n"), csv.find("\r\n")) << "a player with no answers: the header";
+    EXPECT_EQ(csvExport(nobody, {}, {}, utcZone()).find("\r\n"), csv.find("\r\n"))
+        << "a player with no answers: the header";
 }
 
 TEST(CsvExport, writesTheOrderByTheDrillsListsRule)
@@ -134,7 +142,7 @@ TEST(CsvExport, writesTheOrderByTheDrillsListsRule)
         const Player ada = record.add("Ada");
         const DrillSummary drill = record.addDrill(ada.id, c.start, 9s);
         record.addAnswer(drill.id, {2, "X", 1, 2}, {0, 900ms, 0});
-        const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id));
+        const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id), utcZone());
         const std::string row = csv.substr(csv.find("\r\n") + 2);
         EXPECT_NE(row.find("," + c.start.operation + "," + std::to_string(c.start.topNumber) + "," + c.order + ","),
                   std::string::npos)
@@ -158,8 +166,50 @@ TEST(CsvExport, aQuestionLeftUnansweredHasNoSeconds)
     const DrillId drill = record.addDrill(ada.id, started("multiply", 12, true), 20s).id;
     record.addAnswer(drill, {2, "X", 1, 2}, {3, notAnsweredRight, 0});
 
-    const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id));
-    EXPECT_TRUE(csv.ends_with(",2 X 1,2,3,,1970-01-01T00:00:00Z,0\r\n")) << csv;
+    const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id), utcZone());
+    EXPECT_TRUE(csv.ends_with(",2 X 1,2,3,,1970-01-01T00:00:00+00:00,0\r\n")) << csv;
+}
+
+// A drill late in the evening is on its own day, and each time says how far it was from UTC, so a
+// script still has the instant: across both changes of summer time, and in zones a half or
+// three quarters of an hour off, behind UTC or ahead of it.
+TEST(CsvExport, writesTimesAsTheUsersClockShowedThemWithTheirOffset)
+{
+    const CentralEuropeZone europe;
+    const FixedOffsetZone newfoundland(-(3 * 60 + 30) * 60'000);
+    const FixedOffsetZone nepal((5 * 60 + 45) * 60'000);
+    const FixedOffsetZone oldAmsterdam((19 * 60 + 32) * 1000); // 19 min 32 s, as in 1900
+    const auto utc = [](int month, int day, int hour, int minute, int second) {
+        return daysFromCivil(2026, month, day) * msPerDay + ((hour * 60 + minute) * 60 + second) * 1000LL;
+    };
+    const struct
+    {
+        const TimeZone& zone;
+        std::int64_t utcMs;
+        const char* local;
+    } cases[] = {
+        {europe, utc(3, 29, 0, 59, 30), "2026-03-29T01:59:30+01:00"},
+        {europe, utc(3, 29, 1, 0, 10), "2026-03-29T03:00:10+02:00"},
+        {europe, utc(10, 25, 0, 30, 0), "2026-10-25T02:30:00+02:00"},
+        {europe, utc(10, 25, 1, 30, 0), "2026-10-25T02:30:00+01:00"}, // the hour that comes twice
+        {europe, utc(3, 14, 22, 45, 0), "2026-03-14T23:45:00+01:00"},
+        {newfoundland, utc(1, 15, 1, 0, 0), "2026-01-14T21:30:00-03:30"},
+        {nepal, utc(12, 31, 18, 20, 5), "2027-01-01T00:05:05+05:45"},
+        {oldAmsterdam, utc(1, 1, 0, 0, 0), "2026-01-01T00:19:00+00:19"},
+        {utcZone(), utc(1, 1, 0, 0, 0), "2026-01-01T00:00:00+00:00"},
+    };
+    for (const auto& c : cases) {
+        FakeProgressRecord record;
+        const Player ada = record.add("Ada");
+        DrillStart start = started("multiply", 12, true);
+        start.startedUtcMs = c.utcMs;
+        const DrillId drill = record.addDrill(ada.id, start, 9s).id;
+        record.addAnswer(drill, {7, "X", 8, 56}, {0, 900ms, c.utcMs});
+        const std::string csv = csvExport(ada, record.drills(ada.id), record.answers(ada.id), c.zone);
+        EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), "Ada," + std::string(c.local) +
+                                                        ",multiply,12,in order,tables,yes,7 X 8,56,0,0.900," + c.local +
+                                                        ",0\r\n");
+    }
 }
 
 class HtmlReportTest : public testing::Test

@@ -55,9 +55,12 @@ protected:
             const std::string entry = *variable;
             const std::string name = entry.substr(0, entry.find('='));
             if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" && name != "HOME" &&
-                name != "XDG_DATA_HOME" && !name.starts_with("LC_") && name != "LANG" && name != "LANGUAGE")
+                name != "XDG_DATA_HOME" && !name.starts_with("LC_") && name != "LANG" && name != "LANGUAGE" &&
+                (timeZone.empty() || name != "TZ"))
                 environment.push_back(entry);
         }
+        if (!timeZone.empty())
+            environment.push_back("TZ=" + timeZone);
         environment.push_back("HOME=" + (home.path() / "home").string());
         environment.push_back("LANG=" + lang);
         const fs::path out = home.path() / "stdout";
@@ -125,6 +128,7 @@ protected:
     }
 
     TempDir home;
+    std::string timeZone; // TZ for the run; empty: as the test runs
 };
 
 } // namespace
@@ -148,12 +152,15 @@ TEST_F(CommandLineRun, everyMistakeIsAnErrorWithNoDisplayAndNoWindow)
         {{"--report", "r.html", "--player", ""}, "--player needs a name."},
         {{"--report", "r.html", "r.csv"}, "Unexpected argument: r.csv"},
         {{"stray"}, "Unexpected argument: stray"},
-        {{"--player", "Ada"}, "--player goes with --report or --export-csv."},
+        {{"--player", "Ada"}, "--player goes with --report, --export-csv or --export-facts-csv."},
+        {{"--export-facts-csv", ""}, "--export-facts-csv needs a file name."},
+        {{"--export-facts-csv", "f.csv", "--export-csv", "f.csv"}, "--export-csv and --export-facts-csv name the same"},
         {{"--report", "out", "--export-csv", "./out"}, "--report and --export-csv name the same file."},
         {{"--class-report", "out", "--export-csv", "out", "--class"}, "--export-csv and --class-report name the same"},
         {{"--class-report", ""}, "--class-report needs a file name."},
-        {{"--report", "r.html", "--class"}, "--class goes with --export-csv."},
+        {{"--report", "r.html", "--class"}, "--class goes with --export-csv or --export-facts-csv."},
         {{"--export-csv", "c.csv", "--class", "--player", "Ada"}, "leave out --player"},
+        {{"--export-facts-csv", "c.csv", "--class", "--player", "Ada"}, "leave out --player"},
         {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'"},
         {{"--class-folder", " "}, "--class-folder needs a folder."},
         {{"--class-folder", "a", "--class-folder", "b"}, "--class-folder is given more than once."},
@@ -173,7 +180,8 @@ TEST_F(CommandLineRun, helpAndVersionNeedNoDisplay)
 {
     const Ran help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0) << help.err;
-    for (const char* option : {"--export-csv <file>", "--class-report <file>", "--class ", "--class-folder <folder>"})
+    for (const char* option : {"--export-csv <file>", "--export-facts-csv <file>", "--class-report <file>", "--class ",
+                               "--class-folder <folder>"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option << ": " << help.out;
     const Ran version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0) << version.err;
@@ -205,6 +213,47 @@ TEST_F(CommandLineRun, aDashWritesToStandardOutput)
     EXPECT_EQ(csv.out.rfind("player,drill_started_utc,", 0), 0u) << csv.out;
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 49) << "the header and 48 answers";
     EXPECT_EQ(leftIn(""), std::vector<std::string>{"data"});
+}
+
+// Both CSVs give the computer's local time with its offset from UTC: across the night the clocks
+// go forward in Berlin, and in Newfoundland, two and a half hours behind UTC that night, where the
+// same answers were given in the evening before.
+TEST_F(CommandLineRun, theCsvTimesAreTheComputersLocalTimeWithItsOffset)
+{
+    const FakeWallClock clock;
+    const std::int64_t night = 1'774'745'940'000; // 2026-03-29T00:59:00Z
+    {
+        ProgressStore store(recordPathIn(data()), "Ada", clock);
+        const PlayerId ada = store.players().front().id;
+        store.drillBegan({ada, night, "multiply", 12, true, DrillKind::Tables});
+        store.answered({7, "X", 8, 56}, {0, 1500ms, night + 30'000});
+        store.answered({7, "X", 9, 63}, {0, 1500ms, night + 70'000});
+        store.drillEnded(true, 90s, 0);
+    }
+    const struct
+    {
+        const char* zone;
+        const char* started;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"Europe/Berlin", "2026-03-29T01:59:00+01:00", "2026-03-29T01:59:30+01:00", "2026-03-29T03:00:10+02:00"},
+        {"America/St_Johns", "2026-03-28T22:29:00-02:30", "2026-03-28T22:29:30-02:30", "2026-03-28T22:30:10-02:30"},
+    };
+    for (const auto& c : cases) {
+        timeZone = c.zone;
+        const Ran answers = run({"--export-csv", "-", "--data-dir", data()});
+        EXPECT_EQ(answers.exitCode, 0) << answers.err;
+        const std::string drill = std::string("Ada,") + c.started + ",multiply,12,in order,tables,yes,";
+        EXPECT_NE(answers.out.find(drill + "7 X 8,56,0,1.500," + c.before + ",0\r\n"), std::string::npos)
+            << answers.out;
+        EXPECT_NE(answers.out.find(drill + "7 X 9,63,0,1.500," + c.after + ",0\r\n"), std::string::npos) << answers.out;
+        const Ran facts = run({"--export-facts-csv", "-", "--data-dir", data()});
+        EXPECT_EQ(facts.exitCode, 0) << facts.err;
+        EXPECT_NE(facts.out.find(std::string("\r\nAda,7 X 9 = 63,7,X,9,63,slow,1,") + c.after + ",1,1,"),
+                  std::string::npos)
+            << facts.out;
+    }
 }
 
 TEST_F(CommandLineRun, theReportSpeaksALanguageNumbrioHas)
@@ -245,7 +294,8 @@ TEST_F(CommandLineRun, theClassFilesComeFromARecordOfAClass_andAnotherRecordSays
         store.addPlayer("Cy");
     }
     const std::string before = contents(record);
-    const Ran result = run({"--class-report", "c.html", "--export-csv", "c.csv", "--class", "--data-dir", data()});
+    const Ran result = run({"--class-report", "c.html", "--export-csv", "c.csv", "--export-facts-csv", "f.csv",
+                            "--class", "--data-dir", data()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string html = contents(file("c.html"));
     EXPECT_NE(html.find("<bdi>Ada</bdi>"), std::string::npos);
@@ -254,6 +304,9 @@ TEST_F(CommandLineRun, theClassFilesComeFromARecordOfAClass_andAnotherRecordSays
     const std::string csv = contents(file("c.csv"));
     EXPECT_EQ(csv.rfind("player,child_uuid,", 0), 0u) << csv.substr(0, 80);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 49) << "the header and Ada's 48 answers";
+    const std::string facts = contents(file("f.csv"));
+    EXPECT_EQ(facts.rfind("player,child_uuid,fact,", 0), 0u) << facts.substr(0, 80);
+    EXPECT_EQ(std::count(facts.begin(), facts.end(), '\n'), 49) << "the header and Ada's 48 facts";
     EXPECT_TRUE(contents(record) == before) << "the record is only read";
     EXPECT_EQ(leftIn("data"), std::vector<std::string>{"progress.sqlite"});
 }
