@@ -295,19 +295,28 @@ QLayout* frmProgress::makeSettingsRow()
     lblFluent->setBuddy(cboFluent);
     chkShowClock = new QCheckBox(tr("Show the &clock while playing"), fraSettings);
     chkShowClock->setObjectName(u"chkShowClock"_s);
+    chkCheckTimeLimit = new QCheckBox(tr("&Time limit in the times tables check"), fraSettings);
+    chkCheckTimeLimit->setObjectName(u"chkCheckTimeLimit"_s);
+    chkCheckTimeLimit->setAccessibleName(tr("Time limit in the times tables check"));
+    // The tip, which a screen reader reads as the box's description, says what turning it off does.
+    chkCheckTimeLimit->setToolTip(tr("Off: the child answers each question of the check without a time limit."));
     // Each as wide as its caption: a click beside it is not on it.
     auto* settings = new QGridLayout(fraSettings);
     settings->addWidget(lblFluent, 0, 0, Qt::AlignLeft);
     settings->addWidget(cboFluent, 0, 1, Qt::AlignLeft);
     settings->addWidget(chkShowClock, 1, 0, 1, 2, Qt::AlignLeft);
+    settings->addWidget(chkCheckTimeLimit, 2, 0, 1, 2, Qt::AlignLeft);
     // The room left over goes after the choices.
     settings->setColumnStretch(2, 1);
 
     btnSaveReport = makeButton(u"btnSaveReport"_s, tr("Save &Report..."));
     btnExportCsv = makeButton(u"btnExportCsv"_s, tr("&Export CSV..."));
+    // Beside the answers' CSV: where the child stands with each fact, one line a fact.
+    btnExportFactsCsv = makeButton(u"btnExportFactsCsv"_s, tr("Export Fact&s CSV..."));
+    btnExportFactsCsv->setAccessibleName(tr("Export facts CSV"));
     btnClose = makeButton(u"btnClose"_s, tr("Close"));
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {btnSaveReport, btnExportCsv, btnClose})
+    for (QPushButton* button : {btnSaveReport, btnExportCsv, btnExportFactsCsv, btnClose})
         buttons->addWidget(button);
 
     auto* row = new QHBoxLayout;
@@ -334,9 +343,11 @@ void frmProgress::connectHandlers()
     onClick(btnPin, &frmProgress::btnPin_Click);
     connect(cboFluent, &QComboBox::currentIndexChanged, this, &frmProgress::reading<&frmProgress::settings_Changed>);
     connect(chkShowClock, &QCheckBox::toggled, this, &frmProgress::reading<&frmProgress::settings_Changed>);
+    connect(chkCheckTimeLimit, &QCheckBox::toggled, this, &frmProgress::reading<&frmProgress::settings_Changed>);
     connect(lstDrills, &QTreeWidget::currentItemChanged, this, &frmProgress::reading<&frmProgress::lstDrills_Changed>);
     onClick(btnSaveReport, &frmProgress::reading<&frmProgress::btnSaveReport_Click>);
     onClick(btnExportCsv, &frmProgress::reading<&frmProgress::btnExportCsv_Click>);
+    onClick(btnExportFactsCsv, &frmProgress::reading<&frmProgress::btnExportFactsCsv_Click>);
     onClick(btnClose, &frmProgress::btnClose_Click);
     onClick(btnClass, &frmProgress::btnClass_Click);
     if (ShareRunner* runner = m_services.classRoom) {
@@ -370,8 +381,9 @@ void frmProgress::Form_Load()
     lblLegend->setText(legend);
     lblLegend->setAccessibleName(tr("Legend"));
     const bool recorded = m_services.record != nullptr;
-    for (QWidget* widget : std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress,
-                                                           cboFluent, chkShowClock, btnSaveReport, btnExportCsv})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress, cboFluent, chkShowClock,
+                                         chkCheckTimeLimit, btnSaveReport, btnExportCsv, btnExportFactsCsv})
         widget->setEnabled(recorded);
     btnClass->setEnabled(m_services.classRoom != nullptr);
     showClassStatus();
@@ -414,7 +426,7 @@ void frmProgress::showUnreadable()
         grdClass->setRowCount(0);
         grdClass->setColumnCount(0);
     }
-    for (QWidget* widget : std::initializer_list<QWidget*>{tabProgress, btnSaveReport, btnExportCsv})
+    for (QWidget* widget : std::initializer_list<QWidget*>{tabProgress, btnSaveReport, btnExportCsv, btnExportFactsCsv})
         widget->setEnabled(false);
     if (m_toldUnreadable)
         return;
@@ -509,7 +521,8 @@ void frmProgress::showPlayer()
 {
     const Player* player = chosenPlayer();
     for (QWidget* widget :
-         std::initializer_list<QWidget*>{btnRename, tabProgress, cboFluent, chkShowClock, btnSaveReport, btnExportCsv})
+         std::initializer_list<QWidget*>{btnRename, tabProgress, cboFluent, chkShowClock, chkCheckTimeLimit,
+                                         btnSaveReport, btnExportCsv, btnExportFactsCsv})
         widget->setEnabled(player != nullptr);
     if (!player)
         return;
@@ -529,6 +542,7 @@ void frmProgress::showPlayer()
     m_filling = true;
     showThreshold(player->fluencyThreshold);
     chkShowClock->setChecked(player->showClock);
+    chkCheckTimeLimit->setChecked(player->checkTimeLimit);
     m_filling = false;
     if (m_shownPlayer != player->id) {
         m_shownPlayer = player->id;
@@ -692,6 +706,7 @@ void frmProgress::settings_Changed()
     Player changed = *chosenPlayer();
     changed.fluencyThreshold = std::chrono::milliseconds(cboFluent->currentData().toLongLong());
     changed.showClock = chkShowClock->isChecked();
+    changed.checkTimeLimit = chkCheckTimeLimit->isChecked();
     saveSettings(changed);
     loadClass(); // a child's threshold decides which of their facts are fluent
 }
@@ -761,6 +776,14 @@ void frmProgress::btnExportCsv_Click()
     if (const Player* player = chosenPlayer()) {
         saveFile(tr("Export CSV"), tr("%1 answers.csv").arg(QString::fromStdString(player->name)),
                  tr("CSV files (*.csv)"), progressCsv(*m_services.record, *player));
+    }
+}
+
+void frmProgress::btnExportFactsCsv_Click()
+{
+    if (const Player* player = chosenPlayer()) {
+        saveFile(tr("Export Facts CSV"), tr("%1 facts.csv").arg(QString::fromStdString(player->name)),
+                 tr("CSV files (*.csv)"), progressFactCsv(*m_services.record, *player));
     }
 }
 

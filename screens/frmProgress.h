@@ -34,7 +34,7 @@ class TablePicker;
 
 // What the record knows of one player: the fluency grid of each operation with the tables set
 // for the child, the drills with a chart of their times, the facts due today and how well fluent
-// facts lasted, the players themselves, the player's settings, and the report and CSV to save.
+// facts lasted, the players themselves, the player's settings, and the report and CSVs to save.
 // Once an adult has set a PIN, changing the players or their settings asks for it; a child can
 // still look.
 // It opens on the operation the player drilled last. Opened over the choice screen by an adult.
@@ -78,6 +78,7 @@ private:
     void grdClass_Activated(std::int64_t child);
     void btnSaveReport_Click();
     void btnExportCsv_Click();
+    void btnExportFactsCsv_Click();
     void btnClose_Click();
     void btnClass_Click();
     // The class's status line: when this computer last shared, or that it could not.
@@ -154,7 +155,9 @@ private:
     QLabel* lblFluent = nullptr;
     QComboBox* cboFluent = nullptr;
     QCheckBox* chkShowClock = nullptr;
+    QCheckBox* chkCheckTimeLimit = nullptr;
     QPushButton* btnSaveReport = nullptr;
     QPushButton* btnExportCsv = nullptr;
+    QPushButton* btnExportFactsCsv = nullptr;
     QPushButton* btnClose = nullptr;
 };

@@ -129,6 +129,8 @@ const AdultAction adultActions[] = {
      [](const FakeProgressRecord& r) { return r.people[0].fluencyThreshold != 3000ms; }},
     {"clock", [](AdultPin& t) { t.click(u"chkShowClock"_s); },
      [](const FakeProgressRecord& r) { return !r.people[0].showClock; }},
+    {"check's time limit", [](AdultPin& t) { t.click(u"chkCheckTimeLimit"_s); },
+     [](const FakeProgressRecord& r) { return !r.people[0].checkTimeLimit; }},
     {"tables", [](AdultPin& t) { t.click(u"chkTableAdd7"_s); },
      [](const FakeProgressRecord& r) { return !r.people[0].tables.empty(); }},
     {"rename", [](AdultPin& t) { t.click(u"btnRename"_s); },
@@ -167,6 +169,7 @@ TEST_F(AdultPin, eachChangeIsRefusedWithAWrongPin_andTheWindowShowsTheRecordsOwn
         EXPECT_EQ(record.writes, 0);
         EXPECT_EQ(find<QComboBox>(u"cboFluent"_s)->currentText(), u"3 seconds"_s);
         EXPECT_TRUE(find<QCheckBox>(u"chkShowClock"_s)->isChecked());
+        EXPECT_TRUE(find<QCheckBox>(u"chkCheckTimeLimit"_s)->isChecked());
         EXPECT_FALSE(find<QCheckBox>(u"chkTableAdd7"_s)->isChecked());
         close();
         ASSERT_EQ(gate.check("2468").verdict, PinVerdict::Accepted); // else the fifth wrong PIN shuts the gate

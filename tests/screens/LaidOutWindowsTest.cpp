@@ -142,10 +142,15 @@ TEST_F(LaidOutWindow, progressGrowsWithItsWindow_andTabFollowsItTopToBottom)
     // At least the height it gains: a line of words that wraps may need less room once wider.
     EXPECT_GE(tabs->height(), before.height() + 80) << "the tabs take the height the window gains";
 
-    const std::vector<QString> expected{u"cboPlayer"_s,       u"btnAdd"_s,        u"btnRename"_s,    u"btnRemove"_s,
-                                        u"tabProgress"_s,     u"grdAdd"_s,        u"chkTableAdd2"_s, u"chkTableAdd10"_s,
-                                        u"btnAllTablesAdd"_s, u"lstDrills"_s,     u"chtDrills"_s,    u"cboFluent"_s,
-                                        u"chkShowClock"_s,    u"btnSaveReport"_s, u"btnExportCsv"_s, u"btnClose"_s};
+    const std::vector<QString> expected{u"cboPlayer"_s,         u"btnAdd"_s,
+                                        u"btnRename"_s,         u"btnRemove"_s,
+                                        u"tabProgress"_s,       u"grdAdd"_s,
+                                        u"chkTableAdd2"_s,      u"chkTableAdd10"_s,
+                                        u"btnAllTablesAdd"_s,   u"lstDrills"_s,
+                                        u"chtDrills"_s,         u"cboFluent"_s,
+                                        u"chkShowClock"_s,      u"chkCheckTimeLimit"_s,
+                                        u"btnSaveReport"_s,     u"btnExportCsv"_s,
+                                        u"btnExportFactsCsv"_s, u"btnClose"_s};
     std::vector<QString> chain;
     QWidget* next = window->findChild<QWidget*>(expected.front());
     for (int step = 0; step < 1000 && chain.size() < expected.size(); ++step, next = next->nextInFocusChain()) {

@@ -249,6 +249,34 @@ TEST_F(ProgressScreen, theFourThresholdsAreSavedAndShown_andEachRejudgesTheFacts
     EXPECT_EQ(rig.state.CurrentPlayer.fluencyThreshold, 3000ms);
 }
 
+// The check's time limit is saved as it is ticked, for the player shown; the one who is playing
+// follows, and another player shows their own.
+TEST_F(ProgressScreen, theChecksTimeLimitIsSavedAtOnceForThePlayerShown_andThePlayerPlayingFollows)
+{
+    Player& bo = record.add("Bo");
+    bo.checkTimeLimit = false;
+    open();
+    auto* limit = find<QCheckBox>(u"chkCheckTimeLimit"_s);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->accessibleName(), u"Time limit in the times tables check"_s);
+    EXPECT_TRUE(limit->isChecked()) << "Ada's check is timed";
+    EXPECT_EQ(record.writes, 0) << "showing it saves nothing";
+
+    limit->setFocus();
+    QTest::keyClick(limit, Qt::Key_Space);
+    EXPECT_FALSE(record.people[0].checkTimeLimit);
+    EXPECT_FALSE(rig.state.CurrentPlayer.checkTimeLimit) << "Ada is playing";
+    EXPECT_TRUE(record.people[0].showClock) << "the other settings stay as they were";
+    EXPECT_EQ(record.writes, 1);
+
+    find<QComboBox>(u"cboPlayer"_s)->setCurrentIndex(1);
+    EXPECT_FALSE(limit->isChecked()) << "Bo's own";
+    EXPECT_EQ(record.writes, 1);
+    limit->click();
+    EXPECT_TRUE(record.people[1].checkTimeLimit);
+    EXPECT_FALSE(rig.state.CurrentPlayer.checkTimeLimit) << "Ada, who plays, keeps hers";
+}
+
 TEST_F(ProgressScreen, aThresholdThatIsNoneOfTheChoicesShowsAsItIsUntilAnotherIsChosen)
 {
     for (const auto& [saved, shown] : {std::pair{4500ms, u"4.5 seconds"_s}, std::pair{20000ms, u"20 seconds"_s}}) {
@@ -311,6 +339,23 @@ TEST_F(ProgressScreen, saveReportAndExportCsvWriteTheFilesOrSayWhyNot)
     EXPECT_EQ(rig.messages.shown.size(), 1u);
 }
 
+TEST_F(ProgressScreen, exportFactsCsvWritesOneLineForEachFactAsked)
+{
+    QTemporaryDir dir;
+    prompts.answers = {dir.filePath(u"ada facts.csv"_s)};
+    open();
+    rig.click(FormNames::frmProgress, u"btnExportFactsCsv"_s);
+    EXPECT_EQ(prompts.asked, std::vector<QString>{u"Export Facts CSV"_s});
+    EXPECT_TRUE(rig.messages.shown.empty());
+    QFile csv(dir.filePath(u"ada facts.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray text = csv.readAll();
+    EXPECT_TRUE(text.startsWith("player,fact,a,sign,b,answer,status,attempts,")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\nAda,12 - 5 = 7,12,-,5,7,missed,1,")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\nAda,7 X 8 = 56,7,X,8,56,fluent,2,")) << text.toStdString();
+    EXPECT_EQ(text.count("\r\n"), 4) << "the header and three facts";
+}
+
 TEST_F(ProgressScreen, neitherFileIsSavedOverTheRecordItself)
 {
     QTemporaryDir dir;
@@ -319,16 +364,19 @@ TEST_F(ProgressScreen, neitherFileIsSavedOverTheRecordItself)
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.write("SQLite format 3");
     kept.close();
-    prompts.answers = {dir.filePath(u"progress.sqlite"_s), dir.filePath(u"Progress.SQLITE-wal"_s)};
+    prompts.answers = {dir.filePath(u"progress.sqlite"_s), dir.filePath(u"Progress.SQLITE-wal"_s),
+                       dir.filePath(u"progress.sqlite-journal"_s)};
     open();
     rig.click(FormNames::frmProgress, u"btnSaveReport"_s);
     rig.click(FormNames::frmProgress, u"btnExportCsv"_s);
-    ASSERT_EQ(rig.messages.shown.size(), 2u);
+    rig.click(FormNames::frmProgress, u"btnExportFactsCsv"_s);
+    ASSERT_EQ(rig.messages.shown.size(), 3u);
     for (const auto& shown : rig.messages.shown)
         EXPECT_TRUE(shown.message.text.contains(u"is the record of answers"_s)) << shown.message.text.toStdString();
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "SQLite format 3");
     EXPECT_FALSE(QFile::exists(dir.filePath(u"Progress.SQLITE-wal"_s)));
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"progress.sqlite-journal"_s)));
 }
 
 TEST_F(ProgressScreen, choiceScreenOpensItModallyBetweenNextAndAbout)
