@@ -785,9 +785,10 @@ std::map<Fact, std::int64_t> ProgressStore::attemptCounts(PlayerId player, const
 {
     return read([player, &sign](Database& db) {
         std::map<Fact, std::int64_t> counts;
-        // Counted within the index answers_by_fact, which holds these columns: no row is fetched.
-        Statement select(db, "SELECT a, b, answer, count(*) FROM answers WHERE player_id = ?1 AND sign = ?2"
-                             " GROUP BY a, b, answer ORDER BY a, b, answer");
+        // Counted down the index answers_by_fact in its own order, no row fetched and nothing sorted.
+        // A fact's numbers and sign decide its answer, so they alone tell it, as in latestAttempts.
+        Statement select(db, "SELECT a, b, min(answer), count(*) FROM answers WHERE player_id = ?1 AND sign = ?2"
+                             " GROUP BY a, b ORDER BY a, b");
         select.bind(1, player).bind(2, sign);
         while (select.step()) {
             counts.emplace_hint(counts.end(),
