@@ -294,6 +294,7 @@ TEST_F(CommandLineRun, theClassFilesComeFromARecordOfAClass_andAnotherRecordSays
         store.addPlayer("Cy");
     }
     const std::string before = contents(record);
+    timeZone = "America/St_Johns"; // two and a half hours behind UTC in May
     const Ran result = run({"--class-report", "c.html", "--export-csv", "c.csv", "--export-facts-csv", "f.csv",
                             "--class", "--data-dir", data()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -304,8 +305,14 @@ TEST_F(CommandLineRun, theClassFilesComeFromARecordOfAClass_andAnotherRecordSays
     const std::string csv = contents(file("c.csv"));
     EXPECT_EQ(csv.rfind("player,child_uuid,", 0), 0u) << csv.substr(0, 80);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 49) << "the header and Ada's 48 answers";
+    EXPECT_NE(csv.find(",2026-05-28T17:56:40-02:30,multiply,12,in order,tables,yes,1 X 1,1,1,1.500,"
+                       "2026-05-28T17:56:41-02:30,0\r\n"),
+              std::string::npos)
+        << csv.substr(0, 300);
     const std::string facts = contents(file("f.csv"));
     EXPECT_EQ(facts.rfind("player,child_uuid,fact,", 0), 0u) << facts.substr(0, 80);
+    EXPECT_NE(facts.find(",1 X 1 = 1,1,X,1,1,missed,1,2026-05-28T17:56:41-02:30,0,1,2026-05-29\r\n"), std::string::npos)
+        << facts.substr(0, 300);
     EXPECT_EQ(std::count(facts.begin(), facts.end(), '\n'), 49) << "the header and Ada's 48 facts";
     EXPECT_TRUE(contents(record) == before) << "the record is only read";
     EXPECT_EQ(leftIn("data"), std::vector<std::string>{"progress.sqlite"});
