@@ -14,20 +14,6 @@ std::string seconds(std::chrono::milliseconds time)
     return decimalText(static_cast<double>(time.count()) / 1000.0, 3);
 }
 
-// `fields` as RFC 4180 writes them, each followed by a comma.
-void appendFields(std::string& line, std::initializer_list<std::string> fields)
-{
-    for (const std::string& field : fields)
-        line.append(csvField(field)).append(1, ',');
-}
-
-// The end of a line: its last field and the line break.
-void endRow(std::string& line)
-{
-    line.back() = '\r';
-    line += '\n';
-}
-
 } // namespace
 
 std::string csvField(std::string_view text)
@@ -56,6 +42,18 @@ std::string csvField(std::string_view text)
     return quoted + '"';
 }
 
+void appendCsvFields(std::string& line, std::initializer_list<std::string> fields)
+{
+    for (const std::string& field : fields)
+        line.append(csvField(field)).append(1, ',');
+}
+
+void endCsvLine(std::string& line)
+{
+    line.back() = '\r';
+    line += '\n';
+}
+
 CsvWriter::CsvWriter(const Player& player, const std::vector<DrillSummary>& drills, const TimeZone& zone, Sink sink)
     : CsvWriter(player, nullptr, drills, zone, std::move(sink), true)
 {}
@@ -73,26 +71,27 @@ CsvWriter::CsvWriter(const Player& player, const std::string* childUuid, const s
     // What a line says of its player and drill is the same for every answer of the drill, so it
     // is written once here rather than a million times over.
     std::string who;
-    appendFields(who, {player.name});
+    appendCsvFields(who, {player.name});
     if (childUuid)
-        appendFields(who, {*childUuid});
+        appendCsvFields(who, {*childUuid});
     m_noDrill = who;
-    appendFields(m_noDrill, {"", "", "", "", "", ""});
+    appendCsvFields(m_noDrill, {"", "", "", "", "", ""});
     for (const DrillSummary& drill : drills) {
         std::string& fields = m_drillFields[drill.id];
         fields = who;
-        appendFields(fields, {isoLocal(m_zone, drill.start.startedUtcMs), drill.start.operation,
-                              std::to_string(drill.start.topNumber), wentInOrder(drill.start) ? "in order" : "random",
-                              drillKindToken(drill.start.kind), drill.finished ? "yes" : "no"});
+        appendCsvFields(fields,
+                        {isoLocal(m_zone, drill.start.startedUtcMs), drill.start.operation,
+                         std::to_string(drill.start.topNumber), wentInOrder(drill.start) ? "in order" : "random",
+                         drillKindToken(drill.start.kind), drill.finished ? "yes" : "no"});
     }
     if (!header)
         return;
-    appendFields(m_line, {"player"});
+    appendCsvFields(m_line, {"player"});
     if (childUuid)
-        appendFields(m_line, {"child_uuid"});
-    appendFields(m_line, {"drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished", "question",
-                          "answer", "wrong_answers", "seconds", "answered_utc", "helped"});
-    endRow(m_line);
+        appendCsvFields(m_line, {"child_uuid"});
+    appendCsvFields(m_line, {"drill_started_utc", "operation", "top_number", "order", "kind", "drill_finished",
+                             "question", "answer", "wrong_answers", "seconds", "answered_utc", "helped"});
+    endCsvLine(m_line);
     m_sink(m_line);
 }
 
@@ -101,11 +100,11 @@ void CsvWriter::row(const AnswerRow& answer)
     const auto found = m_drillFields.find(answer.drill);
     m_line = found == m_drillFields.end() ? m_noDrill : found->second;
     const Fact& fact = answer.fact;
-    appendFields(m_line, {std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
-                          std::to_string(fact.answer), std::to_string(answer.attempt.wrongAnswers),
-                          answeredRight(answer.attempt) ? seconds(answer.attempt.time) : std::string(),
-                          isoLocal(m_zone, answer.attempt.answeredAtUtcMs), answer.attempt.helped ? "1" : "0"});
-    endRow(m_line);
+    appendCsvFields(m_line, {std::to_string(fact.a) + " " + fact.sign + " " + std::to_string(fact.b),
+                             std::to_string(fact.answer), std::to_string(answer.attempt.wrongAnswers),
+                             answeredRight(answer.attempt) ? seconds(answer.attempt.time) : std::string(),
+                             isoLocal(m_zone, answer.attempt.answeredAtUtcMs), answer.attempt.helped ? "1" : "0"});
+    endCsvLine(m_line);
     m_sink(m_line);
 }
 

@@ -5,6 +5,7 @@
 #include "core/record/ProgressRecord.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,3 +51,7 @@ std::string csvExport(const Player& player, const std::vector<DrillSummary>& dri
 
 // One field as RFC 4180 writes it; one that a spreadsheet would take for a formula is led by '.
 std::string csvField(std::string_view text);
+// `fields` as csvField writes them, each followed by a comma; then the end of the line: its last
+// comma made the line break.
+void appendCsvFields(std::string& line, std::initializer_list<std::string> fields);
+void endCsvLine(std::string& line);

@@ -7,24 +7,11 @@
 #include "core/review/Review.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <utility>
 
 namespace {
-
-void appendFields(std::string& line, std::initializer_list<std::string> fields)
-{
-    for (const std::string& field : fields)
-        line.append(csvField(field)).append(1, ',');
-}
-
-void endRow(std::string& line)
-{
-    line.back() = '\r';
-    line += '\n';
-}
 
 // The latest attempts a line tells of: the last three, oldest first.
 std::span<const Attempt> latestThree(const std::vector<Attempt>& attempts)
@@ -55,21 +42,21 @@ FactCsvWriter::FactCsvWriter(const TimeZone& zone, Sink sink, bool childUuids)
     , m_sink(std::move(sink))
     , m_childUuids(childUuids)
 {
-    appendFields(m_line, {"player"});
+    appendCsvFields(m_line, {"player"});
     if (m_childUuids)
-        appendFields(m_line, {"child_uuid"});
-    appendFields(m_line, {"fact", "a", "sign", "b", "answer", "status", "attempts", "last_seen",
-                          "latest_quick_and_clean", "latest_attempts", "next_review"});
-    endRow(m_line);
+        appendCsvFields(m_line, {"child_uuid"});
+    appendCsvFields(m_line, {"fact", "a", "sign", "b", "answer", "status", "attempts", "last_seen",
+                             "latest_quick_and_clean", "latest_attempts", "next_review"});
+    endCsvLine(m_line);
     m_sink(m_line);
 }
 
 void FactCsvWriter::player(const ProgressRecord& record, const Player& player, const std::string& childUuid)
 {
     std::string who;
-    appendFields(who, {player.name});
+    appendCsvFields(who, {player.name});
     if (m_childUuids)
-        appendFields(who, {childUuid});
+        appendCsvFields(who, {childUuid});
     for (const Operation& operation : allOperations()) {
         const std::string sign(operation.sign);
         // Enough attempts for the review day, which reads further back than the status.
@@ -92,12 +79,13 @@ void FactCsvWriter::player(const ProgressRecord& record, const Player& player, c
             const std::string b = std::to_string(fact.b);
             const std::string answer = std::to_string(fact.answer);
             m_line = who;
-            appendFields(m_line, {a + " " + fact.sign + " " + b + " = " + answer, a, fact.sign, b, answer,
-                                  std::string(statusToken(factStatus(attempts, player.fluencyThreshold))),
-                                  std::to_string(counted == counts.end() ? std::ssize(attempts) : counted->second),
-                                  isoLocal(m_zone, attempts.back().answeredAtUtcMs), std::to_string(quick),
-                                  std::to_string(three.size()), review ? isoDate(*review * msPerDay) : std::string()});
-            endRow(m_line);
+            appendCsvFields(m_line,
+                            {a + " " + fact.sign + " " + b + " = " + answer, a, fact.sign, b, answer,
+                             std::string(statusToken(factStatus(attempts, player.fluencyThreshold))),
+                             std::to_string(counted == counts.end() ? std::ssize(attempts) : counted->second),
+                             isoLocal(m_zone, attempts.back().answeredAtUtcMs), std::to_string(quick),
+                             std::to_string(three.size()), review ? isoDate(*review * msPerDay) : std::string()});
+            endCsvLine(m_line);
             m_sink(m_line);
         }
     }
