@@ -91,6 +91,7 @@ frmCheck::frmCheck(FormsRuntime& forms, ScreenServices& services)
               services.wallClock)
     , pages(new QStackedWidget(this))
     , tmrFrame(new QTimer(this))
+    , tmrDue(new QTimer(this))
 {
     pages->setObjectName(u"pages"_s);
     pages->addWidget(makeQuestionPage());
@@ -99,6 +100,9 @@ frmCheck::frmCheck(FormsRuntime& forms, ScreenServices& services)
 
     tmrFrame->setObjectName(u"tmrFrame"_s);
     tmrFrame->setTimerType(Qt::PreciseTimer);
+    tmrDue->setObjectName(u"tmrDue"_s);
+    tmrDue->setTimerType(Qt::PreciseTimer);
+    tmrDue->setSingleShot(true);
     auto* sayTime = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     sayTime->setObjectName(u"keySayTime"_s);
 
@@ -107,6 +111,7 @@ frmCheck::frmCheck(FormsRuntime& forms, ScreenServices& services)
         frame();
     });
     connect(tmrFrame, &QTimer::timeout, this, &frmCheck::frame);
+    connect(tmrDue, &QTimer::timeout, this, &frmCheck::frame);
     connect(sayTime, &QShortcut::activated, this, &frmCheck::sayTimeLeft);
     connect(barTime, &TimeBar::focused, this, &frmCheck::sayTimeLeft);
     onClick(btnLeave, &frmCheck::btnLeave_Click);
@@ -211,6 +216,7 @@ void frmCheck::Form_Unload()
     // Closed before the end: what was answered stays recorded, the check as left early.
     m_check.leave();
     tmrFrame->stop();
+    tmrDue->stop();
     if (m_services.classRoom)
         m_services.classRoom->share();
 }
@@ -220,6 +226,18 @@ void frmCheck::frame()
     m_check.tick();
     if (const std::optional<double> share = m_check.timeLeftShare())
         barTime->setShare(*share);
+    meetNextDeadline();
+}
+
+void frmCheck::meetNextDeadline()
+{
+    // The frames alone would show the next question up to a frame late.
+    const std::optional<Moment> due = m_check.nextDue();
+    if (!due || !tmrFrame->isActive())
+        return;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - m_services.clock.now());
+    if (wait.count() < tmrFrame->interval())
+        tmrDue->start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, wait.count())));
 }
 
 std::string frmCheck::answerText() const
@@ -290,6 +308,7 @@ QString frmCheck::timeLeftWords() const
 void frmCheck::showResult()
 {
     tmrFrame->stop();
+    tmrDue->stop();
     btnLeave->setEnabled(false); // Escape no longer leaves: the check is over
     const CheckResult& result = m_check.result();
     lblScore->setText(tr("%1 out of %2").arg(result.right).arg(result.asked));

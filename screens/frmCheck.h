@@ -42,6 +42,7 @@ private:
     QWidget* makeResultPage();
     void layOut();
     void frame();
+    void meetNextDeadline();
     void sayTimeLeft();
     QString timeLeftWords() const;
     void showResult();
@@ -66,4 +67,5 @@ private:
     QPushButton* BtnStartOver;
     QPushButton* btnExit;
     QTimer* tmrFrame;
+    QTimer* tmrDue; // the next deadline, when it comes before the next frame
 };

@@ -93,6 +93,15 @@ std::optional<Span> CheckSequencer::timeLeft() const
     return std::clamp<Span>(left, Span::zero(), checkTimeLimit);
 }
 
+std::optional<Moment> CheckSequencer::nextDue() const
+{
+    if (m_stage == Stage::Pause)
+        return m_pauseEndsAt;
+    if (m_stage == Stage::Question && m_timed)
+        return m_shownAt + checkTimeLimit;
+    return std::nullopt;
+}
+
 void CheckSequencer::showNext(Moment now)
 {
     const bool firstOfCheck = m_next == m_draw.practice.size();

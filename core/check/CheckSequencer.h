@@ -61,6 +61,10 @@ public:
     std::optional<double> timeLeftShare() const;
     // While a timed question shows: its time left.
     std::optional<Span> timeLeft() const;
+    // When the check next moves on by itself: the pause's end, or the time limit of the question
+    // showing; none while it waits for Enter, or once it is over. The window meets it to the
+    // millisecond rather than at the next frame.
+    std::optional<Moment> nextDue() const;
     // Whether the check's own questions have begun (its record with them).
     bool checkBegun() const { return m_recordBegun; }
     bool finished() const { return m_stage == Stage::Finished; }

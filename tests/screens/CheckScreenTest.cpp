@@ -2,6 +2,8 @@
 // The times tables check on its window, on the fake clock: its frames are called by hand.
 #include "ScreenRig.h"
 
+#include "fakes/FakeProgressRecord.h"
+
 #include "core/check/CheckDraw.h"
 #include "core/check/CheckScore.h"
 #include "core/check/CheckSequencer.h"
@@ -260,4 +262,21 @@ TEST_F(CheckScreen, entryIsOnMultiplicationsSetupOnly_andReachedByItsKey)
     rig.press(FormNames::frmStartMultiply, Qt::Key_Space);
     EXPECT_TRUE(rig.loaded(FormNames::frmCheck));
     EXPECT_FALSE(rig.loaded(FormNames::frmStartMultiply));
+}
+
+TEST_F(CheckScreen, withSeveralPlayersAndNobodyChosen_asksWhoIsPlayingFirst)
+{
+    FakeProgressRecord record;
+    record.add("Ada");
+    record.add("Ben");
+    rig.services.record = &record;
+    rig.state.CurrentPlayer = {};
+    rig.show(FormNames::frmChoose);
+    rig.click(FormNames::frmChoose, u"optMultiply"_s);
+    rig.click(FormNames::frmChoose, u"btnNext"_s);
+    rig.click(FormNames::frmStartMultiply, u"btnCheck"_s);
+    EXPECT_TRUE(rig.loaded(FormNames::frmWhoIsPlaying));
+    EXPECT_FALSE(rig.loaded(FormNames::frmCheck));
+    rig.forms.unload(FormNames::frmWhoIsPlaying); // before the record it read goes
+    rig.services.record = nullptr;
 }

@@ -222,8 +222,10 @@ TEST_F(Check, pauseLastsThreeSecondsFromTheAnswer_lateFramesAddNothingUp)
     after(checkPause - 1ms);
     EXPECT_EQ(face.questions.size(), shown);
     EXPECT_FALSE(check.timeLeftShare()) << "no bar between questions";
+    EXPECT_EQ(check.nextDue(), clock.moment + 1ms);
     after(1ms);
     EXPECT_EQ(face.questions.size(), shown + 1);
+    EXPECT_EQ(check.nextDue(), clock.moment + checkTimeLimit);
 
     // A question timed out on a frame 40 ms late: its pause still ends 3 s after the limit,
     // and the next question's 6 s run from when it shows.
@@ -257,6 +259,7 @@ TEST_F(Check, withoutTimeLimit_noBarAndAQuestionWaitsForEnter)
     EXPECT_FALSE(check.timed());
     EXPECT_FALSE(check.timeLeftShare());
     EXPECT_FALSE(check.timeLeft());
+    EXPECT_FALSE(check.nextDue()) << "it waits for Enter";
     face.typed = answerOf(face.showing());
     after(1h);
     EXPECT_TRUE(recorder.answers.empty());
@@ -292,6 +295,7 @@ TEST_F(Check, leavingEarly_keepsWhatWasAnswered_endsLeftEarly_thenNothingMore)
     after(1min);
     check.leave();
     EXPECT_EQ(face.questions.size(), shown);
+    EXPECT_FALSE(check.nextDue());
     EXPECT_EQ(recorder.answers.size(), 2u);
     EXPECT_EQ(recorder.ended.size(), 1u);
     EXPECT_EQ(face.finishes, 0);
