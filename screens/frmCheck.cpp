@@ -93,7 +93,7 @@ frmCheck::frmCheck(FormsRuntime& forms, ScreenServices& services)
     , tmrFrame(new QTimer(this))
     , tmrDue(new QTimer(this))
 {
-    pages->setObjectName(u"pages"_s);
+    // Unnamed, as the toolkit's own parts are: a screen reader passes over it to what it shows.
     pages->addWidget(makeQuestionPage());
     pages->addWidget(makeResultPage());
     layOut();

@@ -130,7 +130,7 @@ TEST_F(CheckScreen, wholeCheck_practiceThenTwentyFive_oneWrongOneTimedOut_scoreM
         }
     }
 
-    ASSERT_EQ(find<QStackedWidget>(u"pages"_s)->currentIndex(), 1);
+    ASSERT_EQ(rig.loaded(FormNames::frmCheck)->findChild<QStackedWidget*>()->currentIndex(), 1);
     EXPECT_EQ(text(u"lblScore"_s), u"23 out of 25"_s);
     for (const Fact& fact : missed)
         EXPECT_TRUE(text(u"lblMissed"_s).contains(u"%1 X %2 = %3"_s.arg(fact.a).arg(fact.b).arg(fact.answer)));
