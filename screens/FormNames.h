@@ -16,6 +16,7 @@
 //  - frmReview: the greeting at start when facts are due for review; Review Them asks them on
 //    frmMain, as a round like Practise These does.
 //  - frmClass: the class this computer shares with, opened from Progress.
+//  - frmCheck: the times tables check, started from the setup of multiplication, and its score.
 // They share state only through the one AppState and reach each other only by name, through
 // the forms runtime: a screen passes control on by unloading itself.
 
@@ -33,4 +34,5 @@ inline const QString frmProgress = QStringLiteral("frmProgress");
 inline const QString frmWhoIsPlaying = QStringLiteral("frmWhoIsPlaying");
 inline const QString frmReview = QStringLiteral("frmReview");
 inline const QString frmClass = QStringLiteral("frmClass");
+inline const QString frmCheck = QStringLiteral("frmCheck");
 } // namespace FormNames

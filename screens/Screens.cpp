@@ -4,6 +4,7 @@
 #include "screens/FormNames.h"
 #include "screens/FrmStartDivide.h"
 #include "screens/frmAbout.h"
+#include "screens/frmCheck.h"
 #include "screens/frmChoose.h"
 #include "screens/frmClass.h"
 #include "screens/frmMain.h"
@@ -76,6 +77,7 @@ void registerScreens(FormsRuntime& forms, ScreenServices& services)
     registerScreen<frmWhoIsPlaying>(forms, FormNames::frmWhoIsPlaying, services);
     registerScreen<frmReview>(forms, FormNames::frmReview, services);
     registerScreen<frmClass>(forms, FormNames::frmClass, services);
+    registerScreen<frmCheck>(forms, FormNames::frmCheck, services);
 }
 
 const QString& firstScreen(const ScreenServices& services)
@@ -118,7 +120,15 @@ void choosePlayerOnOpening(ScreenServices& services)
 const QString& drillScreen(const ScreenServices& services)
 {
     const bool nobodyChosen = services.record && services.state.CurrentPlayer.id == 0;
-    return nobodyChosen && severalPlayers(services) ? FormNames::frmWhoIsPlaying : FormNames::frmMain;
+    if (nobodyChosen && severalPlayers(services))
+        return FormNames::frmWhoIsPlaying;
+    return services.state.OrderMode == Tokens::TablesCheck ? FormNames::frmCheck : FormNames::frmMain;
+}
+
+DrillRecorder& recorderFor(const ScreenServices& services)
+{
+    const bool nobodyChosen = services.record && services.state.CurrentPlayer.id == 0;
+    return nobodyChosen ? noRecorder() : services.recorder;
 }
 
 void showStartScreen(FormsRuntime& forms, ScreenServices& services)

@@ -35,10 +35,14 @@ const QString& afterPlayerChosen(ScreenServices& services);
 // The record has opened: its only player plays. With several, nobody plays until one is chosen,
 // so no drill is recorded under a player nobody chose.
 void choosePlayerOnOpening(ScreenServices& services);
-// The window a drill starts in: the drill screen, or "Who is playing?" first when the record has
+// The window a drill starts in: the drill screen (the check's own for the times tables check),
+// or "Who is playing?" first when the record has
 // opened with several players after the child went past the choice screen and nobody was chosen.
 // (A drill nobody was chosen for is kept out of the record: see frmMain.)
 const QString& drillScreen(const ScreenServices& services);
+// Where a drill's answers go: the recorder, unless a record is open and nobody was chosen (its
+// players could not be read); then nowhere, rather than under a player nobody chose.
+DrillRecorder& recorderFor(const ScreenServices& services);
 // The record has opened at start over the choice screen: on to the start screen, when that is
 // another window.
 void showStartScreen(FormsRuntime& forms, ScreenServices& services);

@@ -3,6 +3,7 @@
 
 #include "screens/FormNames.h"
 #include "screens/ScreenServices.h"
+#include "screens/Screens.h"
 
 #include "screens/RecordNotice.h"
 
@@ -32,14 +33,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// A drill is kept under the player chosen for it; with a record open and nobody chosen (its
-// players could not be read), it is kept nowhere rather than under a player nobody chose.
-DrillRecorder& recorderFor(const ScreenServices& services)
-{
-    const bool nobodyChosen = services.record && services.state.CurrentPlayer.id == 0;
-    return nobodyChosen ? noRecorder() : services.recorder;
-}
 
 // The player's latest attempts at every fact the drill may ask, read as it starts, so that what
 // it grows can be told at its end: the operation's facts for a drill of the tables, the facts'

@@ -4,8 +4,10 @@
 #include "screens/ScreenServices.h"
 
 #include "core/drill/Module1.h"
+#include "platform/FormsRuntime.h"
 #include "platform/MessageBoxes.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,11 +32,33 @@ FormDesign frmStartMultiply::design()
     // clang-format on
 }
 
+FormDesign frmStartMultiply::designFor(std::string_view operation)
+{
+    FormDesign form = design();
+    if (operation != Tokens::Multiply)
+        return form;
+    // Beneath Start and Back, as wide as they stand, the window taller by the row; every other
+    // control keeps its place.
+    constexpr int rowTop = 3600;
+    constexpr int rowHeight = 495;
+    form.height = rowTop + rowHeight + (form.height - 3375);
+    // clang-format off
+    form.controls.push_back(
+        // kind               name           caption                      container  left  top     width height     font  bold
+        {ControlKind::Button, u"btnCheck"_s, tr("Times Tables &Check"),   {},        960,  rowTop, 3135, rowHeight, 9.75, true});
+    // clang-format on
+    form.tabOrder.push_back(u"btnCheck"_s);
+    return form;
+}
+
 frmStartMultiply::frmStartMultiply(FormsRuntime& forms, ScreenServices& services)
-    : SetupForm(forms, services, design(), Tokens::Add, Tokens::Multiply)
+    : SetupForm(forms, services, designFor(services.state.Operation), Tokens::Add, Tokens::Multiply)
     , OptInOrder(control<QRadioButton>(u"OptInOrder"_s))
     , OptAllRandom(control<QRadioButton>(u"OptAllRandom"_s))
-{}
+{
+    if (auto* btnCheck = findChild<QPushButton*>(u"btnCheck"_s))
+        onClick(btnCheck, &frmStartMultiply::btnCheck_Click);
+}
 
 void frmStartMultiply::btnStart_Click()
 {
@@ -50,4 +74,14 @@ void frmStartMultiply::btnStart_Click()
         return;
     m_services.state.OrderMode = OptAllRandom->isChecked() ? Tokens::RandomSmall : Tokens::InOrder;
     startDrill(*level);
+}
+
+void frmStartMultiply::btnCheck_Click()
+{
+    // The check asks its own questions, of the tables up to 12, whatever is chosen above.
+    AppState& state = m_services.state;
+    state.OrderMode = Tokens::TablesCheck;
+    state.TopNumber = 12;
+    state.StartTime = m_services.clock.now();
+    forms().unload(this);
 }

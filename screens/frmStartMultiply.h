@@ -3,6 +3,8 @@
 
 #include "screens/SetupForm.h"
 
+#include <string_view>
+
 // Setup for addition and multiplication: the range and the order of the questions.
 class frmStartMultiply final : public SetupForm
 {
@@ -11,9 +13,13 @@ class frmStartMultiply final : public SetupForm
 public:
     frmStartMultiply(FormsRuntime& forms, ScreenServices& services);
     static FormDesign design();
+    // The window for this operation: the design above, and for multiplication a row beneath it
+    // with the times tables check.
+    static FormDesign designFor(std::string_view operation);
 
 private:
     void btnStart_Click() override;
+    void btnCheck_Click();
 
     QRadioButton* OptInOrder;
     QRadioButton* OptAllRandom;

@@ -27,6 +27,8 @@ inline constexpr std::string_view Multiply = "multiply";
 inline constexpr std::string_view Divide = "divide";
 inline constexpr std::string_view InOrder = "InOrder";
 inline constexpr std::string_view RandomSmall = "RandomSmall";
+// The times tables check's order: its own draw, and its own window.
+inline constexpr std::string_view TablesCheck = "TablesCheck";
 inline constexpr std::string_view GoBack = "GoBack";
 } // namespace Tokens
 

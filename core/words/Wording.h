@@ -130,6 +130,9 @@ enum class Words {
     ClassShareRange,          // a colour of the heat map: "%1–%2 %", a share of a table's facts
     ClassShareExact,          // a colour of the heat map: "%1 %"
 
+    // The times tables check (added with it).
+    CheckTimeLeft, // counted, read aloud when asked: "5 seconds left"
+
     Count // not words: the number of ids above, so the table and a test can walk them all
 };
 inline constexpr std::size_t wordsCount = static_cast<std::size_t>(Words::Count);

@@ -61,6 +61,26 @@ protected:
     ScreenRig rig;
 };
 
+TEST_F(Accessibility, theTimesTablesCheckAsking_andItsScore_nameEveryControl)
+{
+    rig.state.OrderMode = "TablesCheck";
+    rig.show(FormNames::frmCheck);
+    rig.clock.moment += 3s;
+    QTimer* frames = rig.find<QTimer>(FormNames::frmCheck, u"tmrFrame"_s);
+    ASSERT_NE(frames, nullptr);
+    QMetaObject::invokeMethod(frames, "timeout"); // the first question shows
+    expectEveryControlNamed(FormNames::frmCheck);
+    for (int question = 0; question < 4; ++question) { // practice, and the check's first, run out
+        rig.clock.moment += 6s;
+        QMetaObject::invokeMethod(frames, "timeout");
+        rig.clock.moment += 3s;
+        QMetaObject::invokeMethod(frames, "timeout");
+    }
+    rig.press(FormNames::frmCheck, Qt::Key_Escape);
+    ASSERT_TRUE(rig.find<QWidget>(FormNames::frmCheck, u"lblScore"_s)->isVisible());
+    expectEveryControlNamed(FormNames::frmCheck);
+}
+
 TEST_F(Accessibility, everyControlOfEveryWindowHasAName)
 {
     rig.show(FormNames::frmChoose);

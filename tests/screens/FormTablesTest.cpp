@@ -49,6 +49,17 @@ MissedFacts manyMisses()
     return misses;
 }
 
+FormDesign multiplicationSetupDesign()
+{
+    return frmStartMultiply::designFor("multiply");
+}
+
+Form* makeMultiplicationSetup(FormsRuntime& forms, ScreenServices& services)
+{
+    services.state.Operation = "multiply";
+    return new frmStartMultiply(forms, services);
+}
+
 FormDesign resultsWithMissesDesign()
 {
     return frmTimeEnd::designFor(manyMisses());
@@ -205,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWindow, FormTables,
     testing::Values(FormCase{"frmChoose", &frmChoose::design, &make<frmChoose>},
                     FormCase{"frmStartMultiply", &frmStartMultiply::design, &make<frmStartMultiply>},
+                    FormCase{"frmStartMultiplyWithCheck", &multiplicationSetupDesign, &makeMultiplicationSetup},
                     FormCase{"FrmStartDivide", &FrmStartDivide::design, &make<FrmStartDivide>},
                     FormCase{"frmMain", &frmMain::design, &make<frmMain>},
                     FormCase{"frmTimeEnd", &frmTimeEnd::design, &make<frmTimeEnd>},

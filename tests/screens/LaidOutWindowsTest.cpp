@@ -65,8 +65,8 @@ protected:
 
 TEST_F(LaidOutWindow, eachOpensWhollyOnTheScreen_everyCaptionWhole)
 {
-    for (const QString& name :
-         {FormNames::frmWhoIsPlaying, FormNames::frmReview, FormNames::frmProgress, FormNames::frmClass}) {
+    for (const QString& name : {FormNames::frmWhoIsPlaying, FormNames::frmReview, FormNames::frmProgress,
+                                FormNames::frmClass, FormNames::frmCheck}) {
         SCOPED_TRACE(name.toStdString());
         Form* window = rig.show(name);
         ASSERT_NE(window, nullptr);

@@ -102,7 +102,7 @@ std::vector<QString> ScreenRig::loadedForms() const
     std::vector<QString> names;
     for (const QString& name : {FormNames::frmChoose, FormNames::frmStartMultiply, FormNames::FrmStartDivide,
                                 FormNames::frmMain, FormNames::frmTimeEnd, FormNames::frmSplash, FormNames::frmAbout,
-                                FormNames::frmWhoIsPlaying, FormNames::frmReview}) {
+                                FormNames::frmWhoIsPlaying, FormNames::frmReview, FormNames::frmCheck}) {
         if (loaded(name))
             names.push_back(name);
     }

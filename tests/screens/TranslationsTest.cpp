@@ -4,6 +4,8 @@
 
 #include "fakes/FakeProgressRecord.h"
 
+#include "core/check/CheckDraw.h"
+#include "core/check/CheckSequencer.h"
 #include "core/record/CalendarTime.h"
 
 #include "platform/TranslatedWording.h"
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +256,8 @@ public:
             look(FormNames::frmProgress, " on tab " + std::to_string(tab));
         }
         rig.click(FormNames::frmProgress, u"btnRemove"_s); // the question, answered No
+        rig.forms.unload(FormNames::frmProgress);
+        lookAtTheCheck();
 
         for (std::size_t i = 0; i < rig.messages.shown.size(); ++i) {
             const Message& message = rig.messages.shown[i].message;
@@ -264,6 +269,28 @@ public:
 private:
     FakeProgressRecord record;
     ScreenRig rig;
+
+    // The times tables check asking, its time left said, and its score with more facts missed
+    // than the list shows.
+    void lookAtTheCheck()
+    {
+        rig.state.OrderMode = std::string(Tokens::TablesCheck);
+        rig.show(FormNames::frmCheck);
+        const auto frameAfter = [this](Span span) {
+            rig.clock.moment += span;
+            QMetaObject::invokeMethod(rig.find<QTimer>(FormNames::frmCheck, u"tmrFrame"_s), "timeout");
+        };
+        frameAfter(checkPause);
+        rig.press(FormNames::frmCheck, Qt::Key_T, Qt::ControlModifier);
+        look(FormNames::frmCheck, " asking");
+        for (int question = 0; question < checkPracticeQuestions + 10; ++question) {
+            frameAfter(checkTimeLimit);
+            frameAfter(checkPause);
+        }
+        rig.press(FormNames::frmCheck, Qt::Key_Escape);
+        look(FormNames::frmCheck, " with its score");
+        rig.forms.unload(FormNames::frmCheck);
+    }
 
     void look(const QString& formName, const std::string& as = {})
     {
