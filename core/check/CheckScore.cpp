@@ -4,6 +4,17 @@
 #include <algorithm>
 #include <map>
 
+namespace {
+
+void countAnswer(CheckScore& score, const Attempt& attempt)
+{
+    ++score.asked;
+    if (checkAnswerRight(attempt))
+        ++score.right;
+}
+
+} // namespace
+
 bool checkAnswerRight(const Attempt& attempt)
 {
     return answeredRight(attempt) && attempt.wrongAnswers == 0;
@@ -13,11 +24,8 @@ CheckScore checkScore(const DrillSummary& check, std::span<const AnswerRow> answ
 {
     CheckScore score{check.id, check.start.startedUtcMs, 0, 0};
     for (const AnswerRow& answer : answers) {
-        if (answer.drill != check.id)
-            continue;
-        ++score.asked;
-        if (checkAnswerRight(answer.attempt))
-            ++score.right;
+        if (answer.drill == check.id)
+            countAnswer(score, answer.attempt);
     }
     return score;
 }
@@ -26,23 +34,22 @@ std::vector<CheckScore> checkScores(const ProgressRecord& record, PlayerId playe
                                     const std::vector<DrillSummary>& drills)
 {
     std::map<DrillId, CheckScore> scores;
+    std::vector<DrillId> checks;
     for (const DrillSummary& drill : drills) {
-        if (drill.start.kind == DrillKind::Check)
-            scores.emplace(drill.id, CheckScore{drill.id, drill.start.startedUtcMs, 0, 0});
+        if (drill.start.kind == DrillKind::Check &&
+            scores.emplace(drill.id, CheckScore{drill.id, drill.start.startedUtcMs, 0, 0}).second)
+            checks.push_back(drill.id);
     }
-    if (scores.empty())
+    if (checks.empty())
         return {};
-    record.forEachAnswer(player, [&scores](const AnswerRow& answer) {
-        const auto found = scores.find(answer.drill);
-        if (found == scores.end())
-            return;
-        ++found->second.asked;
-        if (checkAnswerRight(answer.attempt))
-            ++found->second.right;
-    });
+    // Only the checks' answers: a few hundred, where years of practice hold a million.
+    for (const AnswerRow& answer : record.drillAnswers(player, checks)) {
+        if (const auto found = scores.find(answer.drill); found != scores.end())
+            countAnswer(found->second, answer.attempt);
+    }
     std::vector<CheckScore> oldestFirst;
     for (const auto& [drill, score] : scores)
         oldestFirst.push_back(score);
-    std::ranges::sort(oldestFirst, {}, &CheckScore::startedUtcMs);
+    std::ranges::stable_sort(oldestFirst, {}, &CheckScore::startedUtcMs);
     return oldestFirst;
 }

@@ -4,6 +4,8 @@
 #include "core/drill/OperationTable.h"
 #include "core/record/WallClock.h"
 
+#include <unordered_set>
+
 std::string drillKindToken(DrillKind kind)
 {
     switch (kind) {
@@ -77,4 +79,17 @@ void ProgressRecord::forEachAnswer(PlayerId player, const std::function<void(con
 {
     for (const AnswerRow& answer : answers(player))
         take(answer);
+}
+
+std::vector<AnswerRow> ProgressRecord::drillAnswers(PlayerId player, const std::vector<DrillId>& drills) const
+{
+    std::vector<AnswerRow> found;
+    if (drills.empty())
+        return found;
+    const std::unordered_set<DrillId> wanted(drills.begin(), drills.end());
+    forEachAnswer(player, [&](const AnswerRow& answer) {
+        if (wanted.contains(answer.drill))
+            found.push_back(answer);
+    });
+    return found;
 }
