@@ -40,6 +40,7 @@ protected:
                                       "en",
                                       {},
                                       0,
+                                      {},
                                       {}});
         }
         input.page.writtenUtcMs = march14;
