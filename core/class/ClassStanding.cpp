@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/class/ClassStanding.h"
 
+#include "core/check/CheckScore.h"
 #include "core/drill/ChosenTables.h"
 #include "core/drill/OperationTable.h"
 #include "core/record/FluencyGrid.h"
@@ -98,6 +99,10 @@ ClassStanding classStanding(const ProgressRecord& record, const std::vector<Play
         for (const Operation& operation : allOperations())
             child.operations.push_back(
                 operationStanding(record, child.player, operation, classTopNumber(drills, operation.token)));
+        // The checks' answers alone are read, however many years of practice lie beside them.
+        if (const std::vector<CheckScore> scores = checkScores(record, child.player.id, drills[i]); !scores.empty())
+            child.latestCheck =
+                LatestCheck{scores.back().right, scores.back().asked, localDay(zone, scores.back().startedUtcMs)};
     }
     return standing;
 }
@@ -133,6 +138,20 @@ std::string lastPractisedName(const ChildStanding& child, const Wording& wording
 std::string thisWeekName(const ChildStanding& child, const Wording& wording)
 {
     return fill(wording.text(Words::ClassThisWeekName), {child.player.name, thisWeekText(child, wording)});
+}
+
+std::string latestCheckText(const ChildStanding& child, const Wording& wording)
+{
+    if (!child.latestCheck)
+        return wording.text(Words::ClassNoCheck);
+    const LatestCheck& check = *child.latestCheck;
+    return fill(wording.text(Words::CheckScoreOnDay),
+                {std::to_string(check.right), std::to_string(check.asked), wording.dayText(check.day)});
+}
+
+std::string latestCheckName(const ChildStanding& child, const Wording& wording)
+{
+    return fill(wording.text(Words::ClassLatestCheckName), {child.player.name, latestCheckText(child, wording)});
 }
 
 int heatStep(const TableStanding& table)

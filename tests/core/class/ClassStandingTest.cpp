@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/class/ClassStanding.h"
 
+#include "core/check/CheckScore.h"
+
 #include "fakes/CoreFakes.h"
 #include "fakes/FakeProgressRecord.h"
 
@@ -163,6 +165,33 @@ TEST(ClassStanding, lastDayAndThisWeeksMinutesFollowTheLocalCalendar)
         EXPECT_EQ(lastPractisedName(never), "Mia, last practised: never");
         EXPECT_EQ(thisWeekName(never), "Mia, this week: 0 minutes");
     }
+}
+
+TEST(ClassStanding, eachChildsLatestCheck_isTheNewestOfTheirChecks_onItsLocalDay)
+{
+    const FixedOffsetZone zone(10 * hourMs);
+    FakeProgressRecord record;
+    const PlayerId leo = record.add("Leo").id;
+    const PlayerId mia = record.add("Mia").id;
+    const auto check = [&record](PlayerId child, std::int64_t utcMs, int right) {
+        const DrillId drill = record.addDrill(child, {0, utcMs, "multiply", 12, false, DrillKind::Check}, 150s).id;
+        for (int question = 0; question < checkQuestions; ++question)
+            record.addAnswer(drill, {question % 11 + 2, "X", 4, (question % 11 + 2) * 4},
+                             question < right ? quick() : Attempt{1, notAnsweredRight, 0});
+    };
+    check(leo, utcAt(2026, 3, 3, 20), 21);                                // 4 March, ten hours ahead
+    check(leo, utcAt(2026, 2, 24, 9), 18);                                // recorded after it, done before it
+    record.addDrill(leo, {0, utcAt(2026, 3, 5, 9), "multiply", 12}, 60s); // the tables since: no check
+    answer(record, mia, "multiply", 12, {7, "X", 8, 56}, {quick(), quick()});
+
+    const ClassStanding standing = classStanding(record, record.players(), zone, utcAt(2026, 3, 6, 9));
+    ASSERT_EQ(standing.children.size(), 2u);
+    const ChildStanding& leos = standing.children[0];
+    EXPECT_EQ(leos.latestCheck, (LatestCheck{21, 25, daysFromCivil(2026, 3, 4)}));
+    EXPECT_EQ(latestCheckName(leos), "Leo, latest times tables check: 21 out of 25 on 2026-03-04");
+    const ChildStanding& mias = standing.children[1];
+    EXPECT_EQ(mias.latestCheck, std::nullopt);
+    EXPECT_EQ(latestCheckName(mias), "Mia, latest times tables check: none yet");
 }
 
 TEST(ClassStanding, aWeekBeginsOnTheDesktopsFirstDay)
