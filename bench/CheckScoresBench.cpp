@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -58,24 +59,36 @@ private:
     const ProgressStore& m_store;
 };
 
+// The processor's time as well as the clock's: on a build machine that others keep busy, the
+// clock's time says more of the load than of the read.
+double processorMilliseconds()
+{
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 struct Timed
 {
     double median = 0;
     double worst = 0;
+    double processorMedian = 0;
     std::size_t checks = 0;
 };
 
 Timed timeScores(const ProgressRecord& record, PlayerId player, int rounds)
 {
     std::vector<double> times;
+    std::vector<double> processor;
     std::size_t checks = 0;
     for (int round = 0; round < rounds; ++round) {
         const auto start = Clock::now();
+        const double startProcessor = processorMilliseconds();
         checks = checkScores(record, player, record.drills(player)).size();
         times.push_back(millisecondsSince(start));
+        processor.push_back(processorMilliseconds() - startProcessor);
     }
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back(), checks};
+    std::sort(processor.begin(), processor.end());
+    return {times[times.size() / 2], times.back(), processor[processor.size() / 2], checks};
 }
 
 } // namespace
@@ -93,9 +106,10 @@ int main(int argc, char* argv[])
     const PlayerId player = store.players().at(0).id;
     const Timed fast = timeScores(store, player, 7);
     const Timed slow = timeScores(EveryAnswerRead(store), player, 3);
-    std::printf("scores of %zu checks, drills read too: median %.1f ms, worst %.1f ms (target: well within the "
-                "report's 1 s)\n",
-                fast.checks, fast.median, fast.worst);
-    std::printf("the same through a read of every answer: median %.1f ms, worst %.1f ms\n", slow.median, slow.worst);
+    std::printf("scores of %zu checks, drills read too: median %.1f ms, worst %.1f ms, processor median %.1f ms"
+                " (target: well within the report's 1 s)\n",
+                fast.checks, fast.median, fast.worst, fast.processorMedian);
+    std::printf("the same through a read of every answer: median %.1f ms, worst %.1f ms, processor median %.1f ms\n",
+                slow.median, slow.worst, slow.processorMedian);
     return fast.checks == slow.checks ? 0 : 1;
 }
