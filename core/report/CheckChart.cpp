@@ -4,7 +4,6 @@
 #include "core/drill/NumberText.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -16,8 +15,8 @@ CheckChart checkChart(const std::vector<CheckScore>& scores, double width, doubl
                       const std::function<std::string(std::int64_t day)>& dayLabel, double labelGap,
                       CheckChartMargins margins)
 {
-    CheckChart chart{width, height, margins.left, margins.top, width - margins.right, height - margins.bottom, {},
-                     {},    {}};
+    CheckChart chart{width, height, margins.left, margins.top, width - margins.right, height - margins.bottom,
+                     {},    {},     {},           labelGap};
     const auto yOf = [&chart](int right) {
         return chart.plotBottom - (chart.plotBottom - chart.plotTop) * right / checkQuestions;
     };
@@ -31,7 +30,12 @@ CheckChart checkChart(const std::vector<CheckScore>& scores, double width, doubl
     };
     const std::int64_t first = localMs(scores.front());
     const std::int64_t last = localMs(scores.back());
-    std::optional<std::int64_t> labelledDay;
+    struct Day
+    {
+        double x;
+        std::int64_t day;
+    };
+    std::vector<Day> days; // each day with a check once, where its first check stands
     for (const CheckScore& score : scores) {
         const std::int64_t at = localMs(score);
         const double x = last == first
@@ -40,14 +44,27 @@ CheckChart checkChart(const std::vector<CheckScore>& scores, double width, doubl
                                                     static_cast<double>(last - first);
         // A score of a check left early still counts its right answers out of the check's 25.
         chart.points.push_back({x, yOf(std::clamp(score.right, 0, checkQuestions)), score});
-        const std::int64_t day = floorDiv(at, msPerDay);
-        const bool roomForLabel = chart.dayTicks.empty() || x - chart.dayTicks.back().at >= labelGap;
-        if (day != labelledDay && roomForLabel) {
-            chart.dayTicks.push_back({x, dayLabel(day)});
-            labelledDay = day;
-        }
+        if (const std::int64_t day = floorDiv(at, msPerDay); days.empty() || days.back().day != day)
+            days.push_back({x, day});
     }
+    // The latest day is always named, the first where there is room for both, and the days
+    // between where their labels leave room on either side.
+    const auto centre = [&chart](double x) { return dayLabelCentre(chart, {x, {}}); };
+    const Day& latest = days.back();
+    for (std::size_t i = 0; i + 1 < days.size(); ++i) {
+        const bool roomBefore =
+            chart.dayTicks.empty() || centre(days[i].x) - centre(chart.dayTicks.back().at) >= labelGap;
+        if (roomBefore && centre(latest.x) - centre(days[i].x) >= labelGap)
+            chart.dayTicks.push_back({days[i].x, dayLabel(days[i].day)});
+    }
+    chart.dayTicks.push_back({latest.x, dayLabel(latest.day)});
     return chart;
+}
+
+double dayLabelCentre(const CheckChart& chart, const ChartTick& tick)
+{
+    const double half = std::min(chart.labelGap, chart.width) / 2;
+    return std::clamp(tick.at, half, chart.width - half);
 }
 
 std::string checkScoreWords(const CheckScore& score, const TimeZone& zone, const Wording& wording)

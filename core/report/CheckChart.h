@@ -32,9 +32,14 @@ struct CheckChart
     double plotRight = 0;
     double plotBottom = 0;
     std::vector<ChartTick> scoreTicks;   // up the left side, y: 0 at the bottom to 25
-    std::vector<ChartTick> dayTicks;     // along the bottom, x: the days of checks, far enough apart
+    std::vector<ChartTick> dayTicks;     // along the bottom, x: the days of checks, far enough apart, the latest always
     std::vector<CheckChartPoint> points; // oldest first
+    double labelGap = 0;                 // the room each day's label is given, centred on it
 };
+
+// Where a day's label is centred: on its tick, moved inwards at the chart's ends so that it stays
+// whole.
+double dayLabelCentre(const CheckChart& chart, const ChartTick& tick);
 
 // The room the chart leaves around its plot for the score labels and the axes' words.
 struct CheckChartMargins

@@ -45,7 +45,7 @@ std::string svgCheckChart(const CheckChart& chart, std::string_view summary, con
     }
     for (const ChartTick& tick : chart.dayTicks) {
         svg += svgLine(tick.at, chart.plotBottom, tick.at, chart.plotBottom + 4, "#555555");
-        svg += svgText(tick.at, chart.plotBottom + 16, "middle", tick.label);
+        svg += svgText(dayLabelCentre(chart, tick), chart.plotBottom + 16, "middle", tick.label);
     }
     svg += svgLine(chart.plotLeft, chart.plotBottom, chart.plotRight, chart.plotBottom, "#555555");
     svg += svgLine(chart.plotLeft, chart.plotTop, chart.plotLeft, chart.plotBottom, "#555555");

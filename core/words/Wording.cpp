@@ -106,7 +106,7 @@ constexpr std::array<Row, wordsCount> rows{{
     {Words::CheckChartTitle,
      wordsSource("Wording", "Times tables check scores", "the heading of the chart of times tables check scores")},
     {Words::CheckAxisScore,
-     wordsSource("Wording", "Questions right (out of 25)", "the side of the chart of times tables check scores")},
+     wordsSource("Wording", "Questions right", "the side of the chart of times tables check scores")},
     {Words::CheckAxisDate,
      wordsSource("Wording", "Day of the check", "the bottom of the chart of times tables check scores")},
     {Words::CheckScoreOnDay,

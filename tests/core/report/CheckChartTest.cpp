@@ -86,6 +86,10 @@ TEST(CheckChart, daysAreLabelledOnce_neverTooCloseTogether_andLocally)
          {{1, at(2026, 3, 1), 20, 25}, {2, at(2026, 3, 2), 21, 25}, {3, at(2026, 4, 30), 22, 25}},
          &utcZone(),
          {"2026-03-01", "2026-04-30"}},
+        {"the latest day keeps its label over the one before it",
+         {{1, at(2026, 3, 1), 20, 25}, {2, at(2026, 4, 29), 21, 25}, {3, at(2026, 4, 30), 22, 25}},
+         &utcZone(),
+         {"2026-03-01", "2026-04-30"}},
         {"the evening's check in UTC is the next morning's in New Zealand",
          {{1, at(2026, 3, 2, 20), 20, 25}},
          &auckland,
@@ -95,8 +99,10 @@ TEST(CheckChart, daysAreLabelledOnce_neverTooCloseTogether_andLocally)
     for (const Case& c : cases) {
         const CheckChart chart = checkChart(c.scores, 400, 200, *c.zone, isoDay, 80);
         EXPECT_EQ(labels(chart), c.labels) << c.what;
-        for (std::size_t i = 1; i < chart.dayTicks.size(); ++i)
-            EXPECT_GE(chart.dayTicks[i].at - chart.dayTicks[i - 1].at, 80) << c.what;
+        for (std::size_t i = 1; i < chart.dayTicks.size(); ++i) {
+            EXPECT_GE(dayLabelCentre(chart, chart.dayTicks[i]) - dayLabelCentre(chart, chart.dayTicks[i - 1]), 80)
+                << c.what;
+        }
     }
     const CheckChart one = checkChart({{1, at(2026, 3, 2), 20, 25}}, 400, 200, utcZone(), isoDay, 80);
     ASSERT_EQ(one.points.size(), 1u);
@@ -136,7 +142,13 @@ TEST(CheckScoresSection, aChartForSeveralChecks_aSentenceForOne_nothingForNone)
     EXPECT_NE(two.find("aria-label=\"Times tables check: 21 out of 25 on 2026-03-03, 18 out of 25 on 2026-02-24\""),
               std::string::npos)
         << two;
-    EXPECT_NE(two.find(">Questions right (out of 25)</text>"), std::string::npos) << "the axes in words";
+    EXPECT_NE(two.find(">Questions right</text>"), std::string::npos) << "the axes in words";
     EXPECT_NE(two.find(">Day of the check</text>"), std::string::npos);
     EXPECT_NE(two.find("<title>18 / 25</title>"), std::string::npos) << "each point's score";
+    // The days at the chart's two ends are moved inwards from their ticks, so that both stay whole:
+    // the report gives a day 170 of its 640 wide.
+    EXPECT_NE(two.find("<text x=\"85.0\" y=\"196.0\" text-anchor=\"middle\">2026-02-24</text>"), std::string::npos)
+        << two;
+    EXPECT_NE(two.find("<text x=\"555.0\" y=\"196.0\" text-anchor=\"middle\">2026-03-03</text>"), std::string::npos)
+        << two;
 }
