@@ -80,8 +80,8 @@ void CheckChartView::paintEvent(QPaintEvent*)
     }
     for (const ChartTick& tick : chart.dayTicks) {
         painter.drawLine(QPointF(tick.at, chart.plotBottom), QPointF(tick.at, chart.plotBottom + 4));
-        painter.drawText(QRectF(tick.at - gap / 2, chart.plotBottom + 4, gap, line), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::fromStdString(tick.label));
+        painter.drawText(QRectF(dayLabelCentre(chart, tick) - gap / 2, chart.plotBottom + 4, gap, line),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(tick.label));
     }
     painter.drawLine(QPointF(chart.plotLeft, chart.plotBottom), QPointF(chart.plotRight, chart.plotBottom));
     painter.drawLine(QPointF(chart.plotLeft, chart.plotTop), QPointF(chart.plotLeft, chart.plotBottom));

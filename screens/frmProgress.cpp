@@ -233,8 +233,8 @@ QWidget* frmProgress::makeTabs()
     chtChecks->setObjectName(u"chtChecks"_s);
     chtChecks->hide();
     auto* charts = new QHBoxLayout;
-    charts->addWidget(chtDrills, 1);
-    charts->addWidget(chtChecks, 1);
+    charts->addWidget(chtDrills, 3);
+    charts->addWidget(chtChecks, 2);
     auto* column = new QVBoxLayout(page);
     column->addWidget(lstDrills, 1);
     column->addLayout(charts, 1);
