@@ -233,6 +233,19 @@ int main(int argc, char* argv[])
         saved &= save(progress, folder, u"progress-drills"_s);
         forms.unload(progress);
     }
+    // The same two children as a class: its page, on the operation of the latest drill.
+    system.screens().classChildren = [&sample] {
+        std::vector<PlayerId> children;
+        for (const Player& child : sample.people)
+            children.push_back(child.id);
+        return children;
+    };
+    if (Form* progress = forms.show(FormNames::frmProgress)) {
+        find<QTabWidget>(progress, u"tabProgress"_s)->setCurrentIndex(5);
+        saved &= save(progress, folder, u"progress-class"_s);
+        forms.unload(progress);
+    }
+    system.screens().classChildren = {};
 
     click(forms, FormNames::frmChoose, u"optMultiply"_s);
     click(forms, FormNames::frmChoose, u"btnNext"_s);
