@@ -401,6 +401,7 @@ void frmProgress::loadCurrentPlayer()
 
 void frmProgress::reloadPlayers()
 {
+    m_checksOf.reset(); // a share may have brought checks done elsewhere
     if (m_services.record)
         loadPlayers(m_shownPlayer.value_or(m_services.state.CurrentPlayer.id));
 }
@@ -409,6 +410,7 @@ void frmProgress::showUnreadable()
 {
     m_drills.clear();
     m_checks.clear();
+    m_checksOf.reset();
     for (std::size_t i = 0; i < grdFacts.size(); ++i) {
         lblCounts[i]->clear();
         grdFacts[i]->clear();
@@ -526,7 +528,10 @@ void frmProgress::showPlayer()
     if (!player)
         return;
     m_drills = m_services.record->drills(player->id);
-    m_checks = checkScores(*m_services.record, player->id, m_drills);
+    if (m_checksOf != player->id) {
+        m_checks = checkScores(*m_services.record, player->id, m_drills);
+        m_checksOf = player->id;
+    }
     const std::vector<FluencyGrid> grids =
         playerGrids(*m_services.record, *player, m_drills, m_services.timeZone, m_services.wallClock.nowUtcMs());
     for (std::size_t i = 0; i < grids.size() && i < grdFacts.size(); ++i) {

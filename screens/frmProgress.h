@@ -121,7 +121,10 @@ private:
     std::vector<Player> m_players;
     std::vector<DrillSummary> m_drills;
     std::vector<CheckScore> m_checks; // the chosen player's, oldest first
-    bool m_filling = false;           // the window's own changes are not the user's
+    // Whose checks m_checks holds: their answers are read again only for another player, or
+    // after a share may have brought more, not at every setting changed.
+    std::optional<std::int64_t> m_checksOf;
+    bool m_filling = false; // the window's own changes are not the user's
     bool m_toldUnreadable = false;
     std::optional<std::int64_t> m_shownPlayer; // whose record shows: another opens on their latest drill
     // The retention figure reads every answer: counted again only for another player or threshold,

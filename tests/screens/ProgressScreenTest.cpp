@@ -193,6 +193,12 @@ TEST_F(ProgressScreen, aChecksRowGivesItsScore_andTheScoresChartShowsOnlyOnceThe
     const QString name = chart->accessibleName();
     EXPECT_TRUE(name.startsWith(u"Times tables check: 2 out of 2 on "_s)) << name.toStdString();
     EXPECT_GT(name.indexOf(u", 1 out of 2 on "_s), 0) << name.toStdString();
+
+    const int reads = record.wholeReads;
+    rig.click(FormNames::frmProgress, u"chkTableMultiply7"_s);
+    EXPECT_EQ(record.wholeReads, reads) << "a table ticked does not read the checks' answers again";
+    EXPECT_EQ(chart->accessibleName(), name);
+    EXPECT_EQ(list->topLevelItem(0)->text(5), u"2 / 2"_s);
 }
 
 TEST_F(ProgressScreen, playersAreAddedRenamedAndRemovedAfterAQuestionThatNamesWhatGoes)
