@@ -794,14 +794,14 @@ AnswerRow answerFrom(const Statement& row)
             attemptFrom(row, 5)};
 }
 
-// "4,17,230": drill ids as SQL writes numbers, however many there are; a list of parameters
-// would stop at SQLite's limit on them.
-std::string idList(const std::vector<DrillId>& ids)
+// "4,17,230": the drills' ids as SQL writes numbers, however many there are; a list of
+// parameters would stop at SQLite's limit on them.
+std::string idList(const std::vector<DrillSummary>& drills)
 {
     std::string list;
-    for (const DrillId id : ids) {
+    for (const DrillSummary& drill : drills) {
         char digits[24];
-        const auto written = std::to_chars(std::begin(digits), std::end(digits), id);
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), drill.id);
         list.append(list.empty() ? "" : ",").append(digits, written.ptr);
     }
     return list;
@@ -809,18 +809,17 @@ std::string idList(const std::vector<DrillId>& ids)
 
 } // namespace
 
-std::vector<AnswerRow> ProgressStore::drillAnswers(PlayerId player, const std::vector<DrillId>& drills) const
+std::vector<AnswerRow> ProgressStore::drillAnswers(const std::vector<DrillSummary>& drills) const
 {
     if (drills.empty())
         return {};
-    return read([this, player, &drills](Database& db) {
+    return read([this, &drills](Database& db) {
         // No index leads from a drill to its answers: one pass straight through the table, in
-        // SQLite's own loop, hands out only the few rows of these drills. Far quicker than making
-        // a row of each of the million answers, and sorting them, as a read of them all does.
-        Statement select(db, answerColumns(helpedColumn()) +
-                                 " FROM answers NOT INDEXED WHERE player_id = ?1 AND drill_id IN (" + idList(drills) +
-                                 ") ORDER BY answered_utc_ms, id");
-        select.bind(1, player);
+        // SQLite's own loop, hands out only the few rows of these drills, whoever's they are (a
+        // class's checks in one pass, not one a child). Far quicker than making a row of each of
+        // the million answers, and sorting them, as a read of them all does.
+        Statement select(db, answerColumns(helpedColumn()) + " FROM answers NOT INDEXED WHERE drill_id IN (" +
+                                 idList(drills) + ") ORDER BY answered_utc_ms, id");
         std::vector<AnswerRow> found;
         while (select.step())
             found.push_back(answerFrom(select));

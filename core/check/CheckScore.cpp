@@ -2,6 +2,7 @@
 #include "core/check/CheckScore.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -33,17 +34,25 @@ CheckScore checkScore(const DrillSummary& check, std::span<const AnswerRow> answ
 std::vector<CheckScore> checkScores(const ProgressRecord& record, PlayerId player,
                                     const std::vector<DrillSummary>& drills)
 {
+    std::vector<DrillSummary> theirs;
+    std::copy_if(drills.begin(), drills.end(), std::back_inserter(theirs),
+                 [player](const DrillSummary& drill) { return drill.start.player == player; });
+    return checkScores(record, theirs);
+}
+
+std::vector<CheckScore> checkScores(const ProgressRecord& record, const std::vector<DrillSummary>& drills)
+{
     std::map<DrillId, CheckScore> scores;
-    std::vector<DrillId> checks;
+    std::vector<DrillSummary> checks;
     for (const DrillSummary& drill : drills) {
         if (drill.start.kind == DrillKind::Check &&
             scores.emplace(drill.id, CheckScore{drill.id, drill.start.startedUtcMs, 0, 0}).second)
-            checks.push_back(drill.id);
+            checks.push_back(drill);
     }
     if (checks.empty())
         return {};
     // Only the checks' answers: a few hundred, where years of practice hold a million.
-    for (const AnswerRow& answer : record.drillAnswers(player, checks)) {
+    for (const AnswerRow& answer : record.drillAnswers(checks)) {
         if (const auto found = scores.find(answer.drill); found != scores.end())
             countAnswer(found->second, answer.attempt);
     }

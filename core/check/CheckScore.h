@@ -32,3 +32,5 @@ CheckScore checkScore(const DrillSummary& check, std::span<const AnswerRow> answ
 // the checks' own answers are read (ProgressRecord::drillAnswers), never years of the others.
 std::vector<CheckScore> checkScores(const ProgressRecord& record, PlayerId player,
                                     const std::vector<DrillSummary>& drills);
+// The same for the checks among `drills` of any players (a class's), in one read.
+std::vector<CheckScore> checkScores(const ProgressRecord& record, const std::vector<DrillSummary>& drills);

@@ -50,6 +50,29 @@ OperationStanding operationStanding(const ProgressRecord& record, const Player& 
     return standing;
 }
 
+// Each child's latest check, from one read of the class's checks' answers alone, however many
+// years of practice lie beside them. `drills`: each child's, in the standing's order.
+void addLatestChecks(ClassStanding& standing, const ProgressRecord& record,
+                     const std::vector<std::vector<DrillSummary>>& drills, const TimeZone& zone)
+{
+    std::vector<DrillSummary> checks;
+    std::map<DrillId, std::size_t> childOf;
+    for (std::size_t i = 0; i < drills.size(); ++i) {
+        for (const DrillSummary& drill : drills[i]) {
+            if (drill.start.kind == DrillKind::Check) {
+                checks.push_back(drill);
+                childOf.emplace(drill.id, i);
+            }
+        }
+    }
+    // Oldest first: each child's last is their latest.
+    for (const CheckScore& score : checkScores(record, checks)) {
+        if (const auto found = childOf.find(score.drill); found != childOf.end())
+            standing.children[found->second].latestCheck =
+                LatestCheck{score.right, score.asked, localDay(zone, score.startedUtcMs)};
+    }
+}
+
 Words tableWordsOf(std::string_view operation)
 {
     if (operation == "subtract")
@@ -99,11 +122,8 @@ ClassStanding classStanding(const ProgressRecord& record, const std::vector<Play
         for (const Operation& operation : allOperations())
             child.operations.push_back(
                 operationStanding(record, child.player, operation, classTopNumber(drills, operation.token)));
-        // The checks' answers alone are read, however many years of practice lie beside them.
-        if (const std::vector<CheckScore> scores = checkScores(record, child.player.id, drills[i]); !scores.empty())
-            child.latestCheck =
-                LatestCheck{scores.back().right, scores.back().asked, localDay(zone, scores.back().startedUtcMs)};
     }
+    addLatestChecks(standing, record, drills, zone);
     return standing;
 }
 

@@ -81,15 +81,17 @@ void ProgressRecord::forEachAnswer(PlayerId player, const std::function<void(con
         take(answer);
 }
 
-std::vector<AnswerRow> ProgressRecord::drillAnswers(PlayerId player, const std::vector<DrillId>& drills) const
+std::vector<AnswerRow> ProgressRecord::drillAnswers(const std::vector<DrillSummary>& drills) const
 {
+    std::map<PlayerId, std::unordered_set<DrillId>> wanted;
+    for (const DrillSummary& drill : drills)
+        wanted[drill.start.player].insert(drill.id);
     std::vector<AnswerRow> found;
-    if (drills.empty())
-        return found;
-    const std::unordered_set<DrillId> wanted(drills.begin(), drills.end());
-    forEachAnswer(player, [&](const AnswerRow& answer) {
-        if (wanted.contains(answer.drill))
-            found.push_back(answer);
-    });
+    for (const auto& [player, theirs] : wanted) {
+        forEachAnswer(player, [&found, &theirs](const AnswerRow& answer) {
+            if (theirs.contains(answer.drill))
+                found.push_back(answer);
+        });
+    }
     return found;
 }

@@ -289,7 +289,7 @@ TEST_F(Store, helpedAnswers_comeBackHelpedThroughEveryRead)
     EXPECT_EQ(store.latestAttempts(mia, "X", attemptsForReview), byFact);
     EXPECT_EQ(store.answers(mia), rows);
     EXPECT_EQ(streamed, rows);
-    EXPECT_EQ(store.drillAnswers(mia, {drill}), rows);
+    EXPECT_EQ(store.drillAnswers(store.drills(mia)), rows);
 }
 
 // The checks' scores read only their drills' answers; the store finds them as a read of every
@@ -318,10 +318,23 @@ TEST_F(Store, drillAnswers_areTheAnswersOfTheDrillsAsked_asEveryAnswerReadFindsT
     const DrillId leftEarly = drill(mia, 4000, DrillKind::Check, {right, wrong, noAnswer, right, wrong});
     const DrillId leos = drill(leo, 5000, DrillKind::Check, {right, right});
 
-    const std::vector<DrillId> asked{leftEarly, leos, full};
-    const std::vector<AnswerRow> found = store.drillAnswers(mia, asked);
-    EXPECT_EQ(found.size(), 30u);
-    EXPECT_EQ(found, store.ProgressRecord::drillAnswers(mia, asked));
+    std::vector<DrillSummary> asked;
+    for (const PlayerId player : {mia, leo}) {
+        for (const DrillSummary& summary : store.drills(player)) {
+            if (summary.id == leftEarly || summary.id == leos || summary.id == full)
+                asked.push_back(summary);
+        }
+    }
+    // Each drill's answers oldest first, as a read of every answer finds them.
+    const auto byDrill = [](const std::vector<AnswerRow>& rows) {
+        std::map<DrillId, std::vector<AnswerRow>> drills;
+        for (const AnswerRow& row : rows)
+            drills[row.drill].push_back(row);
+        return drills;
+    };
+    const std::vector<AnswerRow> found = store.drillAnswers(asked);
+    EXPECT_EQ(found.size(), 32u);
+    EXPECT_EQ(byDrill(found), byDrill(store.ProgressRecord::drillAnswers(asked)));
     const std::vector<CheckScore> expected{{full, 2000, 25, 25}, {leftEarly, 4000, 2, 5}};
     EXPECT_EQ(checkScores(store, mia, store.drills(mia)), expected);
 }

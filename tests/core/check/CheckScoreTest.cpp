@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -100,7 +102,8 @@ TEST(CheckScore, noCheckAmongTheDrills_readsNoAnswers)
     EXPECT_EQ(record.wholeReads, 0);
 }
 
-TEST(CheckScore, drillAnswers_ofTheRecordAtLarge_areThoseOfTheDrillsAsked_oldestFirst)
+// A class's checks are read together: the answers of each drill asked, whoever's it is.
+TEST(CheckScore, drillAnswers_ofTheRecordAtLarge_areThoseOfTheDrillsAsked_ofEveryChild)
 {
     FakeProgressRecord record;
     const PlayerId mia = record.add("Mia").id;
@@ -109,13 +112,20 @@ TEST(CheckScore, drillAnswers_ofTheRecordAtLarge_areThoseOfTheDrillsAsked_oldest
     addCheck(record, mia, 2000, 1, 2);
     const DrillId third = addCheck(record, mia, 3000, 1, 1);
     const DrillId leos = addCheck(record, leo, 4000, 1, 1);
+    const auto summary = [&record](DrillId id) {
+        return *std::find_if(record.drillRows.begin(), record.drillRows.end(),
+                             [id](const DrillSummary& drill) { return drill.id == id; });
+    };
+    const auto rowsOf = [&record](std::initializer_list<DrillId> drills) {
+        std::vector<AnswerRow> rows;
+        for (const AnswerRow& row : record.answerRows) {
+            if (std::find(drills.begin(), drills.end(), row.drill) != drills.end())
+                rows.push_back(row);
+        }
+        return rows;
+    };
 
-    std::vector<AnswerRow> expected;
-    for (const AnswerRow& row : record.answerRows) {
-        if (row.drill == first || row.drill == third)
-            expected.push_back(row);
-    }
-    EXPECT_EQ(record.drillAnswers(mia, {third, first}), expected);
-    EXPECT_TRUE(record.drillAnswers(mia, {leos}).empty()) << "another child's drill";
-    EXPECT_TRUE(record.drillAnswers(mia, {}).empty());
+    EXPECT_EQ(record.drillAnswers({summary(third), summary(first)}), rowsOf({first, third}));
+    EXPECT_EQ(record.drillAnswers({summary(leos), summary(first)}), rowsOf({first, leos}));
+    EXPECT_TRUE(record.drillAnswers({}).empty());
 }
