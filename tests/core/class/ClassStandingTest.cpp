@@ -194,6 +194,54 @@ TEST(ClassStanding, eachChildsLatestCheck_isTheNewestOfTheirChecks_onItsLocalDay
     EXPECT_EQ(latestCheckName(mias), "Mia, latest times tables check: none yet");
 }
 
+// The record as the class reads it, counting its reads of drills' answers.
+class CountedReads final : public ProgressRecord
+{
+public:
+    explicit CountedReads(const FakeProgressRecord& record)
+        : m_record(record)
+    {}
+    std::vector<Player> players() const override { return m_record.players(); }
+    std::optional<Player> addPlayer(const std::string&) override { return std::nullopt; }
+    bool renamePlayer(PlayerId, const std::string&) override { return false; }
+    bool removePlayer(PlayerId) override { return false; }
+    bool saveSettings(const Player&) override { return false; }
+    std::vector<DrillSummary> drills(PlayerId player) const override { return m_record.drills(player); }
+    std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const override
+    {
+        return m_record.attempts(player, sign);
+    }
+    std::vector<AnswerRow> answers(PlayerId player) const override { return m_record.answers(player); }
+    std::vector<AnswerRow> drillAnswers(const std::vector<DrillSummary>& drills) const override
+    {
+        ++drillReads;
+        return m_record.drillAnswers(drills);
+    }
+
+    mutable int drillReads = 0;
+
+private:
+    const FakeProgressRecord& m_record;
+};
+
+// A class where every child did a check reads their checks' answers once, not once a child: on a
+// shared record of a school year each read is a pass over every answer of the class.
+TEST(ClassStanding, theChildrensChecksAreReadTogether)
+{
+    FakeProgressRecord record;
+    for (const char* name : {"Ada", "Bo", "Cy"}) {
+        const PlayerId child = record.add(name).id;
+        const DrillId check = record.addDrill(child, {0, 1000, "multiply", 12, false, DrillKind::Check}, 150s).id;
+        record.addAnswer(check, {7, "X", 8, 56}, quick());
+    }
+    const CountedReads counted(record);
+
+    const ClassStanding standing = classStanding(counted, record.players(), utcZone(), 2000);
+    EXPECT_EQ(counted.drillReads, 1);
+    for (const ChildStanding& child : standing.children)
+        EXPECT_EQ(child.latestCheck, (LatestCheck{1, 1, 0})) << child.player.name;
+}
+
 TEST(ClassStanding, aWeekBeginsOnTheDesktopsFirstDay)
 {
     const std::int64_t monday = daysFromCivil(2026, 12, 14);
