@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a record of years of practice, to measure the record against: three drills a day, a
-// plausible mix of tables, times that shorten and misses that thin out as the child learns.
+// plausible mix of tables, times that shorten and misses that thin out as the child learns, and
+// every five weeks a times tables check whose score climbs as the tables are learned.
 // With VERSION, the record is of that older schema version, as an older Numbrio left it, to time
 // the first opening that brings it up to date.
 //
@@ -84,6 +85,8 @@ int main(int argc, char* argv[])
     db.execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Statement drill(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind, closed,"
                         " finished, time_ms, extra_tries) VALUES (?1, ?2, ?3, ?4, ?5, 'tables', 1, 1, ?6, ?7)");
+    Statement check(db, "INSERT INTO drills (player_id, started_utc_ms, operation, top_number, in_order, kind, closed,"
+                        " finished, time_ms, extra_tries) VALUES (?1, ?2, 'multiply', 12, 0, 'check', 1, 1, ?3, 0)");
     Statement answer(db, "INSERT INTO answers (drill_id, player_id, a, sign, b, answer, wrong_answers, time_ms,"
                          " answered_utc_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
 
@@ -96,6 +99,7 @@ int main(int argc, char* argv[])
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     const int days = years * 365;
     std::int64_t answers = 0;
+    int checks = 0;
     for (int day = 0; day < days; ++day) {
         const double learned = static_cast<double>(day) / days; // 0 at the start, 1 after the years
         for (int session = 0; session < 3; ++session) {
@@ -133,9 +137,32 @@ int main(int argc, char* argv[])
             close.bind(1, drillId).bind(2, at - began).bind(3, extraTries).run();
             transaction.commit();
         }
+        if (day % 35 == 34) {
+            // The check after the day's drills: 25 facts of the tables to 12, one answer each,
+            // right at the first try or not at all (a wrong answer, time -1).
+            std::vector<Question> questions = questionsOf("X", 12);
+            std::shuffle(questions.begin(), questions.end(), random);
+            std::int64_t at = clock.nowUtcMs() + day * 86'400'000LL + 20 * 3'600'000LL;
+            Transaction transaction(db);
+            check.reset();
+            check.bind(1, player).bind(2, at).bind(3, std::int64_t{150'000}).run();
+            const std::int64_t checkId = db.lastInsertId();
+            for (std::size_t n = 0; n < 25; ++n) {
+                const Question& question = questions[n];
+                const bool right = chance(random) < 0.5 + 0.45 * learned;
+                const std::int64_t time = right ? static_cast<std::int64_t>(2500 * std::exp(spread(random))) : -1;
+                at += 6000;
+                answer.reset();
+                answer.bind(1, checkId).bind(2, player).bind(3, question.a).bind(4, "X").bind(5, question.b);
+                answer.bind(6, question.answer).bind(7, right ? 0 : 1).bind(8, time).bind(9, at).run();
+                ++answers;
+            }
+            transaction.commit();
+            ++checks;
+        }
     }
     db.execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    std::printf("%d days, %d drills, %lld answers, %.1f MiB, schema version %d\n", days, days * 3,
+    std::printf("%d days, %d drills, %d checks, %lld answers, %.1f MiB, schema version %d\n", days, days * 3, checks,
                 static_cast<long long>(answers),
                 static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0), version);
     return 0;

@@ -10,10 +10,12 @@
 
 namespace {
 
-// The two columns before the tables: the day a child last practised, the minutes this week.
+// The columns before the tables: the day a child last practised, the minutes this week, the
+// latest times tables check.
 constexpr int lastPractisedColumn = 0;
 constexpr int thisWeekColumn = 1;
-constexpr int firstTableColumn = 2;
+constexpr int latestCheckColumn = 2;
+constexpr int firstTableColumn = 3;
 
 QString utf8(std::string_view text)
 {
@@ -29,11 +31,23 @@ QTableWidgetItem* textItem(const std::string& text, const std::string& name)
 
 // The day in the desktop's short form, so the column leaves the tables their room; the name a
 // screen reader reads says it in full.
-std::string shortDay(const ChildStanding& child, const Wording& wording)
+std::string shortDay(std::int64_t day)
 {
-    if (!child.lastPractisedDay)
-        return lastPractisedText(child, wording);
-    return QLocale().toString(QDate(1970, 1, 1).addDays(*child.lastPractisedDay), QLocale::ShortFormat).toStdString();
+    return QLocale().toString(QDate(1970, 1, 1).addDays(day), QLocale::ShortFormat).toStdString();
+}
+
+std::string shortLastPractised(const ChildStanding& child, const Wording& wording)
+{
+    return child.lastPractisedDay ? shortDay(*child.lastPractisedDay) : lastPractisedText(child, wording);
+}
+
+std::string shortLatestCheck(const ChildStanding& child, const Wording& wording)
+{
+    if (!child.latestCheck)
+        return latestCheckText(child, wording);
+    const LatestCheck& check = *child.latestCheck;
+    return fill(wording.text(Words::CheckScoreOnDay),
+                {std::to_string(check.right), std::to_string(check.asked), shortDay(check.day)});
 }
 
 } // namespace
@@ -69,13 +83,17 @@ void ClassHeatMap::showStanding(const ClassStanding& standing, std::string_view 
                                                      wording.text(Words::ClassColumnLastPractised))));
     setHorizontalHeaderItem(thisWeekColumn,
                             new QTableWidgetItem(QString::fromStdString(wording.text(Words::ClassColumnThisWeek))));
+    setHorizontalHeaderItem(latestCheckColumn,
+                            new QTableWidgetItem(QString::fromStdString(wording.text(Words::ClassColumnLatestCheck))));
     for (int at = 0; at < rowCount(); ++at) {
         const ChildStanding& child = standing.children[static_cast<std::size_t>(at)];
         m_children.push_back(child.player.id);
         auto* header = new QTableWidgetItem(QString::fromStdString(child.player.name));
         setVerticalHeaderItem(at, header);
-        setItem(at, lastPractisedColumn, textItem(shortDay(child, wording), lastPractisedName(child, wording)));
+        setItem(at, lastPractisedColumn,
+                textItem(shortLastPractised(child, wording), lastPractisedName(child, wording)));
         setItem(at, thisWeekColumn, textItem(thisWeekText(child, wording), thisWeekName(child, wording)));
+        setItem(at, latestCheckColumn, textItem(shortLatestCheck(child, wording), latestCheckName(child, wording)));
         for (const OperationStanding& found : child.operations) {
             if (found.operation != operation)
                 continue;

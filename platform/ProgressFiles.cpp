@@ -48,6 +48,7 @@ ReportInput reportInput(const ProgressRecord& record, const Player& player, cons
     input.grids = playerGrids(record, player, input.drills, zone, now.toMSecsSinceEpoch());
     input.dueToday = dueCount(reviewsToday(record, player, zone, now.toMSecsSinceEpoch()));
     input.retention = retention(record, player, zone);
+    input.checks = checkScores(record, player.id, input.drills);
     return input;
 }
 

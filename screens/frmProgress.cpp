@@ -7,11 +7,13 @@
 #include "screens/Screens.h"
 #include "screens/frmClass.h"
 
+#include "core/check/CheckScore.h"
 #include "core/class/ClassStanding.h"
 #include "core/drill/Module1.h"
 #include "core/drill/OperationTable.h"
 #include "core/record/FluencyGrid.h"
 #include "core/record/ProgressRecord.h"
+#include "core/report/CheckChart.h"
 #include "core/report/DrillChart.h"
 #include "core/report/DrillRowText.h"
 #include "core/report/HtmlReport.h"
@@ -19,6 +21,7 @@
 #include "core/review/Retention.h"
 #include "core/review/Review.h"
 #include "platform/CaptionButton.h"
+#include "platform/CheckChartView.h"
 #include "platform/ClassHeatMap.h"
 #include "platform/CurrentItemVoice.h"
 #include "platform/DrillChartView.h"
@@ -225,9 +228,16 @@ QWidget* frmProgress::makeTabs()
     lblChartSummary = new QLabel(page);
     lblChartSummary->setObjectName(u"lblChartSummary"_s);
     lblChartSummary->setWordWrap(true);
+    // The check's scores beside the drill times, once there is a check.
+    chtChecks = new CheckChartView(page);
+    chtChecks->setObjectName(u"chtChecks"_s);
+    chtChecks->hide();
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(chtDrills, 3);
+    charts->addWidget(chtChecks, 2);
     auto* column = new QVBoxLayout(page);
     column->addWidget(lstDrills, 1);
-    column->addWidget(chtDrills, 1);
+    column->addLayout(charts, 1);
     column->addWidget(lblChartSummary);
     return tabProgress;
 }
@@ -255,7 +265,7 @@ void frmProgress::makeClassPage()
     showClassLegend();
     tabProgress->addTab(pgClass, tr("Class"));
     // Tab visits the page in its place, after the drills, rather than last in the window.
-    setTabOrder(chtDrills, tabClassOperation);
+    setTabOrder(chtChecks, tabClassOperation);
     setTabOrder(tabClassOperation, grdClass);
     connect(tabClassOperation, &QTabBar::currentChanged, this, &frmProgress::tabClassOperation_Changed);
     connect(grdClass, &ClassHeatMap::childActivated, this,
@@ -403,6 +413,7 @@ void frmProgress::loadCurrentPlayer()
 
 void frmProgress::reloadPlayers()
 {
+    m_checksOf.reset(); // a share may have brought checks done elsewhere
     if (m_services.record)
         loadPlayers(m_shownPlayer.value_or(m_services.state.CurrentPlayer.id));
 }
@@ -410,6 +421,8 @@ void frmProgress::reloadPlayers()
 void frmProgress::showUnreadable()
 {
     m_drills.clear();
+    m_checks.clear();
+    m_checksOf.reset();
     for (std::size_t i = 0; i < grdFacts.size(); ++i) {
         lblCounts[i]->clear();
         grdFacts[i]->clear();
@@ -419,6 +432,7 @@ void frmProgress::showUnreadable()
     }
     lstDrills->clear();
     chtDrills->showDrills({}, {});
+    showCheckScores();
     lblChartSummary->clear();
     lblReviewFigures->clear();
     if (grdClass) {
@@ -527,6 +541,10 @@ void frmProgress::showPlayer()
     if (!player)
         return;
     m_drills = m_services.record->drills(player->id);
+    if (m_checksOf != player->id) {
+        m_checks = checkScores(*m_services.record, player->id, m_drills);
+        m_checksOf = player->id;
+    }
     const std::vector<FluencyGrid> grids =
         playerGrids(*m_services.record, *player, m_drills, m_services.timeZone, m_services.wallClock.nowUtcMs());
     for (std::size_t i = 0; i < grids.size() && i < grdFacts.size(); ++i) {
@@ -549,6 +567,16 @@ void frmProgress::showPlayer()
         tabProgress->setCurrentIndex(latestOperationTab(m_drills));
     }
     showDrills();
+    showCheckScores();
+}
+
+void frmProgress::showCheckScores()
+{
+    const Wording& wording = m_services.wording;
+    chtChecks->showScores(m_checks, QString::fromStdString(wording.text(Words::CheckAxisScore)),
+                          QString::fromStdString(wording.text(Words::CheckAxisDate)),
+                          QString::fromStdString(checkScoresWords(m_checks, m_services.timeZone, wording)));
+    chtChecks->setVisible(!m_checks.empty());
 }
 
 void frmProgress::showThreshold(std::chrono::milliseconds threshold)
@@ -591,7 +619,7 @@ void frmProgress::showDrills()
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(m_drills.size()));
     for (const DrillSummary& drill : m_drills) {
-        const DrillRowText row = drillRowText(drill, m_services.wording);
+        const DrillRowText row = drillRowText(drill, m_services.wording, m_checks);
         auto* item = new QTreeWidgetItem;
         const std::string* texts[] = {&row.table, &row.numbers, &row.order, &row.time, &row.extraTries, &row.note};
         item->setText(0, localDateTime(locale, drill.start.startedUtcMs));

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+struct CheckScore;
 struct ClassStanding;
 struct DrillSummary;
 struct Player;
 struct ScreenServices;
+class CheckChartView;
 class ClassHeatMap;
 class DrillChartView;
 class FactGridTable;
@@ -101,6 +103,8 @@ private:
     // record's own.
     void saveSettings(const Player& player);
     void showDrills();
+    // The chart of the chosen player's check scores, there only once they have done a check.
+    void showCheckScores();
     // Reads where every child of the class stands, and shows it; the page goes when there is none.
     void loadClass();
     void showClass();
@@ -117,6 +121,10 @@ private:
     AdultLeave m_adult; // asked at the first change, kept until the window closes
     std::vector<Player> m_players;
     std::vector<DrillSummary> m_drills;
+    std::vector<CheckScore> m_checks; // the chosen player's, oldest first
+    // Whose checks m_checks holds: their answers are read again only for another player, or
+    // after a share may have brought more, not at every setting changed.
+    std::optional<std::int64_t> m_checksOf;
     bool m_filling = false; // the window's own changes are not the user's
     bool m_toldUnreadable = false;
     std::optional<std::int64_t> m_shownPlayer; // whose record shows: another opens on their latest drill
@@ -146,6 +154,7 @@ private:
     QTreeWidget* lstDrills = nullptr;
     DrillChartView* chtDrills = nullptr;
     QLabel* lblChartSummary = nullptr;
+    CheckChartView* chtChecks = nullptr;
     QLabel* lblLegend = nullptr;
     QLabel* lblReviewFigures = nullptr;
     QWidget* pgClass = nullptr;

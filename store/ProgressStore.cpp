@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -807,21 +808,65 @@ std::vector<AnswerRow> ProgressStore::answers(PlayerId player) const
     return found;
 }
 
+namespace {
+
+// The answers' columns an AnswerRow is read from, in its order, `helped` the column of help.
+std::string answerColumns(const std::string& helped)
+{
+    return "SELECT drill_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms, " + helped;
+}
+
+AnswerRow answerFrom(const Statement& row)
+{
+    return {row.integer(0),
+            {static_cast<int>(row.integer(1)), row.text(2), static_cast<int>(row.integer(3)),
+             static_cast<int>(row.integer(4))},
+            attemptFrom(row, 5)};
+}
+
+// "4,17,230": the drills' ids as SQL writes numbers, however many there are; a list of
+// parameters would stop at SQLite's limit on them.
+std::string idList(const std::vector<DrillSummary>& drills)
+{
+    std::string list;
+    for (const DrillSummary& drill : drills) {
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), drill.id);
+        list.append(list.empty() ? "" : ",").append(digits, written.ptr);
+    }
+    return list;
+}
+
+} // namespace
+
+std::vector<AnswerRow> ProgressStore::drillAnswers(const std::vector<DrillSummary>& drills) const
+{
+    if (drills.empty())
+        return {};
+    return read([this, &drills](Database& db) {
+        // No index leads from a drill to its answers: one pass straight through the table, in
+        // SQLite's own loop, hands out only the few rows of these drills, whoever's they are (a
+        // class's checks in one pass, not one a child). Far quicker than making a row of each of
+        // the million answers, and sorting them, as a read of them all does.
+        Statement select(db, answerColumns(helpedColumn()) + " FROM answers NOT INDEXED WHERE drill_id IN (" +
+                                 idList(drills) + ") ORDER BY answered_utc_ms, id");
+        std::vector<AnswerRow> found;
+        while (select.step())
+            found.push_back(answerFrom(select));
+        return found;
+    });
+}
+
 void ProgressStore::forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const
 {
     read([this, player, &take](Database& db) {
         // Read straight through the table and sorted: the index on facts would find the player's
         // rows, but then fetch each one from the table, a million reads scattered over the file.
-        Statement select(db, "SELECT drill_id, a, sign, b, answer, wrong_answers, time_ms, answered_utc_ms, " +
-                                 helpedColumn() +
+        Statement select(db, answerColumns(helpedColumn()) +
                                  " FROM answers NOT INDEXED WHERE player_id = ?1 ORDER BY answered_utc_ms, id");
         select.bind(1, player);
-        while (select.step()) {
-            take({select.integer(0),
-                  {static_cast<int>(select.integer(1)), select.text(2), static_cast<int>(select.integer(3)),
-                   static_cast<int>(select.integer(4))},
-                  attemptFrom(select, 5)});
-        }
+        while (select.step())
+            take(answerFrom(select));
         return true;
     });
 }

@@ -77,6 +77,7 @@ public:
     std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const override;
     std::vector<AnswerRow> answers(PlayerId player) const override;
     void forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const override;
+    std::vector<AnswerRow> drillAnswers(const std::vector<DrillSummary>& drills) const override;
     std::map<Fact, std::vector<Attempt>> latestAttempts(PlayerId player, const std::string& sign,
                                                         std::size_t perFact) const override;
     std::map<Fact, std::int64_t> attemptCounts(PlayerId player, const std::string& sign) const override;

@@ -6,6 +6,7 @@
 #include "fakes/FakeClassSharing.h"
 #include "fakes/FakeProgressRecord.h"
 
+#include "core/check/CheckScore.h"
 #include "core/drill/Clock.h"
 #include "core/drill/Module1.h"
 #include "core/drill/NumberText.h"
@@ -98,8 +99,9 @@ void answerRight(FormsRuntime& forms, SetClock& clock)
     }
 }
 
-// Three months of a child's multiplication up to 12, slowly getting faster, and a sister who
-// has only begun: what a parent might find in the progress window.
+// Three months of a child's multiplication up to 12, slowly getting faster, with a times tables
+// check now and then, and a sister who has only begun: what a parent might find in the progress
+// window.
 void fillSample(FakeProgressRecord& record)
 {
     const PlayerId mia = record.add("Mia").id;
@@ -123,6 +125,20 @@ void fillSample(FakeProgressRecord& record)
                 const auto seconds = std::chrono::milliseconds(900 + next(hard ? 6000 : 2600));
                 record.addAnswer(id, {a, "X", b, a * b}, {wrong, seconds, when + (a * 12 + b) * 3000});
             }
+        }
+    }
+    // A times tables check every three weeks, its score climbing.
+    for (int check = 0; check < 5; ++check) {
+        const std::int64_t when = start + (6 + check * 21) * day + 2 * 3'600'000;
+        const DrillId id = record.addDrill(mia, {0, when, "multiply", 12, false, DrillKind::Check}, 170s).id;
+        const int right = 13 + check * 2 + next(4);
+        for (int question = 0; question < checkQuestions; ++question) {
+            const int a = 2 + next(11);
+            const int b = 2 + next(11);
+            const std::int64_t at = when + question * 6000;
+            record.addAnswer(id, {a, "X", b, a * b},
+                             question < right ? Attempt{0, std::chrono::milliseconds(1500 + next(3000)), at}
+                                              : Attempt{next(2), notAnsweredRight, at});
         }
     }
     const DrillId adding =
@@ -217,6 +233,19 @@ int main(int argc, char* argv[])
         saved &= save(progress, folder, u"progress-drills"_s);
         forms.unload(progress);
     }
+    // The same two children as a class: its page, on the operation of the latest drill.
+    system.screens().classChildren = [&sample] {
+        std::vector<PlayerId> children;
+        for (const Player& child : sample.people)
+            children.push_back(child.id);
+        return children;
+    };
+    if (Form* progress = forms.show(FormNames::frmProgress)) {
+        find<QTabWidget>(progress, u"tabProgress"_s)->setCurrentIndex(5);
+        saved &= save(progress, folder, u"progress-class"_s);
+        forms.unload(progress);
+    }
+    system.screens().classChildren = {};
 
     click(forms, FormNames::frmChoose, u"optMultiply"_s);
     click(forms, FormNames::frmChoose, u"btnNext"_s);

@@ -28,6 +28,9 @@ struct CheckScore
 bool checkAnswerRight(const Attempt& attempt);
 // The score of a check from its answers.
 CheckScore checkScore(const DrillSummary& check, std::span<const AnswerRow> answers);
-// Every check of the player, oldest first, from `drills` (theirs, as the record gives them).
+// Every check of the player, oldest first, from `drills` (theirs, as the record gives them): only
+// the checks' own answers are read (ProgressRecord::drillAnswers), never years of the others.
 std::vector<CheckScore> checkScores(const ProgressRecord& record, PlayerId player,
                                     const std::vector<DrillSummary>& drills);
+// The same for the checks among `drills` of any players (a class's), in one read.
+std::vector<CheckScore> checkScores(const ProgressRecord& record, const std::vector<DrillSummary>& drills);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/class/ClassStanding.h"
 
+#include "core/check/CheckScore.h"
 #include "core/drill/ChosenTables.h"
 #include "core/drill/OperationTable.h"
 #include "core/record/FluencyGrid.h"
@@ -47,6 +48,29 @@ OperationStanding operationStanding(const ProgressRecord& record, const Player& 
         }
     }
     return standing;
+}
+
+// Each child's latest check, from one read of the class's checks' answers alone, however many
+// years of practice lie beside them. `drills`: each child's, in the standing's order.
+void addLatestChecks(ClassStanding& standing, const ProgressRecord& record,
+                     const std::vector<std::vector<DrillSummary>>& drills, const TimeZone& zone)
+{
+    std::vector<DrillSummary> checks;
+    std::map<DrillId, std::size_t> childOf;
+    for (std::size_t i = 0; i < drills.size(); ++i) {
+        for (const DrillSummary& drill : drills[i]) {
+            if (drill.start.kind == DrillKind::Check) {
+                checks.push_back(drill);
+                childOf.emplace(drill.id, i);
+            }
+        }
+    }
+    // Oldest first: each child's last is their latest.
+    for (const CheckScore& score : checkScores(record, checks)) {
+        if (const auto found = childOf.find(score.drill); found != childOf.end())
+            standing.children[found->second].latestCheck =
+                LatestCheck{score.right, score.asked, localDay(zone, score.startedUtcMs)};
+    }
 }
 
 Words tableWordsOf(std::string_view operation)
@@ -99,6 +123,7 @@ ClassStanding classStanding(const ProgressRecord& record, const std::vector<Play
             child.operations.push_back(
                 operationStanding(record, child.player, operation, classTopNumber(drills, operation.token)));
     }
+    addLatestChecks(standing, record, drills, zone);
     return standing;
 }
 
@@ -133,6 +158,20 @@ std::string lastPractisedName(const ChildStanding& child, const Wording& wording
 std::string thisWeekName(const ChildStanding& child, const Wording& wording)
 {
     return fill(wording.text(Words::ClassThisWeekName), {child.player.name, thisWeekText(child, wording)});
+}
+
+std::string latestCheckText(const ChildStanding& child, const Wording& wording)
+{
+    if (!child.latestCheck)
+        return wording.text(Words::ClassNoCheck);
+    const LatestCheck& check = *child.latestCheck;
+    return fill(wording.text(Words::CheckScoreOnDay),
+                {std::to_string(check.right), std::to_string(check.asked), wording.dayText(check.day)});
+}
+
+std::string latestCheckName(const ChildStanding& child, const Wording& wording)
+{
+    return fill(wording.text(Words::ClassLatestCheckName), {child.player.name, latestCheckText(child, wording)});
 }
 
 int heatStep(const TableStanding& table)

@@ -38,12 +38,24 @@ struct OperationStanding
     bool operator==(const OperationStanding&) const = default;
 };
 
+// A child's latest times tables check: its score and the local day it was done on. (Its score's
+// own type stays out of this header, which Qt's moc reads and whose parser knows no C++20.)
+struct LatestCheck
+{
+    int right = 0;
+    int asked = 0;
+    std::int64_t day = 0;
+
+    bool operator==(const LatestCheck&) const = default;
+};
+
 struct ChildStanding
 {
     Player player;
     std::optional<std::int64_t> lastPractisedDay;  // local day of the latest drill; none before the first
     std::chrono::milliseconds practisedThisWeek{}; // the times of the drills begun since the week began
     std::vector<OperationStanding> operations;     // in the choice screen's order
+    std::optional<LatestCheck> latestCheck;        // none before the first check
 
     bool operator==(const ChildStanding&) const = default;
 };
@@ -78,6 +90,9 @@ std::string thisWeekText(const ChildStanding& child, const Wording& wording = en
 // "Leo, last practised: 2026-12-14", "Leo, this week: 25 minutes".
 std::string lastPractisedName(const ChildStanding& child, const Wording& wording = englishWording());
 std::string thisWeekName(const ChildStanding& child, const Wording& wording = englishWording());
+// "21 out of 25 on Tuesday, 3 March 2026", or "none yet"; read aloud after the child's name.
+std::string latestCheckText(const ChildStanding& child, const Wording& wording = englishWording());
+std::string latestCheckName(const ChildStanding& child, const Wording& wording = englishWording());
 
 // The colour of a cell by the share of its table's facts that are fluent: a step of viridis, a
 // scale that people who see red and green alike read as well as anyone, light for none and dark

@@ -4,6 +4,8 @@
 #include "core/drill/OperationTable.h"
 #include "core/record/WallClock.h"
 
+#include <unordered_set>
+
 std::string drillKindToken(DrillKind kind)
 {
     switch (kind) {
@@ -85,4 +87,19 @@ void ProgressRecord::forEachAnswer(PlayerId player, const std::function<void(con
 {
     for (const AnswerRow& answer : answers(player))
         take(answer);
+}
+
+std::vector<AnswerRow> ProgressRecord::drillAnswers(const std::vector<DrillSummary>& drills) const
+{
+    std::map<PlayerId, std::unordered_set<DrillId>> wanted;
+    for (const DrillSummary& drill : drills)
+        wanted[drill.start.player].insert(drill.id);
+    std::vector<AnswerRow> found;
+    for (const auto& [player, theirs] : wanted) {
+        forEachAnswer(player, [&found, &theirs](const AnswerRow& answer) {
+            if (theirs.contains(answer.drill))
+                found.push_back(answer);
+        });
+    }
+    return found;
 }

@@ -177,6 +177,10 @@ public:
     // The same answers one at a time, for a reader that need not hold years of them at once. A
     // record that can read them without building the list overrides this.
     virtual void forEachAnswer(PlayerId player, const std::function<void(const AnswerRow&)>& take) const;
+    // The answers of `drills` alone, of one player or of several (a class's), each drill's oldest
+    // first: a few drills' worth out of years. A record that can find them without reading every
+    // answer of each player overrides this.
+    virtual std::vector<AnswerRow> drillAnswers(const std::vector<DrillSummary>& drills) const;
 
     // Each fact's last `perFact` attempts (oldest first): all a status needs. A record that can
     // read them faster than all of them overrides this.

@@ -58,16 +58,17 @@ std::string operationTable(const ClassStanding& standing, std::size_t operation,
 {
     const std::string_view token = allOperations()[operation].token;
     const std::vector<TableStanding>& first = standing.children.front().operations.at(operation).tables;
-    std::string html = "<section>" + text("h2", tableName(token, wording)) + "<table class=\"class\"><thead><tr>" +
-                       text("th", wording.text(Words::ClassColumnChild)) +
-                       text("th", wording.text(Words::ClassColumnLastPractised)) +
-                       text("th", wording.text(Words::ClassColumnThisWeek));
+    std::string html =
+        "<section>" + text("h2", tableName(token, wording)) + "<table class=\"class\"><thead><tr>" +
+        text("th", wording.text(Words::ClassColumnChild)) + text("th", wording.text(Words::ClassColumnLastPractised)) +
+        text("th", wording.text(Words::ClassColumnThisWeek)) + text("th", wording.text(Words::ClassColumnLatestCheck));
     for (const TableStanding& table : first)
         html += cell("th", std::to_string(table.table), "scope=\"col\"");
     html += "</tr></thead><tbody>";
     for (const ChildStanding& child : standing.children) {
         html += "<tr>" + cell("th", isolatedName(child.player.name), "scope=\"row\"") +
-                text("td", lastPractisedText(child, wording)) + text("td", thisWeekText(child, wording));
+                text("td", lastPractisedText(child, wording)) + text("td", thisWeekText(child, wording)) +
+                text("td", latestCheckText(child, wording));
         for (const TableStanding& table : child.operations.at(operation).tables)
             html += heatCell(child, token, table, wording);
         html += "</tr>";

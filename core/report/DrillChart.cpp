@@ -17,6 +17,9 @@ constexpr double marginTop = 10;
 constexpr double marginBottom = 24;
 
 constexpr std::size_t mostTicks = 6;
+// The room a date's label needs, so that a narrow chart has fewer ticks rather than labels run
+// together.
+constexpr double tickRoom = 80;
 
 constexpr std::int64_t msPerHour = 3'600'000;
 
@@ -59,13 +62,13 @@ std::string tickLabel(std::int64_t localMs, Unit unit, int count)
 
 // Local moments of every tick of the step from `first` to `last` (local ms), each on a round
 // hour, a day (weeks from Monday) or the first of a month.
-std::vector<std::int64_t> tickMoments(std::int64_t first, std::int64_t last, DateStep step)
+std::vector<std::int64_t> tickMoments(std::int64_t first, std::int64_t last, DateStep step, std::size_t most)
 {
     std::vector<std::int64_t> moments;
     const auto add = [&](std::int64_t moment) {
         if (moment >= first && moment <= last)
             moments.push_back(moment);
-        return moment <= last && moments.size() <= mostTicks;
+        return moment <= last && moments.size() <= most;
     };
     if (step.unit == Unit::Hours) {
         const std::int64_t every = step.count * msPerHour;
@@ -94,9 +97,11 @@ std::vector<ChartTick> dateTicks(std::int64_t first, std::int64_t last, double l
                    ? (left + right) / 2
                    : left + (right - left) * static_cast<double>(moment - first) / static_cast<double>(last - first);
     };
+    const auto room = static_cast<std::size_t>(std::max(0.0, right - left) / tickRoom) + 1;
+    const std::size_t most = std::clamp<std::size_t>(room, 2, mostTicks);
     for (const DateStep step : dateSteps) {
-        const std::vector<std::int64_t> moments = tickMoments(first, last, step);
-        if (moments.size() > mostTicks)
+        const std::vector<std::int64_t> moments = tickMoments(first, last, step, most);
+        if (moments.size() > most)
             continue;
         std::vector<ChartTick> ticks;
         for (const std::int64_t moment : moments)

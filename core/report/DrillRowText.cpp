@@ -5,6 +5,8 @@
 #include "core/drill/Module1.h"
 #include "core/drill/NumberText.h"
 
+#include <algorithm>
+
 std::string tableName(std::string_view operation, const Wording& wording)
 {
     if (operation == Tokens::Add)
@@ -18,14 +20,27 @@ std::string tableName(std::string_view operation, const Wording& wording)
     return std::string(operation);
 }
 
-DrillRowText drillRowText(const DrillSummary& drill, const Wording& wording)
+namespace {
+
+std::string checkScoreCell(DrillId check, std::span<const CheckScore> scores, const Wording& wording)
 {
+    const auto found = std::ranges::find(scores, check, &CheckScore::drill);
+    if (found == scores.end())
+        return {};
+    return fill(wording.text(Words::CheckScoreCell), {integerText(found->right), integerText(found->asked)});
+}
+
+} // namespace
+
+DrillRowText drillRowText(const DrillSummary& drill, const Wording& wording, std::span<const CheckScore> scores)
+{
+    const bool check = drill.start.kind == DrillKind::Check;
     DrillRowText row;
-    row.table = tableName(drill.start.operation, wording);
+    row.table = check ? wording.text(Words::TableCheck) : tableName(drill.start.operation, wording);
     row.numbers = fill(wording.text(Words::UpTo), {integerText(drill.start.topNumber)});
     row.order = wording.text(wentInOrder(drill.start) ? Words::OrderInOrder : Words::OrderRandom);
     row.time = clockText(drill.time);
-    row.extraTries = integerText(drill.extraTries);
+    row.extraTries = check ? checkScoreCell(drill.id, scores, wording) : integerText(drill.extraTries);
 
     std::vector<std::string> notes;
     if (drill.start.kind == DrillKind::Practice)

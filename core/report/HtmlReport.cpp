@@ -4,6 +4,7 @@
 #include "core/drill/Module1.h"
 #include "core/drill/OperationTable.h"
 #include "core/record/CalendarTime.h"
+#include "core/report/CheckScoresSection.h"
 #include "core/report/DrillChart.h"
 #include "core/report/DrillRowText.h"
 #include "core/report/SvgPictures.h"
@@ -77,7 +78,7 @@ std::string drillsTable(const ReportInput& input, const Wording& wording)
         html += element("th", wording.text(column));
     html += "</tr></thead><tbody>";
     for (const DrillSummary& drill : input.drills) {
-        const DrillRowText row = drillRowText(drill, wording);
+        const DrillRowText row = drillRowText(drill, wording, input.checks);
         const std::int64_t started = drill.start.startedUtcMs;
         html += "<tr>" + element("td", reportDateTime(input, started));
         for (const std::string* text : {&row.table, &row.numbers, &row.order, &row.time, &row.extraTries, &row.note})
@@ -164,7 +165,7 @@ std::string reportBody(const ReportInput& input, const Wording& wording)
         html += gridSection(grid, wording) + "\n";
     html += "<section>" + element("h2", wording.text(Words::ReportDrills));
     html += input.drills.empty() ? element("p", wording.text(Words::ReportNoDrills)) : drillsTable(input, wording);
-    return html + "</section>\n" + charts(input, wording);
+    return html + "</section>\n" + charts(input, wording) + checkScoresSection(input, wording);
 }
 
 std::string htmlReport(const ReportInput& input, const Wording& wording)

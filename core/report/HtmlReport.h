@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/check/CheckScore.h"
 #include "core/record/FluencyGrid.h"
 #include "core/record/ProgressRecord.h"
 #include "core/review/Retention.h"
@@ -27,6 +28,7 @@ struct ReportInput
     // child's tables, and how well fluent facts lasted a long rest.
     std::size_t dueToday = 0;
     Retention retention;
+    std::vector<CheckScore> checks; // the times tables checks' scores, oldest first
 };
 
 // The grids of the four operations for a player, as the record stands at `nowUtcMs` in `zone`.

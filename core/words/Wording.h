@@ -67,10 +67,19 @@ enum class Words {
     NotePractice,
     NoteReview,
     NoteLeftEarly,
+    // The times tables check's row.
+    TableCheck,     // "Times tables check", in place of the table
+    CheckScoreCell, // its score in place of extra tries: "%1 / %2", %1 right, %2 asked
 
     // The chart of drill times, in words: %1 the first time, %2 the best, %3 the latest.
     ChartSummary,
     ChartEmpty,
+    // The chart of the times tables check's scores, and the scores in words.
+    CheckChartTitle,  // its heading
+    CheckAxisScore,   // up the side: the questions right
+    CheckAxisDate,    // along the bottom
+    CheckScoreOnDay,  // "%1 out of %2 on %3", %1 right, %2 asked, %3 the day
+    CheckScoresWords, // "Times tables check: %1", %1 the latest scores, newest first
 
     // The saved report.
     ReportTitle,    // "Numbrio: %1's progress", %1 the player
@@ -129,6 +138,10 @@ enum class Words {
     ClassLegend,              // before the colours of the heat map
     ClassShareRange,          // a colour of the heat map: "%1–%2 %", a share of a table's facts
     ClassShareExact,          // a colour of the heat map: "%1 %"
+    // Each child's latest times tables check.
+    ClassColumnLatestCheck, // the heading
+    ClassNoCheck,           // a child without a check yet
+    ClassLatestCheckName,   // read aloud: "%1, latest times tables check: %2", %1 the child, %2 "21 out of 25 on..."
 
     // The times tables check (added with it).
     CheckTimeLeft, // counted, read aloud when asked: "5 seconds left"

@@ -27,8 +27,9 @@ QString accessibleName(QTableWidget* table, int row, int column)
     return cell ? cell->text(QAccessible::Name) : QString();
 }
 
-// The two columns before the tables: the day last practised and the minutes this week.
-constexpr int firstTable = 2;
+// The columns before the tables: the day last practised, the minutes this week, the latest check.
+constexpr int latestCheck = 2;
+constexpr int firstTable = 3;
 
 } // namespace
 
@@ -132,6 +133,31 @@ TEST_F(ClassTab, showsEachChildsFluentFactsPerTableByNumberColourAndName)
     EXPECT_EQ(accessibleName(map, 0, 1), u"Ada, this week: 3 minutes"_s);
     EXPECT_EQ(accessibleName(map, 1, 0), u"Bo, last practised: never"_s);
     EXPECT_TRUE(accessibleName(map, 0, 0).startsWith(u"Ada, last practised: "_s));
+}
+
+// Each child's latest check in a column of its own, which the arrow keys reach like any cell.
+TEST_F(ClassTab, showsEachChildsLatestCheckScore_andReadsItWithItsDay)
+{
+    const std::int64_t now = rig.wallClock.utcMs;
+    for (const auto& [started, right] : {std::pair{now - 5 * 86'400'000LL, 3}, std::pair{now - 86'400'000LL, 2}}) {
+        const DrillId check = record.addDrill(bo, {0, started, "multiply", 12, false, DrillKind::Check}, 150s).id;
+        for (int question = 0; question < 3; ++question)
+            record.addAnswer(check, {question + 2, "X", 3, (question + 2) * 3},
+                             question < right ? Attempt{0, 2000ms, started} : Attempt{1, notAnsweredRight, started});
+    }
+    joinClass();
+    ClassHeatMap* map = openClass();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->horizontalHeaderItem(latestCheck)->text(), u"Latest check"_s);
+    EXPECT_EQ(map->item(0, latestCheck)->text(), u"none yet"_s);
+    EXPECT_EQ(accessibleName(map, 0, latestCheck), u"Ada, latest times tables check: none yet"_s);
+    EXPECT_TRUE(map->item(1, latestCheck)->text().startsWith(u"2 out of 3 on "_s))
+        << map->item(1, latestCheck)->text().toStdString();
+    map->setFocus();
+    map->setCurrentCell(1, latestCheck - 1);
+    QTest::keyClick(map, Qt::Key_Right);
+    EXPECT_TRUE(accessibleName(map, map->currentRow(), map->currentColumn())
+                    .startsWith(u"Bo, latest times tables check: 2 out of 3 on "_s));
 }
 
 TEST_F(ClassTab, anotherOperationIsChosenAsTheGridsAreAndTheCellsFollow)

@@ -167,6 +167,40 @@ TEST_F(ProgressScreen, theDrillsListNewestFirstAndTheChartOfTheChosenTable)
     EXPECT_EQ(find<QWidget>(u"chtDrills"_s)->accessibleDescription(), u"First time 2:05, best 1:50, latest 1:50."_s);
 }
 
+// A check's row gives its score; its chart is there once the child has done a check, and reads
+// the latest scores, newest first.
+TEST_F(ProgressScreen, aChecksRowGivesItsScore_andTheScoresChartShowsOnlyOnceThereIsACheck)
+{
+    open();
+    EXPECT_FALSE(find<QWidget>(u"chtChecks"_s)->isVisibleTo(find<QWidget>(u"pgDrills"_s)));
+    rig.forms.unload(rig.loaded(FormNames::frmProgress));
+
+    for (const auto& [started, right] : {std::pair{1'700'200'000'000, 1}, std::pair{1'700'300'000'000, 2}}) {
+        const DrillId check = record.addDrill(ada, {0, started, "multiply", 12, false, DrillKind::Check}, 150s).id;
+        for (int question = 0; question < 2; ++question)
+            record.addAnswer(check, {question + 2, "X", 3, (question + 2) * 3},
+                             question < right ? Attempt{0, 2000ms, started} : Attempt{0, notAnsweredRight, started});
+    }
+    open();
+    auto* list = find<QTreeWidget>(u"lstDrills"_s);
+    ASSERT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), u"Times tables check"_s);
+    EXPECT_EQ(list->topLevelItem(0)->text(5), u"2 / 2"_s);
+    EXPECT_EQ(list->topLevelItem(1)->text(5), u"1 / 2"_s);
+    EXPECT_EQ(list->topLevelItem(2)->text(5), u"0"_s) << "a tables drill keeps its extra tries";
+    auto* chart = find<QWidget>(u"chtChecks"_s);
+    EXPECT_TRUE(chart->isVisibleTo(find<QWidget>(u"pgDrills"_s)));
+    const QString name = chart->accessibleName();
+    EXPECT_TRUE(name.startsWith(u"Times tables check: 2 out of 2 on "_s)) << name.toStdString();
+    EXPECT_GT(name.indexOf(u", 1 out of 2 on "_s), 0) << name.toStdString();
+
+    const int reads = record.wholeReads;
+    rig.click(FormNames::frmProgress, u"chkTableMultiply7"_s);
+    EXPECT_EQ(record.wholeReads, reads) << "a table ticked does not read the checks' answers again";
+    EXPECT_EQ(chart->accessibleName(), name);
+    EXPECT_EQ(list->topLevelItem(0)->text(5), u"2 / 2"_s);
+}
+
 TEST_F(ProgressScreen, playersAreAddedRenamedAndRemovedAfterAQuestionThatNamesWhatGoes)
 {
     open();

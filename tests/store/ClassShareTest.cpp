@@ -6,6 +6,8 @@
 #include "store/ClassFolder.h"
 #include "store/ClassListFiles.h"
 
+#include "core/class/ClassStanding.h"
+
 using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
@@ -299,4 +301,40 @@ TEST_F(ClassShareTest, aDrillSharedWhileUnderWay_reachesTheOthersClosedOnceItEnd
     EXPECT_EQ(seen[0].time, 4s);
     EXPECT_EQ(seen[0].extraTries, 1);
     EXPECT_EQ(answersOf(computer(0).record), answersOf(pupil.record));
+}
+
+// A check done on a pupil's computer is the teacher's to see: its kind and every answer travel,
+// even when it was shared while under way and the teacher's own answers came in between.
+TEST_F(ClassShareTest, aCheckDoneOnAnotherComputer_showsAsThatChildsLatestCheckInTheClass)
+{
+    startClass({"Mia", "Leo"}, 1);
+    Computer& teacher = computer(0);
+    Computer& pupil = computer(1);
+    pupil.store->drillBegan({pupil.player("Mia"), 900'000, "multiply", 12, false, DrillKind::Check});
+    for (const Attempt& attempt :
+         {Attempt{0, 2000ms, 901'000}, Attempt{1, notAnsweredRight, 907'000}, Attempt{0, 3000ms, 913'000}})
+        pupil.store->answered(factOf(1), attempt);
+    pupil.store->health();
+    pupil.share->share();
+    teacher.share->share();
+    recordDrill(*teacher.store, teacher.player("Leo"), 3, 920'000);
+    for (const Attempt& attempt : {Attempt{0, notAnsweredRight, 919'000}, Attempt{0, 1500ms, 925'000}})
+        pupil.store->answered(factOf(2), attempt);
+    pupil.store->drillEnded(true, 30s, 0);
+    pupil.store->health();
+    pupil.share->share();
+    teacher.share->share();
+
+    const std::optional<ClassRoll> roll = teacher.store->classRoll();
+    ASSERT_TRUE(roll);
+    const ClassStanding standing =
+        classStanding(*teacher.store, classChildren(teacher.store->players(), *roll), utcZone(), 1'000'000);
+    ASSERT_EQ(standing.children.size(), 2u);
+    const ChildStanding& leo = standing.children[0];
+    const ChildStanding& mia = standing.children[1];
+    ASSERT_EQ(mia.player.name, "Mia");
+    ASSERT_TRUE(mia.latestCheck);
+    EXPECT_EQ(mia.latestCheck->right, 3);
+    EXPECT_EQ(mia.latestCheck->asked, 5);
+    EXPECT_EQ(leo.latestCheck, std::nullopt) << "a drill of the tables is no check";
 }

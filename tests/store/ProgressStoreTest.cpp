@@ -4,6 +4,7 @@
 
 #include "store/Schema.h"
 
+#include "core/check/CheckScore.h"
 #include "core/review/Review.h"
 
 using namespace std::chrono_literals;
@@ -321,6 +322,54 @@ TEST_F(Store, helpedAnswers_comeBackHelpedThroughEveryRead)
     EXPECT_EQ(store.latestAttempts(mia, "X", attemptsForReview), byFact);
     EXPECT_EQ(store.answers(mia), rows);
     EXPECT_EQ(streamed, rows);
+    EXPECT_EQ(store.drillAnswers(store.drills(mia)), rows);
+}
+
+// The checks' scores read only their drills' answers; the store finds them as a read of every
+// answer would, among drills of every kind and another child's check.
+TEST_F(Store, drillAnswers_areTheAnswersOfTheDrillsAsked_asEveryAnswerReadFindsThem)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[0].id;
+    const PlayerId leo = store.addPlayer("Leo").value().id;
+    const auto drill = [&store](PlayerId player, std::int64_t at, DrillKind kind,
+                                const std::vector<Attempt>& attempts) {
+        store.drillBegan({player, at, "multiply", 12, false, kind});
+        for (std::size_t n = 0; n < attempts.size(); ++n) {
+            const int a = static_cast<int>(n % 11) + 2;
+            store.answered({a, "X", 6, a * 6}, attempts[n]);
+        }
+        store.drillEnded(attempts.size() == 25, 60s, 0);
+        return store.drills(player).at(0).id;
+    };
+    const Attempt right{0, 2000ms, 0};
+    const Attempt wrong{1, notAnsweredRight, 0};
+    const Attempt noAnswer{0, notAnsweredRight, 0};
+    drill(mia, 1000, DrillKind::Tables, {right, {1, 4000ms, 0}, right});
+    const DrillId full = drill(mia, 2000, DrillKind::Check, std::vector<Attempt>(25, right));
+    drill(mia, 3000, DrillKind::Practice, {right, right});
+    const DrillId leftEarly = drill(mia, 4000, DrillKind::Check, {right, wrong, noAnswer, right, wrong});
+    const DrillId leos = drill(leo, 5000, DrillKind::Check, {right, right});
+
+    std::vector<DrillSummary> asked;
+    for (const PlayerId player : {mia, leo}) {
+        for (const DrillSummary& summary : store.drills(player)) {
+            if (summary.id == leftEarly || summary.id == leos || summary.id == full)
+                asked.push_back(summary);
+        }
+    }
+    // Each drill's answers oldest first, as a read of every answer finds them.
+    const auto byDrill = [](const std::vector<AnswerRow>& rows) {
+        std::map<DrillId, std::vector<AnswerRow>> drills;
+        for (const AnswerRow& row : rows)
+            drills[row.drill].push_back(row);
+        return drills;
+    };
+    const std::vector<AnswerRow> found = store.drillAnswers(asked);
+    EXPECT_EQ(found.size(), 32u);
+    EXPECT_EQ(byDrill(found), byDrill(store.ProgressRecord::drillAnswers(asked)));
+    const std::vector<CheckScore> expected{{full, 2000, 25, 25}, {leftEarly, 4000, 2, 5}};
+    EXPECT_EQ(checkScores(store, mia, store.drills(mia)), expected);
 }
 
 TEST_F(Store, quotesAndSqlInTextAreKeptAsText)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/class/ClassStanding.h"
 
+#include "core/check/CheckScore.h"
+
 #include "fakes/CoreFakes.h"
 #include "fakes/FakeProgressRecord.h"
 
@@ -163,6 +165,81 @@ TEST(ClassStanding, lastDayAndThisWeeksMinutesFollowTheLocalCalendar)
         EXPECT_EQ(lastPractisedName(never), "Mia, last practised: never");
         EXPECT_EQ(thisWeekName(never), "Mia, this week: 0 minutes");
     }
+}
+
+TEST(ClassStanding, eachChildsLatestCheck_isTheNewestOfTheirChecks_onItsLocalDay)
+{
+    const FixedOffsetZone zone(10 * hourMs);
+    FakeProgressRecord record;
+    const PlayerId leo = record.add("Leo").id;
+    const PlayerId mia = record.add("Mia").id;
+    const auto check = [&record](PlayerId child, std::int64_t utcMs, int right) {
+        const DrillId drill = record.addDrill(child, {0, utcMs, "multiply", 12, false, DrillKind::Check}, 150s).id;
+        for (int question = 0; question < checkQuestions; ++question)
+            record.addAnswer(drill, {question % 11 + 2, "X", 4, (question % 11 + 2) * 4},
+                             question < right ? quick() : Attempt{1, notAnsweredRight, 0});
+    };
+    check(leo, utcAt(2026, 3, 3, 20), 21);                                // 4 March, ten hours ahead
+    check(leo, utcAt(2026, 2, 24, 9), 18);                                // recorded after it, done before it
+    record.addDrill(leo, {0, utcAt(2026, 3, 5, 9), "multiply", 12}, 60s); // the tables since: no check
+    answer(record, mia, "multiply", 12, {7, "X", 8, 56}, {quick(), quick()});
+
+    const ClassStanding standing = classStanding(record, record.players(), zone, utcAt(2026, 3, 6, 9));
+    ASSERT_EQ(standing.children.size(), 2u);
+    const ChildStanding& leos = standing.children[0];
+    EXPECT_EQ(leos.latestCheck, (LatestCheck{21, 25, daysFromCivil(2026, 3, 4)}));
+    EXPECT_EQ(latestCheckName(leos), "Leo, latest times tables check: 21 out of 25 on 2026-03-04");
+    const ChildStanding& mias = standing.children[1];
+    EXPECT_EQ(mias.latestCheck, std::nullopt);
+    EXPECT_EQ(latestCheckName(mias), "Mia, latest times tables check: none yet");
+}
+
+// The record as the class reads it, counting its reads of drills' answers.
+class CountedReads final : public ProgressRecord
+{
+public:
+    explicit CountedReads(const FakeProgressRecord& record)
+        : m_record(record)
+    {}
+    std::vector<Player> players() const override { return m_record.players(); }
+    std::optional<Player> addPlayer(const std::string&) override { return std::nullopt; }
+    bool renamePlayer(PlayerId, const std::string&) override { return false; }
+    bool removePlayer(PlayerId) override { return false; }
+    bool saveSettings(const Player&) override { return false; }
+    std::vector<DrillSummary> drills(PlayerId player) const override { return m_record.drills(player); }
+    std::map<Fact, std::vector<Attempt>> attempts(PlayerId player, const std::string& sign) const override
+    {
+        return m_record.attempts(player, sign);
+    }
+    std::vector<AnswerRow> answers(PlayerId player) const override { return m_record.answers(player); }
+    std::vector<AnswerRow> drillAnswers(const std::vector<DrillSummary>& drills) const override
+    {
+        ++drillReads;
+        return m_record.drillAnswers(drills);
+    }
+
+    mutable int drillReads = 0;
+
+private:
+    const FakeProgressRecord& m_record;
+};
+
+// A class where every child did a check reads their checks' answers once, not once a child: on a
+// shared record of a school year each read is a pass over every answer of the class.
+TEST(ClassStanding, theChildrensChecksAreReadTogether)
+{
+    FakeProgressRecord record;
+    for (const char* name : {"Ada", "Bo", "Cy"}) {
+        const PlayerId child = record.add(name).id;
+        const DrillId check = record.addDrill(child, {0, 1000, "multiply", 12, false, DrillKind::Check}, 150s).id;
+        record.addAnswer(check, {7, "X", 8, 56}, quick());
+    }
+    const CountedReads counted(record);
+
+    const ClassStanding standing = classStanding(counted, record.players(), utcZone(), 2000);
+    EXPECT_EQ(counted.drillReads, 1);
+    for (const ChildStanding& child : standing.children)
+        EXPECT_EQ(child.latestCheck, (LatestCheck{1, 1, 0})) << child.player.name;
 }
 
 TEST(ClassStanding, aWeekBeginsOnTheDesktopsFirstDay)

@@ -40,6 +40,7 @@ protected:
                                       "en",
                                       {},
                                       0,
+                                      {},
                                       {}});
         }
         input.page.writtenUtcMs = march14;
@@ -91,7 +92,8 @@ TEST_F(ClassReportTest, writesEveryNameAsTextAndTheCellsWithTheirNamesAndNumbers
     // A row of the class's table: the name isolated, the day and minutes, then a cell per table.
     EXPECT_NE(html.find("<th scope=\"row\"><bdi>&lt;Ada &amp; Bo&gt;</bdi></th><td>2026-03-14</td><td>3 minutes</td>"),
               std::string::npos);
-    EXPECT_NE(html.find("<th scope=\"row\"><bdi>Cy</bdi></th><td>never</td><td>0 minutes</td>"), std::string::npos);
+    EXPECT_NE(html.find("<th scope=\"row\"><bdi>Cy</bdi></th><td>never</td><td>0 minutes</td><td>none yet</td>"),
+              std::string::npos);
     // 7 X 8 fluent: 1 of the 18 facts of the 7 and of the 8 times tables, in the colour of under a quarter.
     const std::string seven = "<td class=\"heat\" style=\"background:" + std::string(heatColour(1).fill) +
                               "; color:#000\" title=\"&lt;Ada &amp; Bo&gt;, 7 times table: 1 of 18 fluent\" "
@@ -100,6 +102,17 @@ TEST_F(ClassReportTest, writesEveryNameAsTextAndTheCellsWithTheirNamesAndNumbers
     EXPECT_NE(html.find("title=\"Cy, 7 times table: 0 of 18 fluent\""), std::string::npos);
     for (const char* outside : {"<script", "http:", "https:", "src=", "href=", "url(", "<link", "<img"})
         EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+}
+
+TEST_F(ClassReportTest, showsEachChildsLatestCheckAfterTheirMinutes)
+{
+    const DrillId check = record.addDrill(cy, {0, march14, "multiply", 12, false, DrillKind::Check}, 60s).id;
+    for (const Attempt& attempt : {Attempt{0, 2000ms, 0}, Attempt{1, notAnsweredRight, 0}, Attempt{0, 3000ms, 0}})
+        record.addAnswer(check, {6, "X", 7, 42}, attempt);
+
+    EXPECT_NE(report().find("<th scope=\"row\"><bdi>Cy</bdi></th><td>2026-03-14</td><td>1 minute</td>"
+                            "<td>2 out of 3 on 2026-03-14</td>"),
+              std::string::npos);
 }
 
 // A page for a machine as much as for people: its pictures and numbers the same under any locale.

@@ -122,12 +122,34 @@ TEST(DrillChart, dateTicksFallOnRoundMomentsOfTheSpan)
         std::vector<DrillSummary> drills;
         for (const std::int64_t start : c.starts)
             drills.push_back(drill(start, 90s));
-        const ChartGeometry chart = chartGeometry(drills, 400, 200, FixedOffsetZone(c.offset));
+        const ChartGeometry chart = chartGeometry(drills, 640, 200, FixedOffsetZone(c.offset));
         EXPECT_EQ(labels(chart.dateTicks), c.ticks) << c.what;
         for (const ChartTick& tick : chart.dateTicks) {
             EXPECT_GE(tick.at, chart.plotLeft) << c.what;
             EXPECT_LE(tick.at, chart.plotRight) << c.what;
         }
+    }
+}
+
+// A narrow chart, beside another or at a large scale, takes a coarser step rather than run its
+// labels together.
+TEST(DrillChart, aNarrowChartHasFewerDateTicks_neverCloserThanALabelsRoom)
+{
+    const std::vector<DrillSummary> drills{drill(at(2026, 3, 9, 18), 90s), drill(at(2026, 3, 15, 18), 90s)};
+    const struct
+    {
+        double width;
+        Labels ticks;
+    } cases[] = {
+        {640, {"2026-03-10", "2026-03-11", "2026-03-12", "2026-03-13", "2026-03-14", "2026-03-15"}},
+        {300, {"2026-03-10", "2026-03-12", "2026-03-14"}},
+        {100, {"2026-03-09"}}, // no round tick with room for two: the day the span began
+    };
+    for (const auto& c : cases) {
+        const ChartGeometry chart = chartGeometry(drills, c.width, 200, utcZone());
+        EXPECT_EQ(labels(chart.dateTicks), c.ticks) << c.width;
+        for (std::size_t i = 1; i < chart.dateTicks.size(); ++i)
+            EXPECT_GE(chart.dateTicks[i].at - chart.dateTicks[i - 1].at, 80) << c.width;
     }
 }
 

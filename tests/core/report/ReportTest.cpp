@@ -40,9 +40,18 @@ TEST(DrillRowText, namesTheTableItsRangeOrderTimeTriesAndWhatWasUnusual)
          {"Multiplication", "up to 12", "random", "0:04", "0", "practice"}},
         {{6, started("add", 10, true, DrillKind::Review), true, true, 4s, 0},
          {"Addition", "up to 10", "random", "0:04", "0", "review"}},
+        // A check shows its own score where drills count extra tries, which a check never does.
+        {{7, started("multiply", 12, false, DrillKind::Check), true, true, 150s, 0},
+         {"Times tables check", "up to 12", "random", "2:30", "21 / 25", ""}},
+        {{8, started("multiply", 12, false, DrillKind::Check), true, false, 40s, 0},
+         {"Times tables check", "up to 12", "random", "0:40", "6 / 9", "left early"}},
+        {{9, started("multiply", 12, false, DrillKind::Check), false, false, 0s, 0},
+         {"Times tables check", "up to 12", "random", "0:00", "", "left early"}},
     };
+    // Scores of the checks, and one under a tables drill's id, which its row does not take.
+    const std::vector<CheckScore> scores{{8, 0, 6, 9}, {7, 0, 21, 25}, {1, 0, 25, 25}};
     for (const auto& c : cases)
-        EXPECT_EQ(drillRowText(c.drill), c.row) << c.drill.id;
+        EXPECT_EQ(drillRowText(c.drill, englishWording(), scores), c.row) << c.drill.id;
 }
 
 TEST(CsvExport, quotesAFieldOnlyWhenRfc4180AsksIt)
@@ -229,7 +238,7 @@ protected:
     std::string report()
     {
         const auto drills = record.drills(player.id);
-        return htmlReport({player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}});
+        return htmlReport({player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}});
     }
 
     FakeProgressRecord record;
@@ -282,6 +291,35 @@ TEST_F(HtmlReportTest, writesItsPicturesWithDecimalPointsUnderACommaDecimalLocal
     EXPECT_EQ(report(), inC);
 }
 
+TEST_F(HtmlReportTest, aCheckShowsItsScoreInItsRow_andTheScoresFollowTheDrillCharts)
+{
+    for (const auto& [day, right] : {std::pair{5, 2}, std::pair{9, 3}}) {
+        DrillStart check = started("multiply", 12, false, DrillKind::Check);
+        check.startedUtcMs += day * msPerDay;
+        const DrillId id = record.addDrill(player.id, check, 150s).id;
+        for (int question = 0; question < 3; ++question)
+            record.addAnswer(id, {question + 2, "X", 9, (question + 2) * 9},
+                             question < right ? Attempt{0, 2000ms, 0} : Attempt{1, notAnsweredRight, 0});
+    }
+    const auto drills = record.drills(player.id);
+    const ReportInput input{player, playerGrids(record, player, drills),   drills, 0, &utcZone(), "en", {}, 0,
+                            {},     checkScores(record, player.id, drills)};
+    const std::string html = htmlReport(input);
+
+    EXPECT_NE(html.find("<td>Times tables check</td><td>up to 12</td><td>random</td><td>2:30</td><td>3 / 3</td>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<td>2 / 3</td>"), std::string::npos);
+    const auto drillChart = html.find("First time 2:05, best 1:50, latest 1:50.");
+    const auto scores = html.find("<h2>Times tables check scores</h2>");
+    ASSERT_NE(scores, std::string::npos);
+    EXPECT_LT(drillChart, scores);
+    EXPECT_NE(html.find("Times tables check: 3 out of 3 on 2026-03-23, 2 out of 3 on 2026-03-19"), std::string::npos);
+    const CommaDecimalLocale german;
+    ASSERT_TRUE(CommaDecimalLocale::isActive());
+    EXPECT_EQ(htmlReport(input), html) << "the scores' chart writes its numbers with points";
+}
+
 TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
 {
     // The answers are dated 1 January 1970; written the next day, the missed fact is due.
@@ -294,6 +332,7 @@ TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
                                          "en",
                                          {},
                                          0,
+                                         {},
                                          {}});
     EXPECT_NE(html.find("<title>12 minus 5: missed, due today</title>"), std::string::npos);
     EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"), std::string::npos);
@@ -323,7 +362,7 @@ TEST_F(HtmlReportTest, tellsTheAdultWhatIsDueInAllAndHowWellFluentFactsLastedARe
          "<p>Kept after a rest of two weeks or more: 18 of 20 fluent facts re-checked stayed fluent.</p>"},
     };
     for (const auto& c : cases) {
-        ReportInput input{player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}};
+        ReportInput input{player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}};
         input.dueToday = c.due;
         input.retention = c.retention;
         const std::string html = htmlReport(input);
