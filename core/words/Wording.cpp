@@ -226,17 +226,17 @@ constexpr std::array<Row, wordsCount> rows{{
                  "a colour of the class's heat map: a share of a table's facts from %1 to %2 per cent")},
     {Words::ClassShareExact,
      wordsSource("Wording", "%1 %", "a colour of the class's heat map: a share of a table's facts, %1 per cent")},
-    // The times tables check (added with it).
-    {Words::CheckTimeLeft,
-     countedWordsSource("Wording", "%n second(s) left",
-                        "the times tables check, read aloud when the child asks: the time left for the question"),
-     "%n second left", "%n seconds left"},
     {Words::ClassColumnLatestCheck,
      wordsSource("Wording", "Latest check", "the heading of each child's latest times tables check score")},
     {Words::ClassNoCheck, wordsSource("Wording", "none yet", "a child who has not done a times tables check")},
     {Words::ClassLatestCheckName,
      wordsSource("Wording", "%1, latest times tables check: %2",
                  "the class's heat map read aloud: %1 the child, %2 \"21 out of 25 on 3 March\" or \"none yet\"")},
+    // The times tables check (added with it).
+    {Words::CheckTimeLeft,
+     countedWordsSource("Wording", "%n second(s) left",
+                        "the times tables check, read aloud when the child asks: the time left for the question"),
+     "%n second left", "%n seconds left"},
 }};
 
 // A row left out leaves a blank row at the end, whose id is the first; one too many does not compile.
