@@ -15,6 +15,7 @@
 #include "core/report/DrillChart.h"
 #include "core/report/DrillRowText.h"
 #include "core/report/HtmlReport.h"
+#include "core/report/PracticeSummary.h"
 #include "core/report/SvgPictures.h"
 #include "core/review/Retention.h"
 #include "core/review/Review.h"
@@ -29,6 +30,7 @@
 #include "platform/ProgressFiles.h"
 #include "platform/Prompts.h"
 #include "platform/ShareRunner.h"
+#include "platform/SummaryView.h"
 #include "platform/TablePicker.h"
 
 #include <QBoxLayout>
@@ -120,11 +122,19 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     auto* content = new QWidget;
     auto* window = new QVBoxLayout(content);
     window->addLayout(makePlayerRow());
+    fraSummary = new SummaryView(this);
+    fraSummary->setObjectName(u"fraSummary"_s);
+    window->addWidget(fraSummary);
     window->addWidget(makeTabs(), 1);
     lblLegend = new QLabel(this);
     lblLegend->setObjectName(u"lblLegend"_s);
     lblLegend->setWordWrap(true);
     window->addWidget(lblLegend);
+    lblLegendWords = new QLabel(this);
+    lblLegendWords->setObjectName(u"lblLegendWords"_s);
+    lblLegendWords->setWordWrap(true);
+    lblLegendWords->setTextFormat(Qt::PlainText);
+    window->addWidget(lblLegendWords);
     // Read by a screen reader as its text: what is due today in all, and how well practice lasts.
     lblReviewFigures = new QLabel(this);
     lblReviewFigures->setObjectName(u"lblReviewFigures"_s);
@@ -398,6 +408,7 @@ void frmProgress::reloadPlayers()
 void frmProgress::showUnreadable()
 {
     m_drills.clear();
+    fraSummary->clear();
     for (std::size_t i = 0; i < grdFacts.size(); ++i) {
         lblCounts[i]->clear();
         grdFacts[i]->clear();
@@ -526,6 +537,7 @@ void frmProgress::showPlayer()
         fraTables[i]->showTables(grids[i].topNumber, tables);
     }
     showReviewFigures(*player);
+    showSummary(*player);
     m_filling = true;
     showThreshold(player->fluencyThreshold);
     chkShowClock->setChecked(player->showClock);
@@ -567,6 +579,17 @@ void frmProgress::showReviewFigures(const Player& player)
     }
     lblReviewFigures->setText(QString::fromStdString(m_services.wording.counted(Words::DueInAll, due)) + u'\n' +
                               QString::fromStdString(m_retention->text));
+}
+
+void frmProgress::showSummary(const Player& player)
+{
+    fraSummary->showSummary(
+        practiceSummary(*m_services.record, player, m_drills, m_services.timeZone, m_services.wallClock.nowUtcMs()),
+        m_services.wording, m_services.firstDayOfWeek);
+    QStringList legend;
+    for (const std::string& sentence : statusLegend(player, m_services.wording))
+        legend << QString::fromStdString(sentence);
+    lblLegendWords->setText(legend.join(u'\n'));
 }
 
 void frmProgress::showDrills()

@@ -30,6 +30,7 @@ class QPushButton;
 class QTabBar;
 class QTabWidget;
 class QTreeWidget;
+class SummaryView;
 class TablePicker;
 
 // What the record knows of one player: the fluency grid of each operation with the tables set
@@ -96,6 +97,8 @@ private:
     void showPlayer();
     void showThreshold(std::chrono::milliseconds threshold);
     void showReviewFigures(const Player& player);
+    // The last two weeks in a few figures, and the standings explained with the player's threshold.
+    void showSummary(const Player& player);
     // Saves the chosen player's settings as they now stand; on a refusal, says so and shows the
     // record's own.
     void saveSettings(const Player& player);
@@ -138,6 +141,7 @@ private:
     QPushButton* btnPin = nullptr;
     QPushButton* btnClass = nullptr;
     QLabel* lblClassStatus = nullptr;
+    SummaryView* fraSummary = nullptr;
     QTabWidget* tabProgress = nullptr;
     std::array<QLabel*, 4> lblCounts{};
     std::array<FactGridTable*, 4> grdFacts{};
@@ -146,6 +150,7 @@ private:
     DrillChartView* chtDrills = nullptr;
     QLabel* lblChartSummary = nullptr;
     QLabel* lblLegend = nullptr;
+    QLabel* lblLegendWords = nullptr;
     QLabel* lblReviewFigures = nullptr;
     QWidget* pgClass = nullptr;
     QTabBar* tabClassOperation = nullptr;

@@ -25,7 +25,8 @@ using AttemptsByFact = std::map<Fact, std::vector<Attempt>>;
 AttemptsByFact attemptsReachingBack(const ProgressRecord& record, PlayerId player, const std::string& sign,
                                     std::int64_t sinceUtcMs)
 {
-    std::size_t perFact = 32;
+    // Enough for a fact asked every day of the two weeks; deeper reads take longer on years of answers.
+    std::size_t perFact = summaryDays + attemptsForStatus;
     while (true) {
         AttemptsByFact found = record.latestAttempts(player, sign, perFact);
         const bool reachesBack = std::all_of(found.begin(), found.end(), [perFact, sinceUtcMs](const auto& entry) {
@@ -34,7 +35,7 @@ AttemptsByFact attemptsReachingBack(const ProgressRecord& record, PlayerId playe
         });
         if (reachesBack)
             return found;
-        perFact *= 4;
+        perFact *= 2;
     }
 }
 
