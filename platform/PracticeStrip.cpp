@@ -80,7 +80,7 @@ void PracticeStrip::paintEvent(QPaintEvent*)
                          locale.toString(day.date.day()));
         const bool today = i + 1 == m_days.size();
         painter.setPen(QPen(day.practised ? filled.darker(130) : text, today ? 2.5 : 1.0));
-        painter.setBrush(day.practised ? filled : Qt::NoBrush);
+        painter.setBrush(day.practised ? QBrush(filled) : QBrush(Qt::NoBrush));
         painter.drawRoundedRect(QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
     }
 }

@@ -37,16 +37,12 @@ SummaryView::SummaryView(QWidget* parent)
     lblPractised = summaryLabel(u"lblPractised"_s, this);
     lblGrowth = summaryLabel(u"lblGrowth"_s, this);
     lblNext = summaryLabel(u"lblNext"_s, this);
-    // The strip beside the words where the window is wide enough for both; the words wrap.
-    auto* words = new QVBoxLayout;
-    words->setContentsMargins({});
-    words->addWidget(lblPractised);
-    words->addWidget(lblGrowth);
-    words->addWidget(lblNext);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins({});
-    row->addWidget(strPractice, 0, Qt::AlignTop);
-    row->addLayout(words, 1);
+    // The strip above the words, so the words have the window's width at any type size.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->addWidget(strPractice, 0, Qt::AlignLeft);
+    for (QLabel* label : {lblPractised, lblGrowth, lblNext})
+        column->addWidget(label);
 }
 
 void SummaryView::showSummary(const PracticeSummary& summary, const Wording& wording, int firstDayOfWeek)

@@ -33,6 +33,7 @@
 #include "platform/SummaryView.h"
 #include "platform/TablePicker.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,15 +148,15 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     lblClassStatus->setWordWrap(true);
     lblClassStatus->hide();
     window->addWidget(lblClassStatus);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"scrProgress"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes through the controls, which it scrolls into view
-    scroll->setWidget(content);
+    scrProgress = new QScrollArea(this);
+    scrProgress->setObjectName(u"scrProgress"_s);
+    scrProgress->setWidgetResizable(true);
+    scrProgress->setFrameShape(QFrame::NoFrame);
+    scrProgress->setFocusPolicy(Qt::NoFocus); // Tab goes through the controls, which it scrolls into view
+    scrProgress->setWidget(content);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
-    whole->addWidget(scroll);
+    whole->addWidget(scrProgress);
     connectHandlers();
 }
 
@@ -349,6 +350,7 @@ void frmProgress::connectHandlers()
     onClick(btnExportCsv, &frmProgress::reading<&frmProgress::btnExportCsv_Click>);
     onClick(btnClose, &frmProgress::btnClose_Click);
     onClick(btnClass, &frmProgress::btnClass_Click);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focus_Changed(now); });
     if (ShareRunner* runner = m_services.classRoom) {
         connect(runner, &ShareRunner::stateChanged, this, &frmProgress::showClassStatus);
         // A share may bring the class's children, or new settings of them, while the window is open.
@@ -731,6 +733,19 @@ void frmProgress::tables_Changed(std::size_t operation)
     else
         changed.tables[token] = ticked;
     saveSettings(changed);
+}
+
+void frmProgress::focus_Changed(QWidget* now)
+{
+    // The scroll area shows a grid's current cell only (its input focus); this comes first, and
+    // that cell is then in view already. A grid taller than the view shows its end, then its cell.
+    const auto grid = std::find(grdFacts.begin(), grdFacts.end(), now);
+    if (grid == grdFacts.end())
+        return;
+    const QRect area((*grid)->mapTo(scrProgress->widget(), QPoint(0, 0)), (*grid)->size());
+    const QPoint middle = area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
+    scrProgress->ensureVisible(middle.x(), middle.y(), area.width() - area.width() / 2,
+                               area.height() - area.height() / 2);
 }
 
 void frmProgress::btnPin_Click()

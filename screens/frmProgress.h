@@ -27,6 +27,7 @@ class QComboBox;
 class QLabel;
 class QLayout;
 class QPushButton;
+class QScrollArea;
 class QTabBar;
 class QTabWidget;
 class QTreeWidget;
@@ -81,6 +82,8 @@ private:
     void btnExportCsv_Click();
     void btnClose_Click();
     void btnClass_Click();
+    // Tab into a grid brings the whole grid into view where it fits, not only its current cell.
+    void focus_Changed(QWidget* now);
     // The class's status line: when this computer last shared, or that it could not.
     void showClassStatus();
 
@@ -141,6 +144,7 @@ private:
     QPushButton* btnPin = nullptr;
     QPushButton* btnClass = nullptr;
     QLabel* lblClassStatus = nullptr;
+    QScrollArea* scrProgress = nullptr;
     SummaryView* fraSummary = nullptr;
     QTabWidget* tabProgress = nullptr;
     std::array<QLabel*, 4> lblCounts{};

@@ -248,7 +248,15 @@ std::string nextToPractiseText(const PracticeSummary& summary, const Wording& wo
 {
     if (summary.nextToPractise.empty())
         return wording.text(Words::SummaryNothingNext);
-    return fill(wording.text(Words::SummaryNext), {factList(summary.nextToPractise, wording, nextToPractiseAtMost)});
+    // Each fact kept on one line where the sentence wraps.
+    std::vector<std::string> facts;
+    for (const Fact& fact : summary.nextToPractise) {
+        std::string text = factText(fact);
+        for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at))
+            text.replace(at, 1, "\u00a0");
+        facts.push_back(std::move(text));
+    }
+    return fill(wording.text(Words::SummaryNext), {joinedList(facts, wording)});
 }
 
 std::vector<std::string> statusLegend(const Player& player, const Wording& wording)
