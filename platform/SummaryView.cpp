@@ -32,6 +32,7 @@ QDate dateOf(std::int64_t day)
 SummaryView::SummaryView(QWidget* parent)
     : QWidget(parent)
 {
+    setAccessibleName(tr("The last two weeks"));
     strPractice = new PracticeStrip(this);
     strPractice->setObjectName(u"strPractice"_s);
     lblPractised = summaryLabel(u"lblPractised"_s, this);
