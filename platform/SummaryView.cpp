@@ -32,7 +32,7 @@ QDate dateOf(std::int64_t day)
 SummaryView::SummaryView(QWidget* parent)
     : QWidget(parent)
 {
-    setAccessibleName(tr("The last two weeks"));
+    setAccessibleName(tr("The last two weeks", "the summary above Progress, named for a screen reader"));
     strPractice = new PracticeStrip(this);
     strPractice->setObjectName(u"strPractice"_s);
     lblPractised = summaryLabel(u"lblPractised"_s, this);
@@ -57,9 +57,11 @@ void SummaryView::showSummary(const PracticeSummary& summary, const Wording& wor
         const bool any = day.time.count() > 0;
         if (any)
             practised << when;
-        days.push_back({date, any,
-                        any ? tr("%1: %2").arg(when, QString::fromStdString(practisedTimeText(day.time, wording)))
-                            : tr("%1: not practised").arg(when)});
+        days.push_back(
+            {date, any,
+             any ? tr("%1: %2", "a day of the calendar strip: %1 the date, %2 the time practised, \"25 minutes\"")
+                       .arg(when, QString::fromStdString(practisedTimeText(day.time, wording)))
+                 : tr("%1: not practised", "a day of the calendar strip: %1 the date").arg(when)});
     }
     strPractice->showDays(std::move(days), firstDayOfWeek);
     strPractice->show();

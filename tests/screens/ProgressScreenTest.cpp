@@ -578,6 +578,8 @@ TEST_F(ProgressScreen, theSummaryTellsTheLastTwoWeeksOfTheChosenPlayerInWords)
     EXPECT_EQ(strip->accessibleName(),
               u"Practised on 2 of the last 14 days: %1; %2"_s.arg(locale.toString(dayOf(now, -2), QLocale::LongFormat),
                                                                   locale.toString(dayOf(now, 0), QLocale::LongFormat)));
+    EXPECT_EQ(strip->days().back().tip, locale.toString(dayOf(now, 0), QLocale::LongFormat) + u": 2 minutes"_s);
+    EXPECT_EQ(strip->days().front().tip, locale.toString(dayOf(now, -13), QLocale::LongFormat) + u": not practised"_s);
     EXPECT_TRUE(find<QLabel>(u"lblLegendWords"_s)->text().contains(u"within 3 seconds"_s));
 
     find<QComboBox>(u"cboPlayer"_s)->setCurrentIndex(1);
