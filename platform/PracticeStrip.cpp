@@ -39,17 +39,17 @@ int PracticeStrip::cellWidth() const
     return widest + metrics.averageCharWidth() / 2 + 2;
 }
 
-int PracticeStrip::gapBefore(std::size_t day) const
+bool PracticeStrip::startsWeek(std::size_t day) const
 {
-    return day > 0 && m_days[day].date.dayOfWeek() == m_firstDayOfWeek ? cellWidth() / 2 : 0;
+    return day > 0 && m_days[day].date.dayOfWeek() == m_firstDayOfWeek;
 }
 
 QRect PracticeStrip::squareOf(std::size_t day) const
 {
-    int left = 0;
-    for (std::size_t i = 0; i <= day && i < m_days.size(); ++i)
-        left += gapBefore(i) + (i < day ? cellWidth() : 0);
     const int cell = cellWidth();
+    int left = 0;
+    for (std::size_t i = 1; i <= day && i < m_days.size(); ++i)
+        left += cell + (startsWeek(i) ? cell / 2 : 0);
     return {left + (cell - square()) / 2, fontMetrics().lineSpacing() + 2, square(), square()};
 }
 
@@ -69,10 +69,11 @@ void PracticeStrip::paintEvent(QPaintEvent*)
     const QColor text = palette().windowText().color();
     const QColor filled = palette().highlight().color();
     const int lineSpacing = fontMetrics().lineSpacing();
+    const int cell = cellWidth();
     for (std::size_t i = 0; i < m_days.size(); ++i) {
         const Day& day = m_days[i];
         const QRect box = squareOf(i);
-        const QRect column(box.center().x() - cellWidth() / 2, 0, cellWidth(), height());
+        const QRect column(box.center().x() - cell / 2, 0, cell, height());
         painter.setPen(text);
         painter.drawText(QRect(column.left(), 0, column.width(), lineSpacing), Qt::AlignCenter,
                          locale.dayName(day.date.dayOfWeek(), QLocale::NarrowFormat));
@@ -90,10 +91,10 @@ bool PracticeStrip::event(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
+    const int cell = cellWidth();
     for (std::size_t i = 0; i < m_days.size(); ++i) {
-        const QRect box = squareOf(i);
-        if (help->pos().x() >= box.center().x() - cellWidth() / 2 &&
-            help->pos().x() < box.center().x() + cellWidth() / 2) {
+        const int middle = squareOf(i).center().x();
+        if (help->pos().x() >= middle - cell / 2 && help->pos().x() < middle + cell / 2) {
             QToolTip::showText(help->globalPos(), m_days[i].tip, this);
             return true;
         }

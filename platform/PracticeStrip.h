@@ -42,7 +42,8 @@ protected:
 private:
     int square() const;
     int cellWidth() const;
-    int gapBefore(std::size_t day) const;
+    // Whether a gap sets the day apart from the one before: the first day of a week.
+    bool startsWeek(std::size_t day) const;
 
     std::vector<Day> m_days;
     int m_firstDayOfWeek = 1;
