@@ -108,11 +108,14 @@ std::chrono::milliseconds drillTime(const DrillSummary& drill, std::int64_t next
 }
 
 void addDrillTimes(PracticeSummary& summary, const std::vector<DrillSummary>& drills,
-                   const std::vector<std::int64_t>& answerTimes, const TimeZone& zone)
+                   const std::vector<std::int64_t>& answerTimes, const TimeZone& zone, std::int64_t sinceUtcMs)
 {
     const std::int64_t first = summary.days.front().day;
     std::int64_t nextStart = std::numeric_limits<std::int64_t>::max();
     for (const DrillSummary& drill : drills) {
+        // Newest first: the years before the summary's days need no look, each a time zone's answer.
+        if (drill.start.startedUtcMs < sinceUtcMs)
+            break;
         const std::int64_t at = localDay(zone, drill.start.startedUtcMs) - first;
         if (at >= 0 && at < summaryDays)
             summary.days[static_cast<std::size_t>(at)].time += drillTime(drill, nextStart, answerTimes);
@@ -231,7 +234,7 @@ PracticeSummary practiceSummary(const ProgressRecord& record, const Player& play
         reads.push_back({std::move(now), std::move(attempts)});
     }
     std::sort(answerTimes.begin(), answerTimes.end());
-    addDrillTimes(summary, drills, answerTimes, zone);
+    addDrillTimes(summary, drills, answerTimes, zone, since);
     summary.nextToPractise = factsToPractise(reads);
     return summary;
 }
