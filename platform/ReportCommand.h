@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/record/ProgressRecord.h"
+#include "core/report/ReportDays.h"
 #include "core/words/Wording.h"
 
 #include <QString>
@@ -14,15 +15,17 @@ class QTextStream;
 // `numbrio --report FILE.html [--player NAME]` and `numbrio --export-csv FILE.csv [--player
 // NAME]`: the window's report and CSV written with no window, the record only read. "-" writes
 // to standard output. For a record that belongs to a class, `--class-report FILE.html` writes the
-// class's report, and `--export-csv FILE.csv --class` every child's answers.
+// class's report, and `--export-csv FILE.csv --class` every child's answers. A report covers the
+// last four weeks, `--weeks N` the last N, `--all` the whole record.
 
 struct ReportCommand
 {
-    QString reportFile;           // empty: no report asked
-    QString csvFile;              // empty: no CSV asked
-    QString player;               // empty: the only player
-    QString classReportFile = {}; // empty: no class report asked
-    bool classCsv = false;        // the CSV is the class's, not one player's
+    QString reportFile;                            // empty: no report asked
+    QString csvFile;                               // empty: no CSV asked
+    QString player;                                // empty: the only player
+    QString classReportFile = {};                  // empty: no class report asked
+    bool classCsv = false;                         // the CSV is the class's, not one player's
+    std::optional<int> weeks = defaultReportWeeks; // of the reports; none: the whole record
 
     // Whether a file of the class is asked for.
     bool asksClass() const { return classCsv || !classReportFile.isEmpty(); }
@@ -33,6 +36,9 @@ struct ReportCommand
 void addReportOptions(QCommandLineParser& parser);
 // What the command line asks, or nothing when it asks for neither file.
 std::optional<ReportCommand> reportCommand(const QCommandLineParser& parser);
+// Why --weeks or --all cannot stand as given: a count of weeks that is not a whole number from 1,
+// both at once, or either without a report.
+std::optional<QString> misusedWeeks(const QCommandLineParser& parser);
 
 // Writes the files asked for from `record`, opened only for reading; the exit code: 0 when every
 // file was written; 2 when nothing was begun (a record that cannot be read, an output that is the

@@ -307,6 +307,7 @@ QLayout* frmProgress::makeSettingsRow()
     btnExportCsv = makeButton(u"btnExportCsv"_s, tr("&Export CSV..."));
     btnClose = makeButton(u"btnClose"_s, tr("Close"));
     auto* buttons = new QVBoxLayout;
+    buttons->addLayout(makeReportWeeks());
     for (QPushButton* button : {btnSaveReport, btnExportCsv, btnClose})
         buttons->addWidget(button);
 
@@ -314,6 +315,29 @@ QLayout* frmProgress::makeSettingsRow()
     row->addWidget(fraSettings, 1);
     row->addLayout(buttons);
     return row;
+}
+
+QLayout* frmProgress::makeReportWeeks()
+{
+    // Above the button it belongs to, so Tab reaches it first.
+    lblReportWeeks = new QLabel(tr("Report co&vers:"), this);
+    lblReportWeeks->setObjectName(u"lblReportWeeks"_s);
+    cboReportWeeks = new QComboBox(this);
+    cboReportWeeks->setObjectName(u"cboReportWeeks"_s);
+    cboReportWeeks->setAccessibleName(tr("Report covers"));
+    cboReportWeeks->addItem(tr("Last %n week(s)", nullptr, defaultReportWeeks), defaultReportWeeks);
+    cboReportWeeks->addItem(tr("All drills"), 0);
+    lblReportWeeks->setBuddy(cboReportWeeks);
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblReportWeeks);
+    row->addWidget(cboReportWeeks, 1);
+    return row;
+}
+
+std::optional<int> frmProgress::reportWeeks() const
+{
+    const int weeks = cboReportWeeks->currentData().toInt();
+    return weeks > 0 ? std::optional<int>(weeks) : std::nullopt;
 }
 
 QPushButton* frmProgress::makeButton(const QString& name, const QString& caption)
@@ -370,8 +394,9 @@ void frmProgress::Form_Load()
     lblLegend->setText(legend);
     lblLegend->setAccessibleName(tr("Legend"));
     const bool recorded = m_services.record != nullptr;
-    for (QWidget* widget : std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress,
-                                                           cboFluent, chkShowClock, btnSaveReport, btnExportCsv})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress, cboFluent, chkShowClock,
+                                         cboReportWeeks, btnSaveReport, btnExportCsv})
         widget->setEnabled(recorded);
     btnClass->setEnabled(m_services.classRoom != nullptr);
     showClassStatus();
@@ -414,7 +439,7 @@ void frmProgress::showUnreadable()
         grdClass->setRowCount(0);
         grdClass->setColumnCount(0);
     }
-    for (QWidget* widget : std::initializer_list<QWidget*>{tabProgress, btnSaveReport, btnExportCsv})
+    for (QWidget* widget : std::initializer_list<QWidget*>{tabProgress, cboReportWeeks, btnSaveReport, btnExportCsv})
         widget->setEnabled(false);
     if (m_toldUnreadable)
         return;
@@ -508,8 +533,8 @@ Player* frmProgress::chosenPlayer()
 void frmProgress::showPlayer()
 {
     const Player* player = chosenPlayer();
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{btnRename, tabProgress, cboFluent, chkShowClock, btnSaveReport, btnExportCsv})
+    for (QWidget* widget : std::initializer_list<QWidget*>{btnRename, tabProgress, cboFluent, chkShowClock,
+                                                           cboReportWeeks, btnSaveReport, btnExportCsv})
         widget->setEnabled(player != nullptr);
     if (!player)
         return;
@@ -752,7 +777,8 @@ void frmProgress::btnSaveReport_Click()
 {
     if (const Player* player = chosenPlayer()) {
         saveFile(tr("Save Report"), tr("%1 progress.html").arg(QString::fromStdString(player->name)),
-                 tr("Web pages (*.html)"), progressReport(*m_services.record, *player, m_services.wording));
+                 tr("Web pages (*.html)"),
+                 progressReport(*m_services.record, *player, m_services.wording, reportWeeks()));
     }
 }
 

@@ -61,6 +61,9 @@ private:
     void makeClassPage();
     void showClassLegend();
     QLayout* makeSettingsRow();
+    // The weeks a saved report covers: the last four, or every drill.
+    QLayout* makeReportWeeks();
+    std::optional<int> reportWeeks() const;
     QPushButton* makeButton(const QString& name, const QString& caption);
     void connectHandlers();
     void fitScreen();
@@ -154,6 +157,8 @@ private:
     QLabel* lblFluent = nullptr;
     QComboBox* cboFluent = nullptr;
     QCheckBox* chkShowClock = nullptr;
+    QLabel* lblReportWeeks = nullptr;
+    QComboBox* cboReportWeeks = nullptr;
     QPushButton* btnSaveReport = nullptr;
     QPushButton* btnExportCsv = nullptr;
     QPushButton* btnClose = nullptr;
