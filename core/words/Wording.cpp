@@ -239,6 +239,38 @@ constexpr std::array<Row, wordsCount> rows{{
                  "a colour of the class's heat map: a share of a table's facts from %1 to %2 per cent")},
     {Words::ClassShareExact,
      wordsSource("Wording", "%1 %", "a colour of the class's heat map: a share of a table's facts, %1 per cent")},
+    // The summary a parent reads first.
+    {Words::Hours, countedWordsSource("Wording", "%n hour(s)", "a time: \"1 hour\", \"2 hours\""), "%n hour",
+     "%n hours"},
+    {Words::HoursAndMinutes, wordsSource("Wording", "%1 %2", "a time practised: %1 \"2 hours\", %2 \"5 minutes\"")},
+    {Words::SummaryPractised,
+     countedWordsSource("Wording", "Practised on %n of the last 14 days, %1 in all.",
+                        "the summary above Progress: %n the days practised of the last 14, %1 the time practised "
+                        "in them, \"2 hours 5 minutes\"")},
+    {Words::SummaryNotPractised,
+     wordsSource("Wording", "Not practised in the last 14 days.", "the summary above Progress: no drill in 14 days")},
+    {Words::SummaryFluent,
+     countedWordsSource("Wording", "%1: %n fluent (%2 two weeks ago)",
+                        "the summary above Progress: %1 \"Multiplication\", %n its fluent facts now, %2 how many "
+                        "were fluent 14 days ago")},
+    {Words::SummaryNext,
+     wordsSource("Wording", "Next to practise: %1",
+                 "the summary above Progress: %1 the facts that would help most, \"7 × 8, 6 × 7 and 9 × 4\"")},
+    {Words::SummaryNothingNext, wordsSource("Wording", "Next to practise: nothing missed, slow or due just now.",
+                                            "the summary above Progress, when no fact needs practice")},
+    {Words::LegendFluent,
+     wordsSource("Wording", "Fluent: right at the first try, on their own, within %1, in 2 of their last 3 tries.",
+                 "a standing explained in words: %1 the child's time for a fluent answer, \"6 seconds\"")},
+    {Words::LegendSlow,
+     wordsSource("Wording", "Slow: right at the last try, but not yet quick and on their own in 2 of the last 3.",
+                 "a standing explained in words")},
+    {Words::LegendMissed,
+     wordsSource("Wording", "Missed: the last try was wrong or not finished.", "a standing explained in words")},
+    {Words::LegendNotYetAsked,
+     wordsSource("Wording", "Not yet asked: no drill has asked it so far.", "a standing explained in words")},
+    {Words::LegendDue,
+     wordsSource("Wording", "Due (%1): comes back in a review today.",
+                 "a mark explained in words: %1 the mark of a fact due for review, an arrow coming round")},
 }};
 
 // A row left out leaves a blank row at the end, whose id is the first; one too many does not compile.

@@ -141,6 +141,20 @@ enum class Words {
     ClassShareRange,          // a colour of the heat map: "%1–%2 %", a share of a table's facts
     ClassShareExact,          // a colour of the heat map: "%1 %"
 
+    // The summary a parent reads first, above Progress and the report (added with it).
+    Hours,            // counted: "1 hour", "2 hours"
+    HoursAndMinutes,  // a time practised: %1 "2 hours", %2 "5 minutes"
+    SummaryPractised, // counted: %n of the last 14 days practised, %1 the time in all
+    SummaryNotPractised,
+    SummaryFluent,      // counted: %1 "Multiplication", %n fluent facts now, %2 two weeks before
+    SummaryNext,        // %1 the facts, "7 × 8, 6 × 7 and 9 × 4"
+    SummaryNothingNext, // no fact needs practice
+    LegendFluent,       // the standings in words: %1 the player's threshold, "6 seconds"
+    LegendSlow,
+    LegendMissed,
+    LegendNotYetAsked,
+    LegendDue, // %1 the due mark
+
     Count // not words: the number of ids above, so the table and a test can walk them all
 };
 inline constexpr std::size_t wordsCount = static_cast<std::size_t>(Words::Count);
