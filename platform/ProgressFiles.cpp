@@ -53,6 +53,7 @@ ReportInput reportInput(const ProgressRecord& record, const Player& player, cons
     input.drills = drillsWithin(drills, *input.days, zone);
     // The grids are the child's standing now, whatever the weeks.
     input.grids = playerGrids(record, player, drills, zone, now.toMSecsSinceEpoch());
+    input.summary = practiceSummary(record, player, drills, zone, now.toMSecsSinceEpoch());
     input.dueToday = dueCount(reviewsToday(record, player, zone, now.toMSecsSinceEpoch()));
     input.retention = retention(record, player, zone);
     return input;

@@ -10,6 +10,7 @@
 #include "core/review/Review.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -35,18 +36,23 @@ svg.grid text { font-size: 12px; }
 .pictures { display: flex; flex-wrap: wrap; gap: 3mm 6mm; }
 .pictures > * { width: 88mm; }
 .pictures svg { width: 100%; }
-.grid-box svg { width: 78mm; }
+.grid-box svg { width: 62mm; }
 .reading, .counts, .legend { font-size: 9pt; }
 ul.days { columns: 2; column-gap: 6mm; padding: 0; margin: 1mm 0; list-style: none; font-size: 9pt; }
 ul.days li { break-inside: avoid; page-break-inside: avoid; }
 .legend span { display: inline-block; margin-right: 4mm; }
+.summary { display: flex; gap: 6mm; border: 1px solid #bbb; padding: 1.5mm 3mm; margin: 2mm 0; }
+.summary > div { flex: 1 1 0; }
+.summary ul { margin: 0.5mm 0; padding-left: 4mm; }
+.summary ul.standings { list-style: none; padding: 0; font-size: 8.5pt; }
+.strip span { display: inline-block; width: 4mm; height: 4mm; margin-right: 0.8mm; border: 1px solid #777; }
 .swatch { display: inline-block; width: 1.2em; text-align: center; border: 1px solid #999; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 )";
 
 // The chart's size in the SVG's units: drawn 88 mm wide, it keeps its type readable.
 constexpr double chartWidth = 440;
-constexpr double chartHeight = 210;
+constexpr double chartHeight = 160;
 
 std::string element(std::string_view tag, std::string_view content, std::string_view className = {})
 {
@@ -75,6 +81,43 @@ std::string_view readerSign(std::string_view operation)
     if (operation == "divide")
         return "\u00f7";
     return operation;
+}
+
+// The summary's days as small squares, oldest first, filled where the child practised.
+std::string dayStrip(const PracticeSummary& summary, const Wording& wording)
+{
+    std::string html =
+        "<p class=\"strip\" role=\"img\" aria-label=\"" + escapeMarkup(practisedDaysText(summary, wording)) + "\">";
+    for (const PracticeDay& day : summary.days) {
+        const bool practised = day.time > std::chrono::milliseconds{};
+        html += "<span style=\"background:" +
+                std::string(practised ? statusColour(FactStatus::Fluent) : std::string_view("#ffffff")) + "\"></span>";
+    }
+    return html + "</p>";
+}
+
+// The summary a parent reads first: the days practised, each operation's growth and what to
+// practise next beside the standings explained in words, each with its colour and mark.
+std::string summarySection(const ReportInput& input, const PracticeSummary& summary, const Wording& wording)
+{
+    std::string html = "<section class=\"summary\"><div>" + element("p", practisedDaysText(summary, wording)) +
+                       dayStrip(summary, wording) + "<ul>";
+    for (const OperationGrowth& growth : summary.operations)
+        html += element("li", growthText(growth, wording));
+    html += "</ul>" + element("p", nextToPractiseText(summary, wording)) + "</div><div><ul class=\"standings\">";
+    const std::vector<std::string> sentences = statusLegend(input.player, wording);
+    const std::array<std::string, 5> marks{
+        std::string(statusMark(FactStatus::Fluent)), std::string(statusMark(FactStatus::Slow)),
+        std::string(statusMark(FactStatus::Missed)), std::string(statusMark(FactStatus::NotYetAsked)),
+        std::string(statusMark(FactStatus::Slow)) + std::string(dueMark)};
+    const std::array colours{statusColour(FactStatus::Fluent), statusColour(FactStatus::Slow),
+                             statusColour(FactStatus::Missed), statusColour(FactStatus::NotYetAsked),
+                             statusColour(FactStatus::Slow)};
+    for (std::size_t at = 0; at < sentences.size() && at < marks.size(); ++at) {
+        html += "<li><span class=\"swatch\" style=\"background:" + std::string(colours[at]) + "\">" + marks[at] +
+                "</span> " + escapeMarkup(sentences[at]) + "</li>";
+    }
+    return html + "</ul></div></section>\n";
 }
 
 std::string legend(const Wording& wording)
@@ -301,11 +344,13 @@ std::string reportBody(const ReportInput& input, const Wording& wording, std::st
                          fill(wording.text(Words::ReportWritten), {reportDateTime(input, input.writtenUtcMs)})) +
         element("p", wording.counted(Words::DueInAll, static_cast<long long>(input.dueToday))) +
         element("p", retentionText(input.retention, wording)) + "\n";
+    if (input.summary)
+        html += summarySection(input, *input.summary, wording);
     if (drilled.empty())
         html += element("p", wording.text(Words::ReportNoGrids));
     else
-        html += legend(wording) + "\n<div class=\"pictures\">\n" + grids(input, drilled, wording) +
-                charts(input, drilled, wording) + "</div>\n";
+        html += (input.summary ? std::string() : legend(wording) + "\n") + "<div class=\"pictures\">\n" +
+                grids(input, drilled, wording) + charts(input, drilled, wording) + "</div>\n";
     // The times tables check's scores, when the child sat it, go here: after the charts, before the days.
     return html + drillDaysSection(input, wording) + "</div>\n";
 }

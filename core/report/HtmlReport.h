@@ -3,6 +3,7 @@
 
 #include "core/record/FluencyGrid.h"
 #include "core/record/ProgressRecord.h"
+#include "core/report/PracticeSummary.h"
 #include "core/report/ReportDays.h"
 #include "core/review/Retention.h"
 #include "core/words/Wording.h"
@@ -34,6 +35,8 @@ struct ReportInput
     // A calendar day (days since 1970-01-01) as the reader's language writes a short date, for the
     // drills' days and the charts' dates; ISO 8601 when empty.
     std::function<std::string(std::int64_t day)> date;
+    // What a parent reads first, at the top; none: the report opens with the grids.
+    std::optional<PracticeSummary> summary;
 };
 
 // The grids of the four operations for a player, as the record stands at `nowUtcMs` in `zone`.

@@ -94,6 +94,7 @@ ReportInput reportOf(const ProgressRecord& record, const Player& player, std::op
     input.days = reportDays(drills, weeks, utcZone(), writtenUtcMs);
     input.drills = drillsWithin(drills, *input.days, utcZone());
     input.grids = playerGrids(record, player, drills, utcZone(), writtenUtcMs);
+    input.summary = practiceSummary(record, player, drills, utcZone(), writtenUtcMs);
     input.writtenUtcMs = writtenUtcMs;
     // The longest way a desktop writes a short date, as a parent's computer might.
     input.date = [](std::int64_t day) { return "Mon " + isoDate(day * msPerDay); };
@@ -181,37 +182,43 @@ protected:
 
 } // namespace
 
-TEST_F(PrintedPages, oneOperationTakesOnePageAndAllFourTwo_onA4AndLetter_withTheNameAndDaysOnEach)
+struct Printed
 {
-    const struct
-    {
-        const char* what;
-        std::vector<Table> tables;
-        int days;
-        std::optional<int> weeks;
-        std::size_t most;
-    } cases[] = {
-        {"one-operation", {allTables[2], allTables[4]}, 28, 4, 1},
-        {"four-operations", {allTables.begin(), allTables.end()}, 28, 4, 2},
-        {"five-years", {allTables.begin(), allTables.end()}, 5 * 365, 4, 2},
-    };
-    for (const auto& c : cases) {
-        const FakeProgressRecord record = practised(c.tables, c.days);
-        const Player& player = record.people.front();
-        const std::string html = htmlReport(reportOf(record, player, c.weeks));
-        for (const std::string paper : {"A4", "letter"}) {
-            const std::vector<std::string> pages = printer.pages(html, paper, c.what);
-            EXPECT_GE(pages.size(), 1u) << c.what << " on " << paper;
-            EXPECT_LE(pages.size(), c.most) << c.what << " on " << paper;
-            for (std::size_t page = 0; page < pages.size(); ++page) {
-                EXPECT_NE(pages[page].find("Ada Lovelace"), std::string::npos) << c.what << " page " << page + 1;
-                EXPECT_NE(pages[page].find("Mon 2026-11-17 to Mon 2026-12-14"), std::string::npos)
-                    << c.what << " on " << paper << ", page " << page + 1 << ":\n"
-                    << pages[page];
-            }
+    const char* what;
+    std::vector<Table> tables;
+    int days; // practised, up to the day the report is written
+    std::size_t mostPages;
+};
+
+// One case a test, each printed twice: a browser's start is slow on a busy machine.
+class PrintedReport : public PrintedPages, public testing::WithParamInterface<Printed>
+{
+};
+
+TEST_P(PrintedReport, fitsItsPagesOnA4AndLetter_withTheNameAndDaysOnEach)
+{
+    const Printed& c = GetParam();
+    const FakeProgressRecord record = practised(c.tables, c.days);
+    const std::string html = htmlReport(reportOf(record, record.people.front(), defaultReportWeeks));
+    for (const std::string paper : {"A4", "letter"}) {
+        const std::vector<std::string> pages = printer.pages(html, paper, c.what);
+        EXPECT_GE(pages.size(), 1u) << paper;
+        EXPECT_LE(pages.size(), c.mostPages) << paper;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            EXPECT_NE(pages[page].find("Ada Lovelace"), std::string::npos) << paper << ", page " << page + 1;
+            EXPECT_NE(pages[page].find("Mon 2026-11-17 to Mon 2026-12-14"), std::string::npos)
+                << paper << ", page " << page + 1 << ":\n"
+                << pages[page];
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, PrintedReport,
+    testing::Values(Printed{"oneOperation", {allTables[2], allTables[4]}, 28, 1},
+                    Printed{"fourOperations", {allTables.begin(), allTables.end()}, 28, 2},
+                    Printed{"fiveYearsTheLastFourWeeks", {allTables.begin(), allTables.end()}, 5 * 365, 2}),
+    [](const testing::TestParamInfo<Printed>& info) { return std::string(info.param.what); });
 
 TEST_F(PrintedPages, eachChildOfTheClassReportTakesTheirOwnPagesHeadedByTheirName)
 {
