@@ -55,7 +55,10 @@ ReportInput reportInput(const ProgressRecord& record, const Player& player, cons
     input.grids = playerGrids(record, player, drills, zone, now.toMSecsSinceEpoch());
     input.summary = practiceSummary(record, player, drills, zone, now.toMSecsSinceEpoch());
     input.dueToday = dueCount(reviewsToday(record, player, zone, now.toMSecsSinceEpoch()));
-    input.retention = retention(record, player, zone);
+    // Over the weeks covered, the re-checks of those weeks: five years of answers are not read
+    // for a report of four weeks.
+    input.retention = weeks ? retentionSince(record, player, zone, dayStartUtcMs(zone, input.days->first))
+                            : retention(record, player, zone);
     return input;
 }
 

@@ -4,6 +4,8 @@
 #include "core/drill/OperationTable.h"
 #include "core/record/WallClock.h"
 
+#include <algorithm>
+
 std::string drillKindToken(DrillKind kind)
 {
     switch (kind) {
@@ -62,6 +64,22 @@ std::map<Fact, std::vector<Attempt>> ProgressRecord::latestAttempts(PlayerId pla
             list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(perFact));
     }
     return latest;
+}
+
+std::map<Fact, std::vector<Attempt>> ProgressRecord::attemptsSince(PlayerId player, const std::string& sign,
+                                                                   std::int64_t sinceUtcMs, std::size_t before) const
+{
+    std::map<Fact, std::vector<Attempt>> since;
+    for (auto& [fact, list] : attempts(player, sign)) {
+        const auto first = std::find_if(list.begin(), list.end(), [sinceUtcMs](const Attempt& attempt) {
+            return attempt.answeredAtUtcMs >= sinceUtcMs;
+        });
+        if (first == list.end())
+            continue;
+        const auto kept = first - std::min<std::ptrdiff_t>(first - list.begin(), static_cast<std::ptrdiff_t>(before));
+        since.emplace_hint(since.end(), fact, std::vector<Attempt>(kept, list.end()));
+    }
+    return since;
 }
 
 std::map<Fact, FactStatus> factStatuses(const std::map<Fact, std::vector<Attempt>>& attempts,

@@ -89,6 +89,20 @@ std::vector<std::int64_t> tickMoments(std::int64_t first, std::int64_t last, Dat
 
 using DayText = std::function<std::string(std::int64_t day)>;
 
+// Whether the dates a reader's language writes, longer than the chart's own, stand apart.
+bool fitSideBySide(const std::vector<ChartTick>& ticks)
+{
+    std::size_t widest = 0;
+    for (const ChartTick& tick : ticks)
+        widest = std::max(widest, tick.label.size());
+    const double room = static_cast<double>(widest) * chartCharacterWidth + 8;
+    for (std::size_t at = 1; at < ticks.size(); ++at) {
+        if (ticks[at].at - ticks[at - 1].at < room)
+            return false;
+    }
+    return true;
+}
+
 std::vector<ChartTick> dateTicks(std::int64_t first, std::int64_t last, double left, double right,
                                  const DayText& dayText)
 {
@@ -110,6 +124,8 @@ std::vector<ChartTick> dateTicks(std::int64_t first, std::int64_t last, double l
         std::vector<ChartTick> ticks;
         for (const std::int64_t moment : moments)
             ticks.push_back({xOf(moment), label(moment, step)});
+        if (dayText && !fitSideBySide(ticks))
+            continue;
         // A span too short for a single round tick is named by the day it fell on.
         if (ticks.empty())
             ticks.push_back({xOf(first), firstDay});

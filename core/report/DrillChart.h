@@ -15,6 +15,10 @@
 // The chart of a table's drill times over the days, computed once and drawn by two renderers:
 // the window's painter and the report's SVG. Coordinates are in the renderer's units, y down.
 
+// The width of a character of the charts' 11 px type, about, in digits and Latin letters: enough
+// to tell whether a label fits.
+inline constexpr double chartCharacterWidth = 6.5;
+
 struct ChartTick
 {
     double at = 0; // along its axis
@@ -52,7 +56,8 @@ std::vector<DrillSummary> chartDrills(const std::vector<DrillSummary>& drills, s
 // local: each drill in `zone`'s time at its own moment, so a winter drill keeps its winter date
 // in summer.
 // `dayText`, when given, writes every date along the bottom (a local day, as days since
-// 1970-01-01) and keeps the ticks on whole days: a printed chart names days, not hours.
+// 1970-01-01) and keeps the ticks on whole days, far enough apart for their dates: a printed
+// chart names days, not hours.
 ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height, const TimeZone& zone,
                             const std::function<std::string(std::int64_t day)>& dayText = {});
 

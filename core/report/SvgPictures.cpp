@@ -11,8 +11,6 @@ constexpr int cellSide = 22;
 constexpr int headSide = 26;
 // Above and below a chart, for the names of its axes.
 constexpr double axisRoom = 16;
-// Of the chart's 11 px type, in digits and Latin letters: enough to tell whether a label fits.
-constexpr double averageCharacterWidth = 6.5;
 
 std::string number(double value)
 {
@@ -127,7 +125,7 @@ std::string svgChart(const ChartGeometry& chart, std::string_view summary, const
     for (const ChartTick& tick : chart.dateTicks) {
         svg += line(tick.at, chart.plotBottom, tick.at, chart.plotBottom + 4, "#555555");
         // A long date near the right edge ends there rather than run off the picture.
-        const double halfWidth = static_cast<double>(tick.label.size()) * averageCharacterWidth / 2;
+        const double halfWidth = static_cast<double>(tick.label.size()) * chartCharacterWidth / 2;
         if (tick.at + halfWidth > chart.width)
             svg += text(chart.width - 1, chart.height - 6, "end", tick.label);
         else

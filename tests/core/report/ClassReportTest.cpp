@@ -42,6 +42,7 @@ protected:
                                       0,
                                       {},
                                       {},
+                                      {},
                                       {}});
         }
         input.page.writtenUtcMs = march14;

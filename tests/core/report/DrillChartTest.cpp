@@ -115,6 +115,20 @@ TEST(DrillChart, datesWrittenForAReaderNameWholeDaysInTheirWords)
     }
 }
 
+TEST(DrillChart, longDatesStandFartherApartThanTheirWidth)
+{
+    // Over four weeks short dates take a tick a week (see above); dates this long would overlap so.
+    const auto longDay = [](std::int64_t day) { return "Wednesday, " + std::to_string(day) + " of the month"; };
+    const std::vector<DrillSummary> drills{drill(at(2026, 3, 2, 18), 90s), drill(at(2026, 3, 29, 18), 90s)};
+    const ChartGeometry chart = chartGeometry(drills, 400, 200, utcZone(), longDay);
+    ASSERT_FALSE(chart.dateTicks.empty());
+    EXPECT_LT(chart.dateTicks.size(), 3u);
+    for (std::size_t tick = 1; tick < chart.dateTicks.size(); ++tick) {
+        EXPECT_GE(chart.dateTicks[tick].at - chart.dateTicks[tick - 1].at,
+                  static_cast<double>(chart.dateTicks[tick].label.size()) * chartCharacterWidth);
+    }
+}
+
 TEST(DrillChart, eachDrillIsDatedByItsOwnOffsetAcrossADaylightSavingChange)
 {
     // Two late drills, one in winter time and one in summer time; summer's offset would move the

@@ -3,6 +3,7 @@
 #include "core/report/CsvExport.h"
 #include "core/report/DrillRowText.h"
 #include "core/report/HtmlReport.h"
+#include "core/report/SvgPictures.h"
 
 #include "fakes/CommaDecimalLocale.h"
 #include "fakes/FakeProgressRecord.h"
@@ -183,7 +184,7 @@ protected:
     {
         const auto drills = record.drills(player.id);
         return htmlReport(
-            {player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {}});
+            {player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {}});
     }
 
     FakeProgressRecord record;
@@ -248,7 +249,7 @@ TEST_F(HtmlReportTest, holdsTheGridsOfTheOperationsDrilledTheDaysAndTheChartsAsW
 TEST_F(HtmlReportTest, coversTheDaysItIsGiven_sayingSoOnEveryPrintedPage)
 {
     const auto drills = record.drills(player.id);
-    ReportInput input{player, playerGrids(record, player, drills), {}, 0, &utcZone(), "en", {}, 0, {}, {}, {}};
+    ReportInput input{player, playerGrids(record, player, drills), {}, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {}};
     input.days = ReportDays{daysFromCivil(2026, 4, 1), daysFromCivil(2026, 4, 28)};
     input.date = [](std::int64_t day) { return "day " + std::to_string(day - daysFromCivil(2026, 4, 1) + 1); };
     const std::string html = htmlReport(input);
@@ -285,7 +286,7 @@ TEST(HtmlReport, writesTextAsACssStringThatNothingInItCanEnd)
 TEST_F(HtmlReportTest, writesItsPicturesWithDecimalPointsUnderACommaDecimalLocale)
 {
     const std::string inC = report();
-    ASSERT_NE(inC.find("viewBox=\"0 -16.0 440.0 242.0\""), std::string::npos) << "the chart's numbers have decimals";
+    ASSERT_NE(inC.find("viewBox=\"0 -16.0 440.0 192.0\""), std::string::npos) << "the chart's numbers have decimals";
     const CommaDecimalLocale german;
     ASSERT_TRUE(CommaDecimalLocale::isActive());
     EXPECT_EQ(report(), inC);
@@ -303,6 +304,7 @@ TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
                                          "en",
                                          {},
                                          0,
+                                         {},
                                          {},
                                          {},
                                          {}});
@@ -334,7 +336,8 @@ TEST_F(HtmlReportTest, tellsTheAdultWhatIsDueInAllAndHowWellFluentFactsLastedARe
          "<p>Kept after a rest of two weeks or more: 18 of 20 fluent facts re-checked stayed fluent.</p>"},
     };
     for (const auto& c : cases) {
-        ReportInput input{player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {}};
+        ReportInput input{player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {},
+                          {}};
         input.dueToday = c.due;
         input.retention = c.retention;
         const std::string html = htmlReport(input);
@@ -351,4 +354,52 @@ TEST_F(HtmlReportTest, fadesTheFactsOfTablesNotSetForTheChild)
     EXPECT_NE(html.find("<g><title>3 times 7: not yet asked</title>"), std::string::npos) << "both orders";
     EXPECT_NE(html.find("<g opacity=\"0.4\"><title>3 times 4: not yet asked, not set</title>"), std::string::npos);
     EXPECT_NE(html.find("<g><title>5 minus 3: not yet asked</title>"), std::string::npos) << "another operation's own";
+}
+
+TEST_F(HtmlReportTest, opensWithTheSummaryTheDaysAsSquaresAndTheStandingsInWordsBesideTheirMarks)
+{
+    const auto drills = record.drills(player.id);
+    ReportInput input;
+    input.player = player;
+    input.grids = playerGrids(record, player, drills);
+    input.drills = drills;
+    PracticeSummary summary;
+    for (std::int64_t day = 0; day < summaryDays; ++day)
+        summary.days.push_back({day, day % 3 == 0 ? 60'000ms : 0ms});
+    summary.daysPractised = 5;
+    summary.timePractised = 300'000ms;
+    summary.operations = {{"multiply", 34, 28, 132}};
+    summary.nextToPractise = {{7, "X", 8, 56}};
+    input.summary = summary;
+    const std::string html = htmlReport(input);
+    const std::size_t opening = html.find("<section class=\"summary\">");
+    ASSERT_NE(opening, std::string::npos);
+    EXPECT_LT(opening, html.find("<svg class=\"grid\"")) << "above the grids";
+    EXPECT_NE(html.find("<p>Practised on 5 of the last 14 days, 5 minutes in all.</p>", opening), std::string::npos);
+    EXPECT_NE(html.find("<li>Multiplication: 34 fluent (28 two weeks ago)</li>", opening), std::string::npos);
+    EXPECT_NE(html.find("<p>Next to practise: 7 \u00d7 8</p>", opening), std::string::npos);
+    // A square a day, filled on the five days practised, the strip read aloud as the sentence above.
+    const std::size_t strip = html.find(
+        "<p class=\"strip\" role=\"img\" aria-label=\"Practised on 5 of the last 14 days, 5 minutes in all.\">");
+    ASSERT_NE(strip, std::string::npos);
+    const std::string squares = html.substr(strip, html.find("</p>", strip) - strip);
+    const std::string practised = "<span style=\"background:" + std::string(statusColour(FactStatus::Fluent));
+    std::size_t filled = 0;
+    std::size_t empty = 0;
+    for (std::size_t at = squares.find("<span"); at != std::string::npos; at = squares.find("<span", at + 1)) {
+        if (squares.compare(at, practised.size(), practised) == 0)
+            ++filled;
+        else
+            ++empty;
+    }
+    EXPECT_EQ(filled, 5u);
+    EXPECT_EQ(empty, 9u);
+    // Each standing in a sentence, beside the colour and mark the grid shows it with.
+    EXPECT_NE(
+        html.find("<li><span class=\"swatch\" style=\"background:" + std::string(statusColour(FactStatus::Missed)) +
+                  "\">" + std::string(statusMark(FactStatus::Missed)) + "</span> Missed:"),
+        std::string::npos);
+    EXPECT_EQ(html.find("<p class=\"legend\">"), std::string::npos) << "the marks are not explained twice";
+    input.summary.reset();
+    EXPECT_NE(htmlReport(input).find("<p class=\"legend\">"), std::string::npos) << "without a summary, the marks";
 }
