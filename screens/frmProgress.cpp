@@ -325,7 +325,9 @@ QLayout* frmProgress::makeReportWeeks()
     cboReportWeeks = new QComboBox(this);
     cboReportWeeks->setObjectName(u"cboReportWeeks"_s);
     cboReportWeeks->setAccessibleName(tr("Report covers"));
-    cboReportWeeks->addItem(tr("Last %n week(s)", nullptr, defaultReportWeeks), defaultReportWeeks);
+    // English has no plural forms of its own here: the caption names the default as it stands.
+    static_assert(defaultReportWeeks == 4, "the caption below names the default");
+    cboReportWeeks->addItem(tr("Last 4 weeks"), defaultReportWeeks);
     cboReportWeeks->addItem(tr("All drills"), 0);
     lblReportWeeks->setBuddy(cboReportWeeks);
     auto* row = new QHBoxLayout;
