@@ -59,6 +59,7 @@ ReportInput reportInput(const ProgressRecord& record, const Player& player, cons
     // for a report of four weeks.
     input.retention = weeks ? retentionSince(record, player, zone, dayStartUtcMs(zone, input.days->first))
                             : retention(record, player, zone);
+    input.retentionOfDaysOnly = weeks.has_value();
     return input;
 }
 

@@ -259,6 +259,14 @@ std::string drillDaysSection(const ReportInput& input, const Wording& wording)
     return html + "</ul></section>\n";
 }
 
+// The retention figure of the days covered; none of them said of those days, not of the record.
+std::string keptText(const ReportInput& input, const Wording& wording)
+{
+    if (input.retentionOfDaysOnly && input.retention.rechecked == 0)
+        return wording.text(Words::ReportRetentionNoneWithin);
+    return retentionText(input.retention, wording);
+}
+
 // The player's name and the days covered at the head of every printed page: in the page's top
 // margin, where the browser prints it on each page of the report named `pageName`.
 std::string pageHead(const ReportInput& input, const Wording& wording, std::string_view pageName)
@@ -343,7 +351,7 @@ std::string reportBody(const ReportInput& input, const Wording& wording, std::st
         element("p", coveredText(input, wording) + " \u2014 " +
                          fill(wording.text(Words::ReportWritten), {reportDateTime(input, input.writtenUtcMs)})) +
         element("p", wording.counted(Words::DueInAll, static_cast<long long>(input.dueToday))) +
-        element("p", retentionText(input.retention, wording)) + "\n";
+        element("p", keptText(input, wording)) + "\n";
     if (input.summary)
         html += summarySection(input, *input.summary, wording);
     if (drilled.empty())

@@ -37,6 +37,8 @@ struct ReportInput
     std::function<std::string(std::int64_t day)> date;
     // What a parent reads first, at the top; none: the report opens with the grids.
     std::optional<PracticeSummary> summary;
+    // Whether `retention` counts the re-checks of the days covered only, not of the whole record.
+    bool retentionOfDaysOnly = false;
 };
 
 // The grids of the four operations for a player, as the record stands at `nowUtcMs` in `zone`.

@@ -96,6 +96,7 @@ enum class Words {
     ReportChartOneDay, // a chart of one day only, in words: %1 the day, %2 the chart's summary
     ChartAxisTime,     // the charts' axes
     ChartAxisDay,
+    ReportRetentionNoneWithin, // no fluent fact re-checked after a long rest in the days covered
 
     CountDrills, // counted: "1 drill", "2 drills"
 

@@ -43,7 +43,8 @@ protected:
                                       {},
                                       {},
                                       {},
-                                      {}});
+                                      {},
+                                      false});
         }
         input.page.writtenUtcMs = march14;
         return htmlClassReport(input);

@@ -184,7 +184,7 @@ protected:
     {
         const auto drills = record.drills(player.id);
         return htmlReport(
-            {player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {}});
+            {player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {}, false});
     }
 
     FakeProgressRecord record;
@@ -249,11 +249,16 @@ TEST_F(HtmlReportTest, holdsTheGridsOfTheOperationsDrilledTheDaysAndTheChartsAsW
 TEST_F(HtmlReportTest, coversTheDaysItIsGiven_sayingSoOnEveryPrintedPage)
 {
     const auto drills = record.drills(player.id);
-    ReportInput input{player, playerGrids(record, player, drills), {}, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {}};
+    ReportInput input{player, playerGrids(record, player, drills), {}, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {},
+                      false};
     input.days = ReportDays{daysFromCivil(2026, 4, 1), daysFromCivil(2026, 4, 28)};
     input.date = [](std::int64_t day) { return "day " + std::to_string(day - daysFromCivil(2026, 4, 1) + 1); };
+    input.retentionOfDaysOnly = true;
     const std::string html = htmlReport(input);
     EXPECT_NE(html.find("<p>No drills from day 1 to day 28.</p>"), std::string::npos);
+    EXPECT_NE(html.find("<p>No fluent fact was re-checked after a rest of two weeks or more in these weeks.</p>"),
+              std::string::npos)
+        << "of the days covered, not \"yet\"";
     EXPECT_NE(html.find("<p>No table was practised in these weeks, so no grid is shown.</p>"), std::string::npos);
     EXPECT_EQ(html.find("<svg"), std::string::npos) << "no empty grid, no empty chart";
     // The head of every printed page: the name and the days, in the page's top margin.
@@ -307,7 +312,8 @@ TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
                                          {},
                                          {},
                                          {},
-                                         {}});
+                                         {},
+                                         false});
     EXPECT_NE(html.find("<title>12 minus 5: missed, due today</title>"), std::string::npos);
     EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"), std::string::npos);
     EXPECT_NE(html.find("\u2717\u21bb</text>"), std::string::npos) << "the mark in the grid's picture";
@@ -336,8 +342,8 @@ TEST_F(HtmlReportTest, tellsTheAdultWhatIsDueInAllAndHowWellFluentFactsLastedARe
          "<p>Kept after a rest of two weeks or more: 18 of 20 fluent facts re-checked stayed fluent.</p>"},
     };
     for (const auto& c : cases) {
-        ReportInput input{player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {},
-                          {}};
+        ReportInput input{
+            player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {}, false};
         input.dueToday = c.due;
         input.retention = c.retention;
         const std::string html = htmlReport(input);
