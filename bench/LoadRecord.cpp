@@ -4,7 +4,8 @@
 // four operations, the facts due for review the day after the last drill (what the program works
 // out at start, in the desktop's time zone, from each fact's latest attempts) and the review
 // round made of them, the retention figure (every attempt, fact by fact), every attempt for all four
-// (what the Progress window reads), and writing answers one by one as a drill does.
+// (what the Progress window reads), the summary of the last two weeks at the top of Progress, and writing answers one
+// by one as a drill does.
 //
 //   numbrio_load_record FILE
 
@@ -13,6 +14,7 @@
 #include "store/Schema.h"
 
 #include "core/record/WallClock.h"
+#include "core/report/PracticeSummary.h"
 #include "core/review/Retention.h"
 #include "core/review/Review.h"
 #include "platform/LocalTimeZone.h"
@@ -66,9 +68,10 @@ int main(int argc, char* argv[])
     const LocalTimeZone zone;
     const std::uint32_t versionFound = readFileHeader(argv[1]).userVersion;
     double firstOpening = 0;
-    std::vector<double> opening, statuses, reviews, rounding, retentions, everything;
+    std::vector<double> opening, statuses, reviews, rounding, retentions, everything, summaries;
     std::size_t facts = 0, attempts = 0, due = 0, reviewed = 0;
     Retention kept;
+    PracticeSummary summary;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
         ProgressStore store(argv[1], "Mia", wall);
@@ -111,6 +114,10 @@ int main(int argc, char* argv[])
                 attempts += list.size();
         }
         everything.push_back(millisecondsSince(start));
+
+        start = Clock::now();
+        summary = practiceSummary(store, player, store.drills(player.id), zone, dayAfter);
+        summaries.push_back(millisecondsSince(start));
     }
     if (versionFound < static_cast<std::uint32_t>(schemaVersion()))
         std::printf("first open, bringing the record from version %u to %d: %.1f ms\n", versionFound, schemaVersion(),
@@ -128,6 +135,9 @@ int main(int argc, char* argv[])
     std::printf("retention (%d of %d re-checked stayed fluent), every attempt read fact by fact: median %.1f ms,"
                 " worst %.1f ms\n",
                 kept.stayed, kept.rechecked, percentile(retentions, 0.5), worst(retentions));
+    std::printf("the summary of the last two weeks (%d days practised, %zu facts to practise next), its drills read"
+                " too: median %.1f ms, worst %.1f ms (target 300 ms)\n",
+                summary.daysPractised, summary.nextToPractise.size(), percentile(summaries, 0.5), worst(summaries));
     std::printf("every attempt (%zu), all four operations: median %.1f ms, worst %.1f ms (target 200 ms)\n", attempts,
                 percentile(everything, 0.5), worst(everything));
 

@@ -15,6 +15,7 @@
 #include "core/report/DrillChart.h"
 #include "core/report/DrillRowText.h"
 #include "core/report/HtmlReport.h"
+#include "core/report/PracticeSummary.h"
 #include "core/report/SvgPictures.h"
 #include "core/review/Retention.h"
 #include "core/review/Review.h"
@@ -29,8 +30,10 @@
 #include "platform/ProgressFiles.h"
 #include "platform/Prompts.h"
 #include "platform/ShareRunner.h"
+#include "platform/SummaryView.h"
 #include "platform/TablePicker.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,11 +123,19 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     auto* content = new QWidget;
     auto* window = new QVBoxLayout(content);
     window->addLayout(makePlayerRow());
+    fraSummary = new SummaryView(this);
+    fraSummary->setObjectName(u"fraSummary"_s);
+    window->addWidget(fraSummary);
     window->addWidget(makeTabs(), 1);
     lblLegend = new QLabel(this);
     lblLegend->setObjectName(u"lblLegend"_s);
     lblLegend->setWordWrap(true);
     window->addWidget(lblLegend);
+    lblLegendWords = new QLabel(this);
+    lblLegendWords->setObjectName(u"lblLegendWords"_s);
+    lblLegendWords->setWordWrap(true);
+    lblLegendWords->setTextFormat(Qt::PlainText);
+    window->addWidget(lblLegendWords);
     // Read by a screen reader as its text: what is due today in all, and how well practice lasts.
     lblReviewFigures = new QLabel(this);
     lblReviewFigures->setObjectName(u"lblReviewFigures"_s);
@@ -137,15 +148,15 @@ frmProgress::frmProgress(FormsRuntime& forms, ScreenServices& services)
     lblClassStatus->setWordWrap(true);
     lblClassStatus->hide();
     window->addWidget(lblClassStatus);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"scrProgress"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes through the controls, which it scrolls into view
-    scroll->setWidget(content);
+    scrProgress = new QScrollArea(this);
+    scrProgress->setObjectName(u"scrProgress"_s);
+    scrProgress->setWidgetResizable(true);
+    scrProgress->setFrameShape(QFrame::NoFrame);
+    scrProgress->setFocusPolicy(Qt::NoFocus); // Tab goes through the controls, which it scrolls into view
+    scrProgress->setWidget(content);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
-    whole->addWidget(scroll);
+    whole->addWidget(scrProgress);
     connectHandlers();
 }
 
@@ -365,6 +376,7 @@ void frmProgress::connectHandlers()
     onClick(btnExportCsv, &frmProgress::reading<&frmProgress::btnExportCsv_Click>);
     onClick(btnClose, &frmProgress::btnClose_Click);
     onClick(btnClass, &frmProgress::btnClass_Click);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focus_Changed(now); });
     if (ShareRunner* runner = m_services.classRoom) {
         connect(runner, &ShareRunner::stateChanged, this, &frmProgress::showClassStatus);
         // A share may bring the class's children, or new settings of them, while the window is open.
@@ -425,6 +437,7 @@ void frmProgress::reloadPlayers()
 void frmProgress::showUnreadable()
 {
     m_drills.clear();
+    fraSummary->clear();
     for (std::size_t i = 0; i < grdFacts.size(); ++i) {
         lblCounts[i]->clear();
         grdFacts[i]->clear();
@@ -553,6 +566,7 @@ void frmProgress::showPlayer()
         fraTables[i]->showTables(grids[i].topNumber, tables);
     }
     showReviewFigures(*player);
+    showSummary(*player);
     m_filling = true;
     showThreshold(player->fluencyThreshold);
     chkShowClock->setChecked(player->showClock);
@@ -594,6 +608,17 @@ void frmProgress::showReviewFigures(const Player& player)
     }
     lblReviewFigures->setText(QString::fromStdString(m_services.wording.counted(Words::DueInAll, due)) + u'\n' +
                               QString::fromStdString(m_retention->text));
+}
+
+void frmProgress::showSummary(const Player& player)
+{
+    fraSummary->showSummary(
+        practiceSummary(*m_services.record, player, m_drills, m_services.timeZone, m_services.wallClock.nowUtcMs()),
+        m_services.wording, m_services.firstDayOfWeek);
+    QStringList legend;
+    for (const std::string& sentence : statusLegend(player, m_services.wording))
+        legend << QString::fromStdString(sentence);
+    lblLegendWords->setText(legend.join(u'\n'));
 }
 
 void frmProgress::showDrills()
@@ -735,6 +760,19 @@ void frmProgress::tables_Changed(std::size_t operation)
     else
         changed.tables[token] = ticked;
     saveSettings(changed);
+}
+
+void frmProgress::focus_Changed(QWidget* now)
+{
+    // The scroll area shows a grid's current cell only (its input focus); this comes first, and
+    // that cell is then in view already. A grid taller than the view shows its end, then its cell.
+    const auto grid = std::find(grdFacts.begin(), grdFacts.end(), now);
+    if (grid == grdFacts.end())
+        return;
+    const QRect area((*grid)->mapTo(scrProgress->widget(), QPoint(0, 0)), (*grid)->size());
+    const QPoint middle = area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
+    scrProgress->ensureVisible(middle.x(), middle.y(), area.width() - area.width() / 2,
+                               area.height() - area.height() / 2);
 }
 
 void frmProgress::btnPin_Click()

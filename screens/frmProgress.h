@@ -27,9 +27,11 @@ class QComboBox;
 class QLabel;
 class QLayout;
 class QPushButton;
+class QScrollArea;
 class QTabBar;
 class QTabWidget;
 class QTreeWidget;
+class SummaryView;
 class TablePicker;
 
 // What the record knows of one player: the fluency grid of each operation with the tables set
@@ -83,6 +85,8 @@ private:
     void btnExportCsv_Click();
     void btnClose_Click();
     void btnClass_Click();
+    // Tab into a grid brings the whole grid into view where it fits, not only its current cell.
+    void focus_Changed(QWidget* now);
     // The class's status line: when this computer last shared, or that it could not.
     void showClassStatus();
 
@@ -99,6 +103,8 @@ private:
     void showPlayer();
     void showThreshold(std::chrono::milliseconds threshold);
     void showReviewFigures(const Player& player);
+    // The last two weeks in a few figures, and the standings explained with the player's threshold.
+    void showSummary(const Player& player);
     // Saves the chosen player's settings as they now stand; on a refusal, says so and shows the
     // record's own.
     void saveSettings(const Player& player);
@@ -141,6 +147,8 @@ private:
     QPushButton* btnPin = nullptr;
     QPushButton* btnClass = nullptr;
     QLabel* lblClassStatus = nullptr;
+    QScrollArea* scrProgress = nullptr;
+    SummaryView* fraSummary = nullptr;
     QTabWidget* tabProgress = nullptr;
     std::array<QLabel*, 4> lblCounts{};
     std::array<FactGridTable*, 4> grdFacts{};
@@ -149,6 +157,7 @@ private:
     DrillChartView* chtDrills = nullptr;
     QLabel* lblChartSummary = nullptr;
     QLabel* lblLegend = nullptr;
+    QLabel* lblLegendWords = nullptr;
     QLabel* lblReviewFigures = nullptr;
     QWidget* pgClass = nullptr;
     QTabBar* tabClassOperation = nullptr;

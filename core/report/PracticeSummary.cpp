@@ -6,6 +6,7 @@
 #include "core/record/FluencyGrid.h"
 #include "core/report/DrillRowText.h"
 #include "core/review/Growth.h"
+#include "core/review/Review.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,13 +20,30 @@ namespace {
 
 using AttemptsByFact = std::map<Fact, std::vector<Attempt>>;
 
-// Each fact's every attempt since `sinceUtcMs`, and at least a standing's worth before it. One
-// read of the latest attempts, as the grids make; read deeper only when some fact was asked more
-// often than that within the summary's days.
-AttemptsByFact attemptsReachingBack(const ProgressRecord& record, PlayerId player, const std::string& sign,
-                                    std::int64_t sinceUtcMs)
+// How many times a drill begun since `sinceUtcMs` could have asked one fact of `operation`: once
+// in each of its drills, and in each review (of any operation's facts). Seldom more.
+std::size_t askedAtMost(const std::vector<DrillSummary>& drills, std::string_view operation, std::int64_t sinceUtcMs)
 {
-    std::size_t perFact = 32;
+    std::size_t asked = 0;
+    for (const DrillSummary& drill : drills) {
+        if (drill.start.startedUtcMs < sinceUtcMs)
+            break; // newest first
+        asked += drill.start.operation == operation || drill.start.kind == DrillKind::Review ? 1 : 0;
+    }
+    return asked;
+}
+
+// Each fact's every attempt since `sinceUtcMs`, and at least a standing's worth before it. One
+// read of the latest attempts, as the grids make, as deep as the drills since then suggest;
+// read deeper again only for a fact asked more often than that.
+AttemptsByFact attemptsReachingBack(const ProgressRecord& record, PlayerId player, const Operation& operation,
+                                    const std::vector<DrillSummary>& drills, std::int64_t sinceUtcMs)
+{
+    // The grids of now read a fact's review day from as many attempts as the review does.
+    static_assert(2 * attemptsForStatus >= attemptsForReview);
+    const std::string sign(operation.sign);
+    std::size_t perFact =
+        attemptsForStatus + std::max<std::size_t>(attemptsForStatus, askedAtMost(drills, operation.token, sinceUtcMs));
     while (true) {
         AttemptsByFact found = record.latestAttempts(player, sign, perFact);
         const bool reachesBack = std::all_of(found.begin(), found.end(), [perFact, sinceUtcMs](const auto& entry) {
@@ -34,7 +52,7 @@ AttemptsByFact attemptsReachingBack(const ProgressRecord& record, PlayerId playe
         });
         if (reachesBack)
             return found;
-        perFact *= 4;
+        perFact *= 2;
     }
 }
 
@@ -193,7 +211,7 @@ PracticeSummary practiceSummary(const ProgressRecord& record, const Player& play
     std::vector<OperationRead> reads;
     std::vector<std::int64_t> answerTimes; // of the summary's days, in every operation
     for (const Operation& operation : allOperations()) {
-        AttemptsByFact attempts = attemptsReachingBack(record, player.id, std::string(operation.sign), since);
+        AttemptsByFact attempts = attemptsReachingBack(record, player.id, operation, drills, since);
         for (const auto& [fact, list] : attempts) {
             for (const Attempt& attempt : list) {
                 if (attempt.answeredAtUtcMs >= since)
@@ -247,7 +265,15 @@ std::string nextToPractiseText(const PracticeSummary& summary, const Wording& wo
 {
     if (summary.nextToPractise.empty())
         return wording.text(Words::SummaryNothingNext);
-    return fill(wording.text(Words::SummaryNext), {factList(summary.nextToPractise, wording, nextToPractiseAtMost)});
+    // Each fact kept on one line where the sentence wraps.
+    std::vector<std::string> facts;
+    for (const Fact& fact : summary.nextToPractise) {
+        std::string text = factText(fact);
+        for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at))
+            text.replace(at, 1, "\u00a0");
+        facts.push_back(std::move(text));
+    }
+    return fill(wording.text(Words::SummaryNext), {joinedList(facts, wording)});
 }
 
 std::vector<std::string> statusLegend(const Player& player, const Wording& wording)

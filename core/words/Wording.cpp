@@ -265,8 +265,10 @@ constexpr std::array<Row, wordsCount> rows{{
      wordsSource("Wording", "Fluent: right at the first try, on their own, within %1, in 2 of their last 3 tries.",
                  "a standing explained in words: %1 the child's time for a fluent answer, \"6 seconds\"")},
     {Words::LegendSlow,
-     wordsSource("Wording", "Slow: right at the last try, but not yet quick and on their own in 2 of the last 3.",
-                 "a standing explained in words")},
+     wordsSource(
+         "Wording",
+         "Slow: right at the first try last time, but not yet quick and on their own in 2 of their last 3 tries.",
+         "a standing explained in words")},
     {Words::LegendMissed,
      wordsSource("Wording", "Missed: the last try was wrong or not finished.", "a standing explained in words")},
     {Words::LegendNotYetAsked,

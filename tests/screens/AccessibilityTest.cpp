@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenRig.h"
 
+#include "fakes/FakeProgressRecord.h"
+
 #include "platform/QtMessageBoxes.h"
 
 #include <QAbstractButton>
@@ -81,6 +83,27 @@ TEST_F(Accessibility, everyControlOfEveryWindowHasAName)
     rig.messages.answers = {MessageAnswer::Yes};
     rig.click(FormNames::frmTimeEnd, u"btnExit"_s);
     expectEveryControlNamed(FormNames::frmSplash);
+}
+
+TEST_F(Accessibility, progressNamesEveryPartOfItsSummary)
+{
+    FakeProgressRecord record;
+    const Player& ada = record.add("Ada");
+    const DrillId drill =
+        record.addDrill(ada.id, {0, rig.wallClock.utcMs - 60'000, "multiply", 10, false, DrillKind::Tables}, 60s).id;
+    record.addAnswer(drill, {7, "X", 8, 56}, {1, 4000ms, rig.wallClock.utcMs - 30'000});
+    rig.services.record = &record;
+    rig.state.CurrentPlayer = ada;
+    Form* window = rig.show(FormNames::frmProgress);
+    auto* summary = window->findChild<QWidget*>(u"fraSummary"_s);
+    ASSERT_NE(summary, nullptr);
+    QList<QWidget*> parts = summary->findChildren<QWidget*>();
+    parts << summary << window->findChild<QWidget*>(u"lblLegendWords"_s);
+    for (QWidget* part : parts) {
+        if (part && part->isVisibleTo(window)) {
+            EXPECT_FALSE(accessibleName(part).trimmed().isEmpty()) << part->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Accessibility, questionIsNamedInWordsAndFollowsEachNewOne)

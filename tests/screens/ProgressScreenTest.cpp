@@ -8,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "screens/Screens.h"
 
+#include "platform/PracticeStrip.h"
 #include "platform/TablePicker.h"
 
 #include <QAccessible>
@@ -280,6 +281,8 @@ TEST_F(ProgressScreen, aRecordThatCannotBeReadIsToldOnce_andNothingShowsAsNotYet
     }
     EXPECT_EQ(find<QTreeWidget>(u"lstDrills"_s)->topLevelItemCount(), 0);
     EXPECT_TRUE(find<QLabel>(u"lblReviewFigures"_s)->text().isEmpty()) << "no figure of what could not be read";
+    EXPECT_TRUE(find<QLabel>(u"lblPractised"_s)->text().isEmpty());
+    EXPECT_TRUE(find<QLabel>(u"lblNext"_s)->text().isEmpty());
     EXPECT_FALSE(find<QTabWidget>(u"tabProgress"_s)->isEnabled());
     EXPECT_TRUE(prompts.asked.empty()) << "no report of what could not be read";
 }
@@ -570,4 +573,74 @@ TEST_F(ProgressScreen, theAdultReadsTheFactsDueInAllAndHowWellFluentFactsLastedA
     EXPECT_EQ(figures->text(), u"Due for review today: 2 facts in all.\n"_s + kept)
         << "only the child's tables come back";
     EXPECT_EQ(record.wholeReads, reads) << "a table ticked does not read every answer again";
+}
+
+// Ada practised two days ago and today; the fixture's older answers make 7 X 8 fluent and due,
+// 9 X 6 slow today, 12 - 5 missed long ago. Bea has never practised.
+TEST_F(ProgressScreen, theSummaryTellsTheLastTwoWeeksOfTheChosenPlayerInWords)
+{
+    const std::int64_t now = rig.wallClock.utcMs;
+    record.addDrill(ada, {0, now - 2 * day, "multiply", 12, true, DrillKind::Tables}, 300s);
+    record.addDrill(ada, {0, now - 60'000, "multiply", 12, true, DrillKind::Tables}, 125s);
+    Player& bea = record.add("Bea");
+    bea.fluencyThreshold = 6000ms;
+    open();
+
+    EXPECT_EQ(find<QLabel>(u"lblPractised"_s)->text(), u"Practised on 2 of the last 14 days, 7 minutes in all."_s);
+    EXPECT_EQ(find<QLabel>(u"lblGrowth"_s)->text(),
+              u"Subtraction: 0 fluent (0 two weeks ago)\nMultiplication: 1 fluent (1 two weeks ago)"_s);
+    EXPECT_EQ(find<QLabel>(u"lblNext"_s)->text(),
+              QString::fromUtf8("Next to practise: 12\u00a0\u2212\u00a05, 9\u00a0\u00d7\u00a06 and "
+                                "7\u00a0\u00d7\u00a08"));
+    auto* strip = find<PracticeStrip>(u"strPractice"_s);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->days().size(), 14u);
+    EXPECT_EQ(strip->days().back().date, dayOf(now, 0));
+    std::vector<QDate> practised;
+    for (const PracticeStrip::Day& shown : strip->days()) {
+        if (shown.practised)
+            practised.push_back(shown.date);
+    }
+    EXPECT_EQ(practised, (std::vector<QDate>{dayOf(now, -2), dayOf(now, 0)}));
+    const QLocale locale;
+    EXPECT_EQ(strip->accessibleName(),
+              u"Practised on 2 of the last 14 days: %1; %2"_s.arg(locale.toString(dayOf(now, -2), QLocale::LongFormat),
+                                                                  locale.toString(dayOf(now, 0), QLocale::LongFormat)));
+    EXPECT_EQ(strip->days().back().tip, locale.toString(dayOf(now, 0), QLocale::LongFormat) + u": 2 minutes"_s);
+    EXPECT_EQ(strip->days().front().tip, locale.toString(dayOf(now, -13), QLocale::LongFormat) + u": not practised"_s);
+    EXPECT_TRUE(find<QLabel>(u"lblLegendWords"_s)->text().contains(u"within 3 seconds"_s));
+
+    find<QComboBox>(u"cboPlayer"_s)->setCurrentIndex(1);
+    EXPECT_EQ(find<QLabel>(u"lblPractised"_s)->text(), u"Not practised in the last 14 days."_s);
+    EXPECT_EQ(strip->accessibleName(), u"Not practised in the last 14 days."_s);
+    EXPECT_TRUE(std::none_of(strip->days().begin(), strip->days().end(),
+                             [](const PracticeStrip::Day& shown) { return shown.practised; }));
+    EXPECT_FALSE(find<QLabel>(u"lblGrowth"_s)->isVisible()) << "no operation practised";
+    EXPECT_FALSE(find<QLabel>(u"lblNext"_s)->isVisible());
+    EXPECT_TRUE(find<QLabel>(u"lblLegendWords"_s)->text().contains(u"within 6 seconds"_s)) << "Bea's threshold";
+}
+
+// The strip sets each week apart from the one before where the desktop's week begins.
+TEST_F(ProgressScreen, theCalendarStripSetsWeeksApartOnTheDesktopsFirstDayOfWeek)
+{
+    for (const int firstDay : {1, 7}) {
+        SCOPED_TRACE(firstDay);
+        rig.services.firstDayOfWeek = firstDay;
+        Form* window = open();
+        auto* strip = find<PracticeStrip>(u"strPractice"_s);
+        ASSERT_NE(strip, nullptr);
+        std::vector<int> apart;
+        for (std::size_t i = 1; i < strip->days().size(); ++i)
+            apart.push_back(strip->squareOf(i).left() - strip->squareOf(i - 1).left());
+        const int step = *std::min_element(apart.begin(), apart.end());
+        for (std::size_t i = 1; i < strip->days().size(); ++i) {
+            if (strip->days()[i].date.dayOfWeek() == firstDay) {
+                EXPECT_GT(apart[i - 1], step) << i;
+            } else {
+                EXPECT_EQ(apart[i - 1], step) << i;
+            }
+        }
+        EXPECT_LE(strip->squareOf(strip->days().size() - 1).right(), strip->width());
+        rig.forms.unload(window);
+    }
 }

@@ -304,7 +304,9 @@ TEST(PracticeSummaryWords, sayTheDaysTheGrowthAndTheNextFacts)
     summary.timePractised = 125min;
     summary.nextToPractise = {times(7, 8), times(6, 7), minus(12, 5)};
     EXPECT_EQ(practisedDaysText(summary), "Practised on 9 of the last 14 days, 2 hours 5 minutes in all.");
-    EXPECT_EQ(nextToPractiseText(summary), "Next to practise: 7 \u00d7 8, 6 \u00d7 7 and 12 \u2212 5");
+    // A fact's parts held together by no-break spaces, so a wrapped line never splits one.
+    EXPECT_EQ(nextToPractiseText(summary),
+              "Next to practise: 7\u00a0\u00d7\u00a08, 6\u00a0\u00d7\u00a07 and 12\u00a0\u2212\u00a05");
     summary.nextToPractise.assign(5, times(7, 8));
     EXPECT_EQ(nextToPractiseText(summary).find("more"), std::string::npos) << "every fact named";
 
