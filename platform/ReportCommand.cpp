@@ -94,7 +94,7 @@ std::optional<ReportCommand> reportCommand(const QCommandLineParser& parser)
         return std::nullopt;
     if (parser.isSet(u"all"_s))
         command.weeks = std::nullopt;
-    else if (const int weeks = parser.value(u"weeks"_s).toInt(); weeks >= 1)
+    else if (const int weeks = parser.value(u"weeks"_s).trimmed().toInt(); weeks >= 1)
         command.weeks = weeks;
     return command;
 }

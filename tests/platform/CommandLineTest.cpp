@@ -63,6 +63,7 @@ TEST(CommandLine, aReportCoversFourWeeksUnlessToldHowManyOrAll_andABadCountSaysW
         {{u"--report"_s, u"r.html"_s}, 4, nullptr},
         {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u"1"_s}, 1, nullptr},
         {{u"--class-report"_s, u"c.html"_s, u"--weeks=12"_s}, 12, nullptr},
+        {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u" 6 "_s}, 6, nullptr},
         {{u"--report"_s, u"r.html"_s, u"--all"_s}, std::nullopt, nullptr},
         {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u"0"_s}, {}, u"--weeks needs a whole number of weeks from 1"},
         {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u"-3"_s}, {}, u"--weeks needs a whole number of weeks from 1"},

@@ -383,7 +383,7 @@ TEST_F(HtmlReportTest, opensWithTheSummaryTheDaysAsSquaresAndTheStandingsInWords
     EXPECT_LT(opening, html.find("<svg class=\"grid\"")) << "above the grids";
     EXPECT_NE(html.find("<p>Practised on 5 of the last 14 days, 5 minutes in all.</p>", opening), std::string::npos);
     EXPECT_NE(html.find("<li>Multiplication: 34 fluent (28 two weeks ago)</li>", opening), std::string::npos);
-    EXPECT_NE(html.find("<p>Next to practise: 7 \u00d7 8</p>", opening), std::string::npos);
+    EXPECT_NE(html.find("<p>Next to practise: 7\u00a0\u00d7\u00a08</p>", opening), std::string::npos);
     // A square a day, filled on the five days practised, the strip read aloud as the sentence above.
     const std::size_t strip = html.find(
         "<p class=\"strip\" role=\"img\" aria-label=\"Practised on 5 of the last 14 days, 5 minutes in all.\">");
