@@ -190,6 +190,12 @@ struct Printed
     std::size_t mostPages;
 };
 
+// Named in the test's output by what it is.
+void PrintTo(const Printed& printed, std::ostream* out)
+{
+    *out << printed.what;
+}
+
 // One case a test, each printed twice: a browser's start is slow on a busy machine.
 class PrintedReport : public PrintedPages, public testing::WithParamInterface<Printed>
 {
