@@ -170,6 +170,8 @@ CommandLine::Request CommandLine::read(const QStringList& arguments, const QStri
         return error(tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
     if (const std::optional<QString> misused = misusedOption(parser))
         return error(*misused);
+    if (const std::optional<QString> misused = misusedWeeks(parser))
+        return error(*misused);
     const QString folder = parser.isSet(dataDir) ? absoluteFolder(parser.value(dataDir)) : defaultFolder;
     if (folder.isEmpty())
         return error(tr("Numbrio knows no folder for the record here; name one with --data-dir."));

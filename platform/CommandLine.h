@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // The program's command line: --data-dir, --class-folder, --report, --export-csv,
-// --export-facts-csv, --player, --class-report, --class, --help and --version.
+// --export-facts-csv, --player, --class-report, --class, --weeks, --all, --help and --version.
 // It is read before any application object exists, so that everything but the window (the files,
 // the help, the version and every error) is done with no display.
 // A folder typed or chosen, as the program keeps it: absolute, with '/' between its names (a

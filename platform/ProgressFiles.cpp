@@ -11,6 +11,7 @@
 #include "platform/LocalTimeZone.h"
 #include "platform/Translation.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
 
@@ -36,31 +37,45 @@ ReportInput pageInput(const TimeZone& zone, const QDateTime& now)
     input.dateTime = [](std::int64_t utcMs) {
         return QLocale().toString(QDateTime::fromMSecsSinceEpoch(utcMs), QLocale::ShortFormat).toStdString();
     };
+    input.date = [](std::int64_t day) {
+        return QLocale().toString(QDate(1970, 1, 1).addDays(day), QLocale::ShortFormat).toStdString();
+    };
     return input;
 }
 
-// What a report of the player reads, as the record stands at `now`.
-ReportInput reportInput(const ProgressRecord& record, const Player& player, const TimeZone& zone, const QDateTime& now)
+// What a report of the player's last `weeks` weeks reads, as the record stands at `now`.
+ReportInput reportInput(const ProgressRecord& record, const Player& player, const TimeZone& zone, const QDateTime& now,
+                        std::optional<int> weeks)
 {
     ReportInput input = pageInput(zone, now);
     input.player = player;
-    input.drills = record.drills(player.id);
-    input.grids = playerGrids(record, player, input.drills, zone, now.toMSecsSinceEpoch());
+    const std::vector<DrillSummary> drills = record.drills(player.id);
+    input.days = reportDays(drills, weeks, zone, now.toMSecsSinceEpoch());
+    input.drills = drillsWithin(drills, *input.days, zone);
+    // The grids are the child's standing now, whatever the weeks.
+    input.grids = playerGrids(record, player, drills, zone, now.toMSecsSinceEpoch());
+    input.summary = practiceSummary(record, player, drills, zone, now.toMSecsSinceEpoch());
     input.dueToday = dueCount(reviewsToday(record, player, zone, now.toMSecsSinceEpoch()));
-    input.retention = retention(record, player, zone);
+    // Over the weeks covered, the re-checks of those weeks: five years of answers are not read
+    // for a report of four weeks.
+    input.retention = weeks ? retentionSince(record, player, zone, dayStartUtcMs(zone, input.days->first))
+                            : retention(record, player, zone);
+    input.retentionOfDaysOnly = weeks.has_value();
     input.checks = checkScores(record, player.id, input.drills);
     return input;
 }
 
 } // namespace
 
-std::string progressReport(const ProgressRecord& record, const Player& player, const Wording& wording)
+std::string progressReport(const ProgressRecord& record, const Player& player, const Wording& wording,
+                           std::optional<int> weeks)
 {
     const LocalTimeZone zone;
-    return htmlReport(reportInput(record, player, zone, QDateTime::currentDateTime()), wording);
+    return htmlReport(reportInput(record, player, zone, QDateTime::currentDateTime(), weeks), wording);
 }
 
-std::string classReport(const ProgressRecord& record, const ClassRoll& roll, const Wording& wording)
+std::string classReport(const ProgressRecord& record, const ClassRoll& roll, const Wording& wording,
+                        std::optional<int> weeks)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const LocalTimeZone zone;
@@ -68,7 +83,7 @@ std::string classReport(const ProgressRecord& record, const ClassRoll& roll, con
     ClassReportInput input;
     input.standing = classStanding(record, children, zone, now.toMSecsSinceEpoch(), QLocale().firstDayOfWeek());
     for (const Player& child : children)
-        input.children.push_back(reportInput(record, child, zone, now));
+        input.children.push_back(reportInput(record, child, zone, now, weeks));
     input.page = pageInput(zone, now);
     return htmlClassReport(input, wording);
 }

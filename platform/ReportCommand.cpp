@@ -78,6 +78,14 @@ void addReportOptions(QCommandLineParser& parser)
                                       "ReportCommand", "With --export-csv or --export-facts-csv: write every child of "
                                                        "the class, each line led by the child's name and UUID.")});
     parser.addOption(
+        {u"weeks"_s,
+         QCoreApplication::translate("ReportCommand",
+                                     "With --report or --class-report: the drills of the last <weeks> weeks (4 unless "
+                                     "told)."),
+         QCoreApplication::translate("ReportCommand", "weeks")});
+    parser.addOption({u"all"_s, QCoreApplication::translate(
+                                    "ReportCommand", "With --report or --class-report: every drill of the record.")});
+    parser.addOption(
         {u"player"_s,
          QCoreApplication::translate("ReportCommand", "The player of --report, --export-csv and "
                                                       "--export-facts-csv; needed when there are several."),
@@ -92,7 +100,30 @@ std::optional<ReportCommand> reportCommand(const QCommandLineParser& parser)
     if (command.reportFile.isEmpty() && command.csvFile.isEmpty() && command.classReportFile.isEmpty() &&
         command.factsCsvFile.isEmpty())
         return std::nullopt;
+    if (parser.isSet(u"all"_s))
+        command.weeks = std::nullopt;
+    else if (const int weeks = parser.value(u"weeks"_s).trimmed().toInt(); weeks >= 1)
+        command.weeks = weeks;
     return command;
+}
+
+std::optional<QString> misusedWeeks(const QCommandLineParser& parser)
+{
+    const bool weeks = parser.isSet(u"weeks"_s);
+    const bool all = parser.isSet(u"all"_s);
+    if (!weeks && !all)
+        return std::nullopt;
+    if (parser.value(u"report"_s).isEmpty() && parser.value(u"class-report"_s).isEmpty())
+        return QCoreApplication::translate("ReportCommand", "--weeks and --all go with --report or --class-report.");
+    if (weeks && all)
+        return QCoreApplication::translate("ReportCommand", "Give --weeks or --all, not both.");
+    bool number = false;
+    const QStringList values = parser.values(u"weeks"_s);
+    if (weeks && (values.size() != 1 || values.constFirst().trimmed().toInt(&number) < 1 || !number)) {
+        return QCoreApplication::translate("ReportCommand", "--weeks needs a whole number of weeks from 1, not \"%1\".")
+            .arg(values.join(u' '));
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -172,12 +203,12 @@ int runReportCommand(const ReportCommand& command, const ProgressRecord& record,
         bool written = true;
         if (!command.reportFile.isEmpty()) {
             // Made whole before the file is opened: a report cut off by a failed read is never begun.
-            const std::string report = progressReport(record, *player, wording);
+            const std::string report = progressReport(record, *player, wording, command.weeks);
             const auto whole = [&report](OutputFile& file) { file.write(report); };
             written = writeOutput(command.reportFile, whole, errors);
         }
         if (!command.classReportFile.isEmpty()) {
-            const std::string report = classReport(record, *roll, wording);
+            const std::string report = classReport(record, *roll, wording, command.weeks);
             const auto whole = [&report](OutputFile& file) { file.write(report); };
             written = writeOutput(command.classReportFile, whole, errors) && written;
         }

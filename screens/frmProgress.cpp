@@ -337,6 +337,7 @@ QLayout* frmProgress::makeSettingsRow()
     btnExportFactsCsv->setAccessibleName(tr("Export facts CSV"));
     btnClose = makeButton(u"btnClose"_s, tr("Close"));
     auto* buttons = new QVBoxLayout;
+    buttons->addLayout(makeReportWeeks());
     for (QPushButton* button : {btnSaveReport, btnExportCsv, btnExportFactsCsv, btnClose})
         buttons->addWidget(button);
 
@@ -344,6 +345,31 @@ QLayout* frmProgress::makeSettingsRow()
     row->addWidget(fraSettings, 1);
     row->addLayout(buttons);
     return row;
+}
+
+QLayout* frmProgress::makeReportWeeks()
+{
+    // Above the button it belongs to, so Tab reaches it first.
+    lblReportWeeks = new QLabel(tr("Report co&vers:"), this);
+    lblReportWeeks->setObjectName(u"lblReportWeeks"_s);
+    cboReportWeeks = new QComboBox(this);
+    cboReportWeeks->setObjectName(u"cboReportWeeks"_s);
+    cboReportWeeks->setAccessibleName(tr("Report covers"));
+    // English has no plural forms of its own here: the caption names the default as it stands.
+    static_assert(defaultReportWeeks == 4, "the caption below names the default");
+    cboReportWeeks->addItem(tr("Last 4 weeks"), defaultReportWeeks);
+    cboReportWeeks->addItem(tr("All drills"), 0);
+    lblReportWeeks->setBuddy(cboReportWeeks);
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblReportWeeks);
+    row->addWidget(cboReportWeeks, 1);
+    return row;
+}
+
+std::optional<int> frmProgress::reportWeeks() const
+{
+    const int weeks = cboReportWeeks->currentData().toInt();
+    return weeks > 0 ? std::optional<int>(weeks) : std::nullopt;
 }
 
 QPushButton* frmProgress::makeButton(const QString& name, const QString& caption)
@@ -403,9 +429,9 @@ void frmProgress::Form_Load()
     lblLegend->setText(legend);
     lblLegend->setAccessibleName(tr("Legend"));
     const bool recorded = m_services.record != nullptr;
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress, cboFluent, chkShowClock,
-                                         chkCheckTimeLimit, btnSaveReport, btnExportCsv, btnExportFactsCsv})
+    for (QWidget* widget : std::initializer_list<QWidget*>{cboPlayer, btnAdd, btnRename, btnRemove, tabProgress,
+                                                           cboFluent, chkShowClock, chkCheckTimeLimit, cboReportWeeks,
+                                                           btnSaveReport, btnExportCsv, btnExportFactsCsv})
         widget->setEnabled(recorded);
     btnClass->setEnabled(m_services.classRoom != nullptr);
     showClassStatus();
@@ -453,7 +479,8 @@ void frmProgress::showUnreadable()
         grdClass->setRowCount(0);
         grdClass->setColumnCount(0);
     }
-    for (QWidget* widget : std::initializer_list<QWidget*>{tabProgress, btnSaveReport, btnExportCsv, btnExportFactsCsv})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{tabProgress, cboReportWeeks, btnSaveReport, btnExportCsv, btnExportFactsCsv})
         widget->setEnabled(false);
     if (m_toldUnreadable)
         return;
@@ -549,7 +576,7 @@ void frmProgress::showPlayer()
     const Player* player = chosenPlayer();
     for (QWidget* widget :
          std::initializer_list<QWidget*>{btnRename, tabProgress, cboFluent, chkShowClock, chkCheckTimeLimit,
-                                         btnSaveReport, btnExportCsv, btnExportFactsCsv})
+                                         cboReportWeeks, btnSaveReport, btnExportCsv, btnExportFactsCsv})
         widget->setEnabled(player != nullptr);
     if (!player)
         return;
@@ -833,7 +860,8 @@ void frmProgress::btnSaveReport_Click()
 {
     if (const Player* player = chosenPlayer()) {
         saveFile(tr("Save Report"), tr("%1 progress.html").arg(QString::fromStdString(player->name)),
-                 tr("Web pages (*.html)"), progressReport(*m_services.record, *player, m_services.wording));
+                 tr("Web pages (*.html)"),
+                 progressReport(*m_services.record, *player, m_services.wording, reportWeeks()));
     }
 }
 

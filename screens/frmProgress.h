@@ -65,6 +65,9 @@ private:
     void makeClassPage();
     void showClassLegend();
     QLayout* makeSettingsRow();
+    // The weeks a saved report covers: the last four, or every drill.
+    QLayout* makeReportWeeks();
+    std::optional<int> reportWeeks() const;
     QPushButton* makeButton(const QString& name, const QString& caption);
     void connectHandlers();
     void fitScreen();
@@ -174,6 +177,8 @@ private:
     QComboBox* cboFluent = nullptr;
     QCheckBox* chkShowClock = nullptr;
     QCheckBox* chkCheckTimeLimit = nullptr;
+    QLabel* lblReportWeeks = nullptr;
+    QComboBox* cboReportWeeks = nullptr;
     QPushButton* btnSaveReport = nullptr;
     QPushButton* btnExportCsv = nullptr;
     QPushButton* btnExportFactsCsv = nullptr;

@@ -801,6 +801,37 @@ std::map<Fact, std::int64_t> ProgressStore::attemptCounts(PlayerId player, const
     });
 }
 
+std::map<Fact, std::vector<Attempt>> ProgressStore::attemptsSince(PlayerId player, const std::string& sign,
+                                                                  std::int64_t sinceUtcMs, std::size_t before) const
+{
+    // The facts first, a seek or two each; then each fact's attempts on either side of the moment,
+    // two seeks down the index on facts: weeks of answers read, not years.
+    const std::map<Fact, std::vector<Attempt>> facts = latestAttempts(player, sign, 1);
+    return read([this, player, &sign, &facts, sinceUtcMs, before](Database& db) {
+        std::map<Fact, std::vector<Attempt>> found;
+        const std::string columns = "SELECT wrong_answers, time_ms, answered_utc_ms, " + helpedColumn() +
+                                    " FROM answers WHERE player_id = ?1 AND sign = ?2 AND a = ?3 AND b = ?4 AND ";
+        Statement earlier(db, columns + "answered_utc_ms < ?5 ORDER BY answered_utc_ms DESC LIMIT ?6");
+        Statement later(db, columns + "answered_utc_ms >= ?5 ORDER BY answered_utc_ms");
+        for (const auto& [fact, latest] : facts) {
+            if (latest.empty() || latest.back().answeredAtUtcMs < sinceUtcMs)
+                continue;
+            std::vector<Attempt> attempts;
+            earlier.reset();
+            earlier.bind(1, player).bind(2, sign).bind(3, fact.a).bind(4, fact.b).bind(5, sinceUtcMs);
+            earlier.bind(6, static_cast<std::int64_t>(before));
+            while (earlier.step())
+                attempts.insert(attempts.begin(), attemptFrom(earlier, 0));
+            later.reset();
+            later.bind(1, player).bind(2, sign).bind(3, fact.a).bind(4, fact.b).bind(5, sinceUtcMs);
+            while (later.step())
+                attempts.push_back(attemptFrom(later, 0));
+            found.emplace_hint(found.end(), fact, std::move(attempts));
+        }
+        return found;
+    });
+}
+
 std::vector<AnswerRow> ProgressStore::answers(PlayerId player) const
 {
     std::vector<AnswerRow> found;

@@ -81,6 +81,8 @@ public:
     std::map<Fact, std::vector<Attempt>> latestAttempts(PlayerId player, const std::string& sign,
                                                         std::size_t perFact) const override;
     std::map<Fact, std::int64_t> attemptCounts(PlayerId player, const std::string& sign) const override;
+    std::map<Fact, std::vector<Attempt>> attemptsSince(PlayerId player, const std::string& sign,
+                                                       std::int64_t sinceUtcMs, std::size_t before) const override;
     // Waits for the answers given so far to be written, so it says how their writing went.
     RecordHealth health() const override;
     // As the sharing keeps it: the fact class_uuid, and the players of the class list it took.

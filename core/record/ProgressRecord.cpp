@@ -4,6 +4,7 @@
 #include "core/drill/OperationTable.h"
 #include "core/record/WallClock.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 std::string drillKindToken(DrillKind kind)
@@ -72,6 +73,22 @@ std::map<Fact, std::int64_t> ProgressRecord::attemptCounts(PlayerId player, cons
     for (const auto& [fact, list] : attempts(player, sign))
         counts.emplace_hint(counts.end(), fact, static_cast<std::int64_t>(list.size()));
     return counts;
+}
+
+std::map<Fact, std::vector<Attempt>> ProgressRecord::attemptsSince(PlayerId player, const std::string& sign,
+                                                                   std::int64_t sinceUtcMs, std::size_t before) const
+{
+    std::map<Fact, std::vector<Attempt>> since;
+    for (auto& [fact, list] : attempts(player, sign)) {
+        const auto first = std::find_if(list.begin(), list.end(), [sinceUtcMs](const Attempt& attempt) {
+            return attempt.answeredAtUtcMs >= sinceUtcMs;
+        });
+        if (first == list.end())
+            continue;
+        const auto kept = first - std::min<std::ptrdiff_t>(first - list.begin(), static_cast<std::ptrdiff_t>(before));
+        since.emplace_hint(since.end(), fact, std::vector<Attempt>(kept, list.end()));
+    }
+    return since;
 }
 
 std::map<Fact, FactStatus> factStatuses(const std::map<Fact, std::vector<Attempt>>& attempts,

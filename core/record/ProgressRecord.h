@@ -189,6 +189,11 @@ public:
     // How many times the player was asked each fact shown with `sign`. A record that can count
     // them without reading them overrides this.
     virtual std::map<Fact, std::int64_t> attemptCounts(PlayerId player, const std::string& sign) const;
+    // Each fact answered at `sinceUtcMs` or later: its attempts since then, and up to `before` of
+    // its attempts before them (oldest first): all a standing at each answer since then needs. A
+    // record that can read them without reading years of answers overrides this.
+    virtual std::map<Fact, std::vector<Attempt>> attemptsSince(PlayerId player, const std::string& sign,
+                                                               std::int64_t sinceUtcMs, std::size_t before) const;
     // Whether answers are being kept, and if not, why.
     virtual RecordHealth health() const { return {}; }
     // The class the record belongs to; none when it belongs to no class.

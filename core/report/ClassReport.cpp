@@ -89,7 +89,10 @@ std::string htmlClassReport(const ClassReportInput& input, const Wording& wordin
         for (std::size_t operation = 0; operation < allOperations().size(); ++operation)
             html += operationTable(input.standing, operation, wording);
     }
-    for (const ReportInput& child : input.children)
-        html += "<article class=\"child\">\n" + reportBody(child, wording) + "</article>\n";
+    // Each child's pages named apart, so each is headed by that child's name.
+    for (std::size_t child = 0; child < input.children.size(); ++child) {
+        html += "<article class=\"child\">\n" +
+                reportBody(input.children[child], wording, "child" + std::to_string(child + 1)) + "</article>\n";
+    }
     return html + reportPageEnd();
 }

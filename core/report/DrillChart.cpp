@@ -90,7 +90,24 @@ std::vector<std::int64_t> tickMoments(std::int64_t first, std::int64_t last, Dat
     return moments;
 }
 
-std::vector<ChartTick> dateTicks(std::int64_t first, std::int64_t last, double left, double right)
+using DayText = std::function<std::string(std::int64_t day)>;
+
+// Whether the dates a reader's language writes, longer than the chart's own, stand apart.
+bool fitSideBySide(const std::vector<ChartTick>& ticks)
+{
+    std::size_t widest = 0;
+    for (const ChartTick& tick : ticks)
+        widest = std::max(widest, tick.label.size());
+    const double room = static_cast<double>(widest) * chartCharacterWidth + 8;
+    for (std::size_t at = 1; at < ticks.size(); ++at) {
+        if (ticks[at].at - ticks[at - 1].at < room)
+            return false;
+    }
+    return true;
+}
+
+std::vector<ChartTick> dateTicks(std::int64_t first, std::int64_t last, double left, double right,
+                                 const DayText& dayText)
 {
     const auto xOf = [&](std::int64_t moment) {
         return last == first
@@ -99,19 +116,27 @@ std::vector<ChartTick> dateTicks(std::int64_t first, std::int64_t last, double l
     };
     const auto room = static_cast<std::size_t>(std::max(0.0, right - left) / tickRoom) + 1;
     const std::size_t most = std::clamp<std::size_t>(room, 2, mostTicks);
+    const auto label = [&dayText](std::int64_t moment, DateStep step) {
+        return dayText ? dayText(floorDiv(moment, msPerDay)) : tickLabel(moment, step.unit, step.count);
+    };
+    const std::string firstDay = dayText ? dayText(floorDiv(first, msPerDay)) : isoDate(first);
     for (const DateStep step : dateSteps) {
+        if (dayText && step.unit == Unit::Hours)
+            continue;
         const std::vector<std::int64_t> moments = tickMoments(first, last, step, most);
         if (moments.size() > most)
             continue;
         std::vector<ChartTick> ticks;
         for (const std::int64_t moment : moments)
-            ticks.push_back({xOf(moment), tickLabel(moment, step.unit, step.count)});
+            ticks.push_back({xOf(moment), label(moment, step)});
+        if (dayText && !fitSideBySide(ticks))
+            continue;
         // A span too short for a single round tick is named by the day it fell on.
         if (ticks.empty())
-            ticks.push_back({xOf(first), isoDate(first)});
+            ticks.push_back({xOf(first), firstDay});
         return ticks;
     }
-    return {{xOf(first), isoDate(first)}};
+    return {{xOf(first), firstDay}};
 }
 
 // The step of the time axis: the smallest of these whose ticks reach above the slowest drill
@@ -144,7 +169,8 @@ std::vector<DrillSummary> chartDrills(const std::vector<DrillSummary>& drills, s
     return shown;
 }
 
-ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height, const TimeZone& zone)
+ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height, const TimeZone& zone,
+                            const DayText& dayText)
 {
     ChartGeometry chart{width, height, marginLeft, marginTop, width - marginRight, height - marginBottom, {}, {}, {}};
     if (drills.empty())
@@ -155,7 +181,7 @@ ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double widt
     };
     const std::int64_t first = localMs(drills.front());
     const std::int64_t last = localMs(drills.back());
-    chart.dateTicks = dateTicks(first, last, chart.plotLeft, chart.plotRight);
+    chart.dateTicks = dateTicks(first, last, chart.plotLeft, chart.plotRight, dayText);
 
     std::chrono::milliseconds slowest{};
     for (const DrillSummary& drill : drills)

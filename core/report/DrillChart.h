@@ -7,12 +7,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The chart of a table's drill times over the days, computed once and drawn by two renderers:
 // the window's painter and the report's SVG. Coordinates are in the renderer's units, y down.
+
+// The width of a character of the charts' 11 px type, about, in digits and Latin letters: enough
+// to tell whether a label fits.
+inline constexpr double chartCharacterWidth = 6.5;
 
 struct ChartTick
 {
@@ -50,7 +55,11 @@ std::vector<DrillSummary> chartDrills(const std::vector<DrillSummary>& drills, s
 // The chart of these drills (oldest first) in a width by height area. Dates and times are
 // local: each drill in `zone`'s time at its own moment, so a winter drill keeps its winter date
 // in summer.
-ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height, const TimeZone& zone);
+// `dayText`, when given, writes every date along the bottom (a local day, as days since
+// 1970-01-01) and keeps the ticks on whole days, far enough apart for their dates: a printed
+// chart names days, not hours.
+ChartGeometry chartGeometry(const std::vector<DrillSummary>& drills, double width, double height, const TimeZone& zone,
+                            const std::function<std::string(std::int64_t day)>& dayText = {});
 
 // What the chart shows, in words: "First time 3:05, best 2:10, latest 2:20."
 std::string chartSummary(const std::vector<DrillSummary>& drills, const Wording& wording = englishWording());

@@ -10,43 +10,115 @@
 #include "core/report/SvgPictures.h"
 #include "core/review/Review.h"
 
+#include <algorithm>
 #include <array>
-#include <set>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace {
 
 // Margins that leave the same printable width on A4 (210 mm) and Letter (216 mm); the page
-// itself follows the printer's paper. Colours print as they show, so the grid keeps its
-// meaning on paper; the marks keep it in black and white.
+// itself follows the printer's paper, and its head (the player and the days) sits in the top
+// margin of every page. Colours print as they show, so the grid keeps its meaning on paper; the
+// marks keep it in black and white. Grids and charts stand two side by side, so that four
+// operations take two pages and one takes one.
 constexpr std::string_view style = R"(
-@page { margin: 14mm; }
-body { font-family: sans-serif; font-size: 11pt; color: #111; max-width: 180mm; margin: 0 auto; }
-h1 { font-size: 18pt; margin: 0 0 2mm; }
-h2 { font-size: 14pt; margin: 6mm 0 2mm; }
-section, figure { break-inside: avoid; page-break-inside: avoid; }
-figure { margin: 2mm 0; }
+@page { margin: 16mm 12mm 12mm; }
+body { font-family: sans-serif; font-size: 10pt; color: #111; max-width: 186mm; margin: 0 auto; }
+h1 { font-size: 16pt; margin: 0 0 1mm; }
+h2 { font-size: 12pt; margin: 3mm 0 1mm; }
+h3 { font-size: 10.5pt; margin: 1mm 0; }
+p { margin: 1mm 0; }
+section, figure, .pictures > * { break-inside: avoid; page-break-inside: avoid; }
+figure { margin: 0; }
 svg { max-width: 100%; height: auto; font-size: 11px; }
 svg.grid text { font-size: 12px; }
-table { border-collapse: collapse; width: 100%; }
-th, td { border-bottom: 1px solid #ccc; padding: 1mm 2mm; text-align: left; }
-thead { display: table-header-group; }
-tr { break-inside: avoid; page-break-inside: avoid; }
-.legend span { display: inline-block; margin-right: 5mm; }
+.pictures { display: flex; flex-wrap: wrap; gap: 3mm 6mm; }
+.pictures > * { width: 88mm; }
+.pictures svg { width: 100%; }
+.grid-box svg { width: 62mm; }
+.reading, .counts, .legend { font-size: 9pt; }
+ul.days { columns: 2; column-gap: 6mm; padding: 0; margin: 1mm 0; list-style: none; font-size: 9pt; }
+ul.days li { break-inside: avoid; page-break-inside: avoid; }
+.legend span { display: inline-block; margin-right: 4mm; }
+.summary { display: flex; gap: 6mm; border: 1px solid #bbb; padding: 1.5mm 3mm; margin: 2mm 0; }
+.summary > div { flex: 1 1 0; }
+.summary ul { margin: 0.5mm 0; padding-left: 4mm; }
+.summary ul.standings { list-style: none; padding: 0; font-size: 8.5pt; }
+.strip span { display: inline-block; width: 4mm; height: 4mm; margin-right: 0.8mm; border: 1px solid #777; }
 .swatch { display: inline-block; width: 1.2em; text-align: center; border: 1px solid #999; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 )";
+
+// The chart's size in the SVG's units: drawn 88 mm wide, it keeps its type readable.
+constexpr double chartWidth = 440;
+constexpr double chartHeight = 160;
+
+std::string element(std::string_view tag, std::string_view content, std::string_view className = {})
+{
+    std::string html;
+    html.append("<").append(tag);
+    if (!className.empty())
+        html.append(" class=\"").append(className).append("\"");
+    html.append(">").append(escapeMarkup(content)).append("</").append(tag).append(">");
+    return html;
+}
 
 std::string localDateTime(const TimeZone& zone, std::int64_t utcMs)
 {
     return isoDateTime(utcMs + zone.offsetMs(utcMs));
 }
 
-std::string element(std::string_view tag, std::string_view content)
+// The sign a reader knows an operation by.
+std::string_view readerSign(std::string_view operation)
 {
-    std::string html;
-    html.append("<").append(tag).append(">").append(escapeMarkup(content)).append("</").append(tag).append(">");
-    return html;
+    if (operation == "add")
+        return "+";
+    if (operation == "subtract")
+        return "\u2212";
+    if (operation == "multiply")
+        return "\u00d7";
+    if (operation == "divide")
+        return "\u00f7";
+    return operation;
+}
+
+// The summary's days as small squares, oldest first, filled where the child practised.
+std::string dayStrip(const PracticeSummary& summary, const Wording& wording)
+{
+    std::string html =
+        "<p class=\"strip\" role=\"img\" aria-label=\"" + escapeMarkup(practisedDaysText(summary, wording)) + "\">";
+    for (const PracticeDay& day : summary.days) {
+        const bool practised = day.time > std::chrono::milliseconds{};
+        html += "<span style=\"background:" +
+                std::string(practised ? statusColour(FactStatus::Fluent) : std::string_view("#ffffff")) + "\"></span>";
+    }
+    return html + "</p>";
+}
+
+// The summary a parent reads first: the days practised, each operation's growth and what to
+// practise next beside the standings explained in words, each with its colour and mark.
+std::string summarySection(const ReportInput& input, const PracticeSummary& summary, const Wording& wording)
+{
+    std::string html = "<section class=\"summary\"><div>" + element("p", practisedDaysText(summary, wording)) +
+                       dayStrip(summary, wording) + "<ul>";
+    for (const OperationGrowth& growth : summary.operations)
+        html += element("li", growthText(growth, wording));
+    html += "</ul>" + element("p", nextToPractiseText(summary, wording)) + "</div><div><ul class=\"standings\">";
+    const std::vector<std::string> sentences = statusLegend(input.player, wording);
+    const std::array<std::string, 5> marks{
+        std::string(statusMark(FactStatus::Fluent)), std::string(statusMark(FactStatus::Slow)),
+        std::string(statusMark(FactStatus::Missed)), std::string(statusMark(FactStatus::NotYetAsked)),
+        std::string(statusMark(FactStatus::Slow)) + std::string(dueMark)};
+    const std::array colours{statusColour(FactStatus::Fluent), statusColour(FactStatus::Slow),
+                             statusColour(FactStatus::Missed), statusColour(FactStatus::NotYetAsked),
+                             statusColour(FactStatus::Slow)};
+    for (std::size_t at = 0; at < sentences.size() && at < marks.size(); ++at) {
+        html += "<li><span class=\"swatch\" style=\"background:" + std::string(colours[at]) + "\">" + marks[at] +
+                "</span> " + escapeMarkup(sentences[at]) + "</li>";
+    }
+    return html + "</ul></div></section>\n";
 }
 
 std::string legend(const Wording& wording)
@@ -63,55 +135,147 @@ std::string legend(const Wording& wording)
     return html + "</p>";
 }
 
-std::string gridSection(const FluencyGrid& grid, const Wording& wording)
+// How to read a grid whose columns are the answers, not the second number.
+std::string gridReading(std::string_view operation, const Wording& wording)
 {
-    return "<section>" + element("h2", tableName(grid.operation, wording)) +
-           element("p", countsText(countStatuses(grid), wording)) + "<figure>" + svgGrid(grid, wording) +
-           "</figure></section>";
+    if (operation == "subtract")
+        return element("p", wording.text(Words::ReportReadSubtraction), "reading");
+    if (operation == "divide")
+        return element("p", wording.text(Words::ReportReadDivision), "reading");
+    return {};
 }
 
-std::string drillsTable(const ReportInput& input, const Wording& wording)
+std::string gridBox(const FluencyGrid& grid, const Wording& wording)
 {
-    std::string html = "<table><thead><tr>";
-    for (const Words column : {Words::ColumnWhen, Words::ColumnTable, Words::ColumnNumbers, Words::ColumnOrder,
-                               Words::ColumnTime, Words::ColumnExtraTries, Words::ColumnNote})
-        html += element("th", wording.text(column));
-    html += "</tr></thead><tbody>";
-    for (const DrillSummary& drill : input.drills) {
-        const DrillRowText row = drillRowText(drill, wording, input.checks);
-        const std::int64_t started = drill.start.startedUtcMs;
-        html += "<tr>" + element("td", reportDateTime(input, started));
-        for (const std::string* text : {&row.table, &row.numbers, &row.order, &row.time, &row.extraTries, &row.note})
-            html += element("td", *text);
-        html += "</tr>";
-    }
-    return html + "</tbody></table>";
+    return "<section class=\"grid-box\">" + element("h2", tableName(grid.operation, wording)) +
+           element("p", countsText(countStatuses(grid), wording), "counts") + "<figure>" + svgGrid(grid, wording) +
+           "</figure>" + gridReading(grid.operation, wording) + "</section>";
 }
 
-// A chart for every table and top number with a finished drill, in the grids' order.
-std::string charts(const ReportInput& input, const Wording& wording)
+// The grids of the operations drilled in the days covered: the child's standing now in what
+// they practised, not empty grids of what they did not.
+std::string grids(const ReportInput& input, const std::vector<std::string>& drilled, const Wording& wording)
 {
     std::string html;
-    for (const Operation& table : allOperations()) {
-        const std::string_view operation = table.token;
-        std::set<int> tops;
-        for (const DrillSummary& drill : input.drills) {
-            if (drill.start.operation == operation)
-                tops.insert(drill.start.topNumber);
-        }
-        for (const int top : tops) {
-            const std::vector<DrillSummary> shown = chartDrills(input.drills, operation, top);
-            if (shown.empty())
-                continue;
-            const std::string summary = chartSummary(shown, wording);
-            html +=
-                "<figure>" +
-                element("h2",
-                        fill(wording.text(Words::ReportChart), {tableName(operation, wording), std::to_string(top)})) +
-                svgChart(chartGeometry(shown, 640, 220, *input.zone), summary) + element("p", summary) + "</figure>";
-        }
+    for (const FluencyGrid& grid : input.grids) {
+        if (std::find(drilled.begin(), drilled.end(), grid.operation) != drilled.end())
+            html += gridBox(grid, wording) + "\n";
     }
     return html;
+}
+
+// The top number of the operation's chart: the one drilled most in the days covered, the
+// larger of two drilled as often.
+std::optional<int> chartTop(const std::vector<DrillSummary>& drills, std::string_view operation)
+{
+    std::map<int, int> counts;
+    for (const DrillSummary& drill : drills) {
+        if (drill.start.operation == operation && !chartDrills({drill}, operation, drill.start.topNumber).empty())
+            ++counts[drill.start.topNumber];
+    }
+    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& one, const auto& other) {
+        return one.second < other.second || (one.second == other.second && one.first < other.first);
+    });
+    return most == counts.end() ? std::nullopt : std::optional<int>(most->first);
+}
+
+bool oneDay(const std::vector<DrillSummary>& drills, const TimeZone& zone)
+{
+    return localDay(zone, drills.front().start.startedUtcMs) == localDay(zone, drills.back().start.startedUtcMs);
+}
+
+// An operation's chart, titled, its axes named; the drills of a single day told in a sentence,
+// as a chart of one day shows nothing.
+std::string chart(const ReportInput& input, std::string_view operation, int top, const Wording& wording)
+{
+    const std::vector<DrillSummary> shown = chartDrills(input.drills, operation, top);
+    const std::string title =
+        fill(wording.text(Words::ReportChart), {tableName(operation, wording), std::to_string(top)});
+    const std::string summary = chartSummary(shown, wording);
+    if (oneDay(shown, *input.zone)) {
+        const std::string day = reportDate(input, localDay(*input.zone, shown.front().start.startedUtcMs));
+        return "<figure>" + element("h3", title) +
+               element("p", fill(wording.text(Words::ReportChartOneDay), {day, summary})) + "</figure>";
+    }
+    const auto dayText = [&input](std::int64_t day) { return reportDate(input, day); };
+    const ChartAxes axes{wording.text(Words::ChartAxisTime), wording.text(Words::ChartAxisDay)};
+    return "<figure>" + element("h3", title) +
+           svgChart(chartGeometry(shown, chartWidth, chartHeight, *input.zone, dayText), summary, axes) +
+           element("p", summary, "counts") + "</figure>";
+}
+
+// A chart for each operation drilled, of its table drilled most, in the grids' order.
+std::string charts(const ReportInput& input, const std::vector<std::string>& drilled, const Wording& wording)
+{
+    std::string html;
+    for (const std::string& operation : drilled) {
+        if (const std::optional<int> top = chartTop(input.drills, operation))
+            html += chart(input, operation, *top, wording) + "\n";
+    }
+    return html;
+}
+
+std::string dayLine(const ReportInput& input, const DrillDay& day, const Wording& wording)
+{
+    std::vector<std::string> signs;
+    for (const std::string& operation : day.operations)
+        signs.emplace_back(readerSign(operation));
+    // Whole minutes, rounded up: a day with a short drill still reads as a day practised.
+    const auto minutes = std::chrono::ceil<std::chrono::minutes>(day.time).count();
+    return element("li", fill(wording.text(Words::ReportDayLine),
+                              {reportDate(input, day.day), wording.counted(Words::CountDrills, day.drills),
+                               wording.counted(Words::Minutes, minutes), joinedList(signs, wording)}));
+}
+
+ReportDays coveredDays(const ReportInput& input)
+{
+    if (input.days)
+        return *input.days;
+    if (input.drills.empty())
+        return {};
+    return {localDay(*input.zone, input.drills.back().start.startedUtcMs),
+            localDay(*input.zone, input.drills.front().start.startedUtcMs)};
+}
+
+std::string coveredText(const ReportInput& input, const Wording& wording)
+{
+    const ReportDays days = coveredDays(input);
+    return fill(wording.text(Words::ReportCovers), {reportDate(input, days.first), reportDate(input, days.last)});
+}
+
+std::string drillDaysSection(const ReportInput& input, const Wording& wording)
+{
+    std::string html = "<section>" + element("h2", wording.text(Words::ReportDrills));
+    if (input.drills.empty()) {
+        const ReportDays days = coveredDays(input);
+        return html +
+               element("p", input.days ? fill(wording.text(Words::ReportNoDrillsWithin),
+                                              {reportDate(input, days.first), reportDate(input, days.last)})
+                                       : wording.text(Words::ReportNoDrills)) +
+               "</section>\n";
+    }
+    html += "<ul class=\"days\">";
+    for (const DrillDay& day : drillDays(input.drills, *input.zone))
+        html += dayLine(input, day, wording);
+    return html + "</ul></section>\n";
+}
+
+// The retention figure of the days covered; none of them said of those days, not of the record.
+std::string keptText(const ReportInput& input, const Wording& wording)
+{
+    if (input.retentionOfDaysOnly && input.retention.rechecked == 0)
+        return wording.text(Words::ReportRetentionNoneWithin);
+    return retentionText(input.retention, wording);
+}
+
+// The player's name and the days covered at the head of every printed page: in the page's top
+// margin, where the browser prints it on each page of the report named `pageName`.
+std::string pageHead(const ReportInput& input, const Wording& wording, std::string_view pageName)
+{
+    const std::string head = fill(wording.text(Words::ReportPageHead),
+                                  {"\u2068" + input.player.name + "\u2069", coveredText(input, wording)});
+    return "<style>@page " + std::string(pageName) + " { @top-center { content: " + cssString(head) +
+           "; font: 9pt sans-serif; color: #444; } }</style>";
 }
 
 } // namespace
@@ -148,24 +312,55 @@ std::string reportDateTime(const ReportInput& input, std::int64_t utcMs)
     return input.dateTime ? input.dateTime(utcMs) : localDateTime(*input.zone, utcMs);
 }
 
+std::string reportDate(const ReportInput& input, std::int64_t day)
+{
+    return input.date ? input.date(day) : isoDate(day * msPerDay);
+}
+
+std::string cssString(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        // Escaped as hexadecimal code points, each ended by a blank that CSS takes as part of it.
+        if (c == '"' || c == '\\' || c == '<' || c == '>' || c == '\n' || c == '\r') {
+            static constexpr char digits[] = "0123456789abcdef";
+            const auto code = static_cast<unsigned char>(c);
+            quoted += '\\';
+            if (code >= 16)
+                quoted += digits[code / 16];
+            quoted += digits[code % 16];
+            quoted += ' ';
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
 std::string isolatedName(std::string_view name)
 {
     return "<bdi>" + escapeMarkup(name) + "</bdi>";
 }
 
-std::string reportBody(const ReportInput& input, const Wording& wording)
+std::string reportBody(const ReportInput& input, const Wording& wording, std::string_view pageName)
 {
     const std::string heading = fill(escapeMarkup(wording.text(Words::ReportTitle)), {isolatedName(input.player.name)});
+    const std::vector<std::string> drilled = operationsDrilled(input.drills);
     std::string html =
-        "<h1>" + heading + "</h1>" +
-        element("p", fill(wording.text(Words::ReportWritten), {reportDateTime(input, input.writtenUtcMs)})) +
-        legend(wording) + element("p", wording.counted(Words::DueInAll, static_cast<long long>(input.dueToday))) +
-        element("p", retentionText(input.retention, wording)) + "\n";
-    for (const FluencyGrid& grid : input.grids)
-        html += gridSection(grid, wording) + "\n";
-    html += "<section>" + element("h2", wording.text(Words::ReportDrills));
-    html += input.drills.empty() ? element("p", wording.text(Words::ReportNoDrills)) : drillsTable(input, wording);
-    return html + "</section>\n" + charts(input, wording) + checkScoresSection(input, wording);
+        pageHead(input, wording, pageName) + "<div class=\"report\" style=\"page: " + std::string(pageName) +
+        "\"><h1>" + heading + "</h1>" +
+        element("p", coveredText(input, wording) + " \u2014 " +
+                         fill(wording.text(Words::ReportWritten), {reportDateTime(input, input.writtenUtcMs)})) +
+        element("p", wording.counted(Words::DueInAll, static_cast<long long>(input.dueToday))) +
+        element("p", keptText(input, wording)) + "\n";
+    if (input.summary)
+        html += summarySection(input, *input.summary, wording);
+    if (drilled.empty())
+        html += element("p", wording.text(Words::ReportNoGrids));
+    else
+        html += (input.summary ? std::string() : legend(wording) + "\n") + "<div class=\"pictures\">\n" +
+                grids(input, drilled, wording) + charts(input, drilled, wording) + "</div>\n";
+    return html + checkScoresSection(input, wording) + drillDaysSection(input, wording) + "</div>\n";
 }
 
 std::string htmlReport(const ReportInput& input, const Wording& wording)

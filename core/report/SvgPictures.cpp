@@ -9,6 +9,8 @@ namespace {
 
 constexpr int cellSide = 22;
 constexpr int headSide = 26;
+// Above and below a chart, for the names of its axes.
+constexpr double axisRoom = 16;
 
 std::string number(double value)
 {
@@ -103,18 +105,31 @@ std::string svgGrid(const FluencyGrid& grid, const Wording& wording)
     return svg + "</svg>";
 }
 
-std::string svgChart(const ChartGeometry& chart, std::string_view summary)
+std::string svgChart(const ChartGeometry& chart, std::string_view summary, const ChartAxes& axes)
 {
+    const double above = axes.time.empty() ? 0 : axisRoom;
+    const double below = axes.date.empty() ? 0 : axisRoom;
+    const double height = above + chart.height + below;
     std::string svg = "<svg class=\"chart\" role=\"img\" width=\"" + number(chart.width) + "\" height=\"" +
-                      number(chart.height) + "\" viewBox=\"0 0 " + number(chart.width) + " " + number(chart.height) +
-                      "\" aria-label=\"" + escapeMarkup(summary) + "\"><desc>" + escapeMarkup(summary) + "</desc>";
+                      number(height) + "\" viewBox=\"0 " + number(-above) + " " + number(chart.width) + " " +
+                      number(height) + "\" aria-label=\"" + escapeMarkup(summary) + "\"><desc>" +
+                      escapeMarkup(summary) + "</desc>";
+    if (!axes.time.empty())
+        svg += text(4, -5, "start", axes.time);
+    if (!axes.date.empty())
+        svg += text((chart.plotLeft + chart.plotRight) / 2, chart.height + below - 4, "middle", axes.date);
     for (const ChartTick& tick : chart.timeTicks) {
         svg += line(chart.plotLeft, tick.at, chart.plotRight, tick.at, "#dddddd");
         svg += text(chart.plotLeft - 4, tick.at + 4, "end", tick.label);
     }
     for (const ChartTick& tick : chart.dateTicks) {
         svg += line(tick.at, chart.plotBottom, tick.at, chart.plotBottom + 4, "#555555");
-        svg += text(tick.at, chart.height - 6, "middle", tick.label);
+        // A long date near the right edge ends there rather than run off the picture.
+        const double halfWidth = static_cast<double>(tick.label.size()) * chartCharacterWidth / 2;
+        if (tick.at + halfWidth > chart.width)
+            svg += text(chart.width - 1, chart.height - 6, "end", tick.label);
+        else
+            svg += text(tick.at, chart.height - 6, "middle", tick.label);
     }
     svg += line(chart.plotLeft, chart.plotBottom, chart.plotRight, chart.plotBottom, "#555555");
     svg += line(chart.plotLeft, chart.plotTop, chart.plotLeft, chart.plotBottom, "#555555");

@@ -15,8 +15,16 @@
 std::string_view statusColour(FactStatus status);
 
 std::string svgGrid(const FluencyGrid& grid, const Wording& wording = englishWording());
-// `summary`: the chart in words (chartSummary).
-std::string svgChart(const ChartGeometry& chart, std::string_view summary);
+
+// The names of a chart's axes, written above the times and below the dates; none when empty.
+struct ChartAxes
+{
+    std::string time;
+    std::string date;
+};
+
+// `summary`: the chart in words (chartSummary). Named axes take room above and below the chart.
+std::string svgChart(const ChartGeometry& chart, std::string_view summary, const ChartAxes& axes = {});
 
 // Text made safe inside HTML and SVG: & < > " ' written as entities.
 std::string escapeMarkup(std::string_view text);

@@ -4,6 +4,7 @@
 #include "core/drill/NumberText.h"
 #include "core/drill/OperationTable.h"
 
+#include <limits>
 #include <span>
 #include <string>
 
@@ -28,11 +29,12 @@ std::span<const Attempt> before(const std::vector<Attempt>& attempts, std::size_
 }
 
 Retention retentionOfFact(const std::vector<Attempt>& attempts, std::chrono::milliseconds threshold,
-                          const TimeZone& zone)
+                          const TimeZone& zone, std::int64_t sinceUtcMs)
 {
     Retention found;
     for (std::size_t at = 1; at < attempts.size(); ++at) {
-        if (factStatus(before(attempts, at), threshold) != FactStatus::Fluent ||
+        if (attempts[at].answeredAtUtcMs < sinceUtcMs ||
+            factStatus(before(attempts, at), threshold) != FactStatus::Fluent ||
             !longRestBetween(attempts[at - 1], attempts[at], zone))
             continue;
         ++found.rechecked;
@@ -53,9 +55,15 @@ Retention& Retention::operator+=(const Retention& other)
 Retention retentionOf(const std::map<Fact, std::vector<Attempt>>& attempts, std::chrono::milliseconds threshold,
                       const TimeZone& zone)
 {
+    return retentionOf(attempts, threshold, zone, std::numeric_limits<std::int64_t>::min());
+}
+
+Retention retentionOf(const std::map<Fact, std::vector<Attempt>>& attempts, std::chrono::milliseconds threshold,
+                      const TimeZone& zone, std::int64_t sinceUtcMs)
+{
     Retention found;
     for (const auto& [fact, factAttempts] : attempts)
-        found += retentionOfFact(factAttempts, threshold, zone);
+        found += retentionOfFact(factAttempts, threshold, zone, sinceUtcMs);
     return found;
 }
 
@@ -65,6 +73,18 @@ Retention retention(const ProgressRecord& record, const Player& player, const Ti
     Retention found;
     for (const Operation& operation : allOperations())
         found += retentionOf(record.attempts(player.id, std::string(operation.sign)), player.fluencyThreshold, zone);
+    return found;
+}
+
+Retention retentionSince(const ProgressRecord& record, const Player& player, const TimeZone& zone,
+                         std::int64_t sinceUtcMs)
+{
+    Retention found;
+    for (const Operation& operation : allOperations()) {
+        found +=
+            retentionOf(record.attemptsSince(player.id, std::string(operation.sign), sinceUtcMs, attemptsForStatus),
+                        player.fluencyThreshold, zone, sinceUtcMs);
+    }
     return found;
 }
 

@@ -30,8 +30,17 @@ struct Retention
 Retention retentionOf(const std::map<Fact, std::vector<Attempt>>& attempts, std::chrono::milliseconds threshold,
                       const TimeZone& zone);
 
+// The figure over the attempts answered at `sinceUtcMs` or later of some facts, each fact's
+// oldest first; the attempts before them only tell the standing they were asked in.
+Retention retentionOf(const std::map<Fact, std::vector<Attempt>>& attempts, std::chrono::milliseconds threshold,
+                      const TimeZone& zone, std::int64_t sinceUtcMs);
+
 // The figure of the player's whole record: every attempt of every operation.
 Retention retention(const ProgressRecord& record, const Player& player, const TimeZone& zone);
+// The figure of the re-checks answered at `sinceUtcMs` or later, read from the answers since then
+// and each fact's few before: a report of some weeks reads weeks, not years.
+Retention retentionSince(const ProgressRecord& record, const Player& player, const TimeZone& zone,
+                         std::int64_t sinceUtcMs);
 
 // "Kept after a rest of two weeks or more: 18 of 20 fluent facts re-checked stayed fluent."
 std::string retentionText(const Retention& retention, const Wording& wording = englishWording());

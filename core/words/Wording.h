@@ -94,6 +94,18 @@ enum class Words {
     ColumnTime,
     ColumnExtraTries,
     ColumnNote,
+    // The report for a meeting: its weeks, its drills day by day, its grids read in words, its charts.
+    ReportCovers,         // "%1 to %2", the first and the last day the report covers
+    ReportPageHead,       // the head of every printed page: "%1 · %2", %1 the player, %2 the days covered
+    ReportDayLine,        // a day of drills: "%1: %2, %3; %4", the day, "3 drills", "12 minutes", the tables
+    ReportNoDrillsWithin, // "No drills from %1 to %2."
+    ReportNoGrids,        // where no table was practised in the weeks covered
+    ReportReadSubtraction,
+    ReportReadDivision,
+    ReportChartOneDay, // a chart of one day only, in words: %1 the day, %2 the chart's summary
+    ChartAxisTime,     // the charts' axes
+    ChartAxisDay,
+    ReportRetentionNoneWithin, // no fluent fact re-checked after a long rest in the days covered
 
     CountDrills, // counted: "1 drill", "2 drills"
 

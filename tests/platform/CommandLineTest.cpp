@@ -51,3 +51,38 @@ TEST(CommandLine, theClassJoinedAtStartIsTheCommandLinesElseTheInstallersUnlessI
             << c.given.toStdString() << " | " << c.installed.toStdString() << " | " << c.left.toStdString();
     }
 }
+
+TEST(CommandLine, aReportCoversFourWeeksUnlessToldHowManyOrAll_andABadCountSaysWhy)
+{
+    const struct
+    {
+        QStringList arguments;
+        std::optional<int> weeks; // when read
+        const char16_t* error;    // else the start of the error
+    } cases[] = {
+        {{u"--report"_s, u"r.html"_s}, 4, nullptr},
+        {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u"1"_s}, 1, nullptr},
+        {{u"--class-report"_s, u"c.html"_s, u"--weeks=12"_s}, 12, nullptr},
+        {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u" 6 "_s}, 6, nullptr},
+        {{u"--report"_s, u"r.html"_s, u"--all"_s}, std::nullopt, nullptr},
+        {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u"0"_s}, {}, u"--weeks needs a whole number of weeks from 1"},
+        {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u"-3"_s}, {}, u"--weeks needs a whole number of weeks from 1"},
+        {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u"x"_s}, {}, u"--weeks needs a whole number of weeks from 1"},
+        {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u"2.5"_s}, {}, u"--weeks needs a whole number of weeks from 1"},
+        {{u"--report"_s, u"r.html"_s, u"--weeks=2"_s, u"--weeks=3"_s}, {}, u"--weeks needs a whole number"},
+        {{u"--report"_s, u"r.html"_s, u"--weeks"_s, u"2"_s, u"--all"_s}, {}, u"Give --weeks or --all, not both."},
+        {{u"--export-csv"_s, u"a.csv"_s, u"--all"_s}, {}, u"--weeks and --all go with --report or --class-report."},
+        {{u"--weeks"_s, u"2"_s}, {}, u"--weeks and --all go with --report or --class-report."},
+    };
+    for (const auto& c : cases) {
+        const CommandLine::Request asked = CommandLine::read(QStringList{u"numbrio"_s} + c.arguments, u"/home/a"_s);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        if (c.error) {
+            EXPECT_EQ(asked.asks, CommandLine::Asks::Error);
+            EXPECT_TRUE(asked.text.startsWith(QStringView(c.error))) << asked.text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(asked.asks, CommandLine::Asks::Files) << asked.text.toStdString();
+        EXPECT_EQ(asked.files.weeks, c.weeks);
+    }
+}

@@ -72,10 +72,15 @@ protected:
 
 TEST_F(ReportCommandRun, writesBothFilesOfTheOnlyPlayerAndLeavesTheRecordAsItWas)
 {
-    EXPECT_EQ(run({file("r.html"), file("a.csv"), {}}), 0);
+    ReportCommand command{file("r.html"), file("a.csv"), {}};
+    command.weeks = std::nullopt; // every drill: the record's one is years old
+    EXPECT_EQ(run(command), 0);
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
     EXPECT_TRUE(contents(file("r.html")).startsWith("<!DOCTYPE html>"));
     EXPECT_TRUE(contents(file("r.html")).contains("7 times 8: slow"));
+    EXPECT_EQ(run({file("recent.html"), {}, {}}), 0) << "the last four weeks";
+    EXPECT_TRUE(contents(file("recent.html")).contains("No table was practised in these weeks"));
+    EXPECT_FALSE(contents(file("recent.html")).contains("7 times 8: slow"));
     EXPECT_EQ(contents(file("a.csv")).count("\r\n"), 2) << "the header and the one answer";
     EXPECT_EQ(record.writes, 0);
 }

@@ -354,6 +354,7 @@ TEST_F(ProgressScreen, saveReportAndExportCsvWriteTheFilesOrSayWhyNot)
     QTemporaryDir dir;
     prompts.answers = {dir.filePath(u"ada.html"_s), dir.filePath(u"ada.csv"_s), dir.filePath(u"none/x.csv"_s)};
     open();
+    find<QComboBox>(u"cboReportWeeks"_s)->setCurrentIndex(1); // every drill: the record's are years old
     rig.click(FormNames::frmProgress, u"btnSaveReport"_s);
     rig.click(FormNames::frmProgress, u"btnExportCsv"_s);
     EXPECT_TRUE(rig.messages.shown.empty());
@@ -391,6 +392,33 @@ TEST_F(ProgressScreen, exportFactsCsvWritesOneLineForEachFactAsked)
     EXPECT_TRUE(text.contains("\r\nAda,12 - 5 = 7,12,-,5,7,missed,1,")) << text.toStdString();
     EXPECT_TRUE(text.contains("\r\nAda,7 X 8 = 56,7,X,8,56,fluent,2,")) << text.toStdString();
     EXPECT_EQ(text.count("\r\n"), 4) << "the header and three facts";
+}
+
+TEST_F(ProgressScreen, theReportCoversTheLastFourWeeksUnlessEveryDrillIsChosen)
+{
+    QTemporaryDir dir;
+    prompts.answers = {dir.filePath(u"recent.html"_s), dir.filePath(u"all.html"_s)};
+    open();
+    auto* weeks = find<QComboBox>(u"cboReportWeeks"_s);
+    EXPECT_EQ(weeks->currentText(), u"Last 4 weeks"_s);
+    EXPECT_EQ(weeks->accessibleName(), u"Report covers"_s);
+    EXPECT_EQ(find<QLabel>(u"lblReportWeeks"_s)->buddy(), weeks) << "Alt and its letter reach it";
+    rig.click(FormNames::frmProgress, u"btnSaveReport"_s);
+    weeks->setFocus();
+    QTest::keyClick(weeks, Qt::Key_Down);
+    EXPECT_EQ(weeks->currentText(), u"All drills"_s);
+    rig.click(FormNames::frmProgress, u"btnSaveReport"_s);
+    const auto contents = [&dir](const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // The record's drills are years old: none falls in the last four weeks.
+    const QByteArray recent = contents(u"recent.html"_s);
+    EXPECT_TRUE(recent.contains("No table was practised in these weeks")) << recent.left(2000).toStdString();
+    EXPECT_FALSE(recent.contains("7 times 8: fluent"));
+    const QByteArray all = contents(u"all.html"_s);
+    EXPECT_TRUE(all.contains("7 times 8: fluent"));
+    EXPECT_TRUE(all.contains("<ul class=\"days\">"));
 }
 
 TEST_F(ProgressScreen, neitherFileIsSavedOverTheRecordItself)

@@ -120,6 +120,30 @@ TEST_F(Store, attemptCounts_areHowLongEachFactsListOfAttemptsIs)
     EXPECT_EQ(store.attemptCounts(mia, "X").at(factOf(1)), 5);
 }
 
+TEST_F(Store, attemptsSince_areEachFactsSinceTheMomentAndTheFewBefore_asTheFullListHasThem)
+{
+    ProgressStore store(file(), "Mia", wallClock);
+    const PlayerId mia = store.players()[0].id;
+    recordDrill(store, mia, 60, 1'000'000); // five attempts at each of twelve facts
+    recordDrill(store, mia, 12, 2'000'000);
+    store.drillBegan({mia, 3'000'000, "multiply", 12, false, DrillKind::Tables});
+    for (const Fact& fact : {Fact{3, "X", 4, 12}, Fact{9, "X", 1, 9}, Fact{3, "X", 4, 12}, Fact{12, "X", 12, 144}})
+        store.answered(fact, {1, 2500ms, 3'000'100});
+    store.drillEnded(true, 10s, 4);
+
+    // The record's own reading of every attempt is the measure of the one that seeks.
+    for (const std::int64_t since : {std::int64_t{0}, std::int64_t{1'030'500}, std::int64_t{2'000'000},
+                                     std::int64_t{3'000'100}, std::int64_t{9'000'000}}) {
+        for (const std::size_t before : {std::size_t{0}, attemptsForStatus, std::size_t{10}}) {
+            EXPECT_EQ(store.attemptsSince(mia, "X", since, before),
+                      store.ProgressRecord::attemptsSince(mia, "X", since, before))
+                << since << ", " << before << " before";
+        }
+    }
+    EXPECT_EQ(store.attemptsSince(mia, "X", 3'000'100, 1).size(), 3u) << "only the facts answered since";
+    EXPECT_TRUE(store.attemptsSince(mia, "X", 9'000'000, 3).empty());
+}
+
 TEST_F(Store, drillsAreNewestFirst_andKeptApartByPlayer)
 {
     ProgressStore store(file(), "Mia", wallClock);

@@ -41,6 +41,10 @@ protected:
                                       {},
                                       0,
                                       {},
+                                      {},
+                                      {},
+                                      {},
+                                      false,
                                       {}});
         }
         input.page.writtenUtcMs = march14;
@@ -81,8 +85,18 @@ TEST_F(ClassReportTest, opensWithTheClassThenAPageForEachChild)
     EXPECT_LT(firstChild, adaPage);
     EXPECT_LT(adaPage, cyPage);
     EXPECT_NE(html.find("article.child { break-before: page;"), std::string::npos);
-    // Each child's page is their report as it stands alone: its grids and drills.
-    EXPECT_EQ(count(html, "<svg"), 2u * 4u + 1u) << "four grids each, and Ada's chart of drill times";
+    // Each child's page is their report as it stands alone: the grids of what they drilled (Ada
+    // multiplication, Cy nothing), and no chart of a single day.
+    EXPECT_EQ(count(html, "<svg"), 1u);
+    EXPECT_EQ(count(html, "No table was practised in these weeks"), 1u) << "Cy's";
+    // Each child's printed pages are headed by that child's name, not the first child's.
+    const std::size_t adaHead = html.find("@page child1 { @top-center { content: \"\u2068\\3c Ada & Bo\\3e \u2069 · ");
+    const std::size_t cyHead = html.find("@page child2 { @top-center { content: \"\u2068Cy\u2069 · ");
+    EXPECT_LT(firstChild, adaHead);
+    EXPECT_LT(adaHead, adaPage);
+    EXPECT_LT(adaPage, cyHead);
+    EXPECT_LT(cyHead, cyPage);
+    EXPECT_NE(html.find("<div class=\"report\" style=\"page: child2\">"), std::string::npos);
 }
 
 TEST_F(ClassReportTest, writesEveryNameAsTextAndTheCellsWithTheirNamesAndNumbers)

@@ -153,6 +153,45 @@ TEST(DrillChart, aNarrowChartHasFewerDateTicks_neverCloserThanALabelsRoom)
     }
 }
 
+TEST(DrillChart, datesWrittenForAReaderNameWholeDaysInTheirWords)
+{
+    // A made-up way of writing a day, so the test sees that every label went through it.
+    const auto dayText = [](std::int64_t day) { return "day " + std::to_string(day - daysFromCivil(2026, 3, 1)); };
+    const struct
+    {
+        const char* what;
+        std::vector<std::int64_t> starts;
+        Labels ticks;
+    } cases[] = {
+        {"one day: the day, not its hours", {at(2026, 3, 14, 9), at(2026, 3, 14, 18)}, {"day 13"}},
+        {"two days: days, not hours", {at(2026, 3, 14, 9), at(2026, 3, 15, 18)}, {"day 14"}},
+        {"four weeks: weeks from a Monday", {at(2026, 3, 2, 18), at(2026, 3, 29, 18)}, {"day 8", "day 15", "day 22"}},
+        {"months: the first of each",
+         {at(2026, 1, 10), at(2026, 3, 3), at(2026, 5, 20)},
+         {"day -28", "day 0", "day 31", "day 61"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<DrillSummary> drills;
+        for (const std::int64_t start : c.starts)
+            drills.push_back(drill(start, 90s));
+        EXPECT_EQ(labels(chartGeometry(drills, 400, 200, utcZone(), dayText).dateTicks), c.ticks) << c.what;
+    }
+}
+
+TEST(DrillChart, longDatesStandFartherApartThanTheirWidth)
+{
+    // Over four weeks short dates take a tick a week (see above); dates this long would overlap so.
+    const auto longDay = [](std::int64_t day) { return "Wednesday, " + std::to_string(day) + " of the month"; };
+    const std::vector<DrillSummary> drills{drill(at(2026, 3, 2, 18), 90s), drill(at(2026, 3, 29, 18), 90s)};
+    const ChartGeometry chart = chartGeometry(drills, 400, 200, utcZone(), longDay);
+    ASSERT_FALSE(chart.dateTicks.empty());
+    EXPECT_LT(chart.dateTicks.size(), 3u);
+    for (std::size_t tick = 1; tick < chart.dateTicks.size(); ++tick) {
+        EXPECT_GE(chart.dateTicks[tick].at - chart.dateTicks[tick - 1].at,
+                  static_cast<double>(chart.dateTicks[tick].label.size()) * chartCharacterWidth);
+    }
+}
+
 TEST(DrillChart, eachDrillIsDatedByItsOwnOffsetAcrossADaylightSavingChange)
 {
     // Two late drills, one in winter time and one in summer time; summer's offset would move the

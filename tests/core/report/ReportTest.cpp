@@ -3,6 +3,7 @@
 #include "core/report/CsvExport.h"
 #include "core/report/DrillRowText.h"
 #include "core/report/HtmlReport.h"
+#include "core/report/SvgPictures.h"
 
 #include "fakes/CommaDecimalLocale.h"
 #include "fakes/CoreFakes.h"
@@ -230,6 +231,9 @@ protected:
         DrillStart later = started("multiply", 12, false);
         later.startedUtcMs += 3 * msPerDay;
         record.addDrill(player.id, later, 110s);
+        DrillStart minus = started("subtract", 10, false);
+        minus.startedUtcMs += 3 * msPerDay + 3'600'000;
+        record.addDrill(player.id, minus, 50s);
         record.addAnswer(first, {7, "X", 8, 56}, {0, 1000ms, 0});
         record.addAnswer(first, {7, "X", 8, 56}, {0, 1200ms, 0});
         record.addAnswer(first, {12, "-", 5, 7}, {1, 1200ms, 0});
@@ -238,7 +242,12 @@ protected:
     std::string report()
     {
         const auto drills = record.drills(player.id);
+<<<<<<< HEAD
         return htmlReport({player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}});
+=======
+        return htmlReport(
+            {player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {}, false});
+>>>>>>> report25
     }
 
     FakeProgressRecord record;
@@ -257,7 +266,7 @@ TEST_F(HtmlReportTest, isSelfContainedWithNothingToFetchOrRun)
     EXPECT_NE(html.find("@page"), std::string::npos) << "printed pages have margins of their own";
 }
 
-TEST_F(HtmlReportTest, holdsTheGridsTheDrillsAndTheChartsAsWordsAndSvg)
+TEST_F(HtmlReportTest, holdsTheGridsOfTheOperationsDrilledTheDaysAndTheChartsAsWordsAndSvg)
 {
     const std::string html = report();
     EXPECT_NE(html.find("&lt;Ada &amp; Bo&gt;"), std::string::npos) << "the name is escaped";
@@ -266,26 +275,86 @@ TEST_F(HtmlReportTest, holdsTheGridsTheDrillsAndTheChartsAsWordsAndSvg)
         << "a right-to-left name cannot reorder the heading around it";
     EXPECT_NE(html.find("<title>Numbrio: \u2068&lt;Ada &amp; Bo&gt;\u2069&#39;s progress</title>"), std::string::npos)
         << "nor the title";
+    EXPECT_NE(html.find("<p>2026-03-14 to 2026-03-17 \u2014 Written 1970-01-01 00:00</p>"), std::string::npos)
+        << "with no days given, the drills' own";
+    // Subtraction and multiplication were drilled; addition and division were not, so no empty grid.
     EXPECT_NE(html.find("<title>7 times 8: fluent, comes back on 1970-01-05</title>"), std::string::npos);
     EXPECT_NE(html.find("<title>12 minus 5: missed, comes back on 1970-01-02</title>"), std::string::npos);
     EXPECT_NE(html.find("1 fluent, 0 slow, 0 missed, 131 not yet asked"), std::string::npos) << "12 x 12 grid";
     EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked"), std::string::npos);
-    EXPECT_NE(html.find("First time 2:05, best 1:50, latest 1:50."), std::string::npos);
-    EXPECT_NE(html.find("<td>2026-03-17 17:00</td><td>Multiplication</td><td>up to 12</td><td>random</td>"),
-              std::string::npos)
-        << "newest first";
+    EXPECT_EQ(html.find("<h2>Addition</h2>"), std::string::npos);
+    EXPECT_EQ(html.find("<h2>Division</h2>"), std::string::npos);
     std::size_t grids = 0;
     for (std::size_t at = html.find("<svg class=\"grid\""); at != std::string::npos;
          at = html.find("<svg class=\"grid\"", at + 1))
         ++grids;
-    EXPECT_EQ(grids, 4u);
-    EXPECT_NE(html.find("<svg class=\"chart\""), std::string::npos);
+    EXPECT_EQ(grids, 2u);
+    EXPECT_NE(html.find("the row is the number taken away, the column the answer. Row 5, column 7: 12 \u2212 5 = 7."),
+              std::string::npos)
+        << "how to read the subtraction grid, beside it";
+    EXPECT_EQ(html.find("the number divided by"), std::string::npos) << "no division grid to read";
+    // The drills a day at a time, newest first, with their minutes rounded up and the tables' signs.
+    EXPECT_NE(html.find("<ul class=\"days\"><li>2026-03-17: 2 drills, 3 minutes; \u2212 and \u00d7</li>"
+                        "<li>2026-03-14: 1 drill, 3 minutes; \u00d7</li></ul>"),
+              std::string::npos);
+    // A chart over days is drawn, its axes named and its dates days; one of a single day is a sentence.
+    EXPECT_NE(html.find("<h3>Multiplication up to 12: drill times</h3><svg class=\"chart\""), std::string::npos);
+    EXPECT_NE(html.find(">Time of the drill (minutes:seconds)</text>"), std::string::npos);
+    EXPECT_NE(html.find(">Day</text>"), std::string::npos);
+    EXPECT_NE(html.find(">2026-03-15</text>"), std::string::npos);
+    EXPECT_NE(html.find("First time 2:05, best 1:50, latest 1:50."), std::string::npos);
+    EXPECT_NE(html.find("<h3>Subtraction up to 10: drill times</h3><p>All on 2026-03-17, so there is no chart yet. "
+                        "First time 0:50, best 0:50, latest 0:50.</p>"),
+              std::string::npos);
+    EXPECT_EQ(html.find("<svg class=\"chart\"", html.find("<svg class=\"chart\"") + 1), std::string::npos);
+}
+
+TEST_F(HtmlReportTest, coversTheDaysItIsGiven_sayingSoOnEveryPrintedPage)
+{
+    const auto drills = record.drills(player.id);
+    ReportInput input{player, playerGrids(record, player, drills), {}, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {},
+                      false};
+    input.days = ReportDays{daysFromCivil(2026, 4, 1), daysFromCivil(2026, 4, 28)};
+    input.date = [](std::int64_t day) { return "day " + std::to_string(day - daysFromCivil(2026, 4, 1) + 1); };
+    input.retentionOfDaysOnly = true;
+    const std::string html = htmlReport(input);
+    EXPECT_NE(html.find("<p>No drills from day 1 to day 28.</p>"), std::string::npos);
+    EXPECT_NE(html.find("<p>No fluent fact was re-checked after a rest of two weeks or more in these weeks.</p>"),
+              std::string::npos)
+        << "of the days covered, not \"yet\"";
+    EXPECT_NE(html.find("<p>No table was practised in these weeks, so no grid is shown.</p>"), std::string::npos);
+    EXPECT_EQ(html.find("<svg"), std::string::npos) << "no empty grid, no empty chart";
+    // The head of every printed page: the name and the days, in the page's top margin.
+    EXPECT_NE(html.find("@page report { @top-center { content: \"\u2068\\3c Ada & Bo\\3e \u2069 \u00b7 day 1 to day "
+                        "28\"; "),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<div class=\"report\" style=\"page: report\">"), std::string::npos);
+}
+
+TEST(HtmlReport, writesTextAsACssStringThatNothingInItCanEnd)
+{
+    const struct
+    {
+        const char* text;
+        const char* css;
+    } cases[] = {
+        {"Ada", "\"Ada\""},
+        {"", "\"\""},
+        {"Jo \"JJ\"", "\"Jo \\22 JJ\\22 \""},
+        {"a\\b", "\"a\\5c b\""},
+        {"</style><script>", "\"\\3c /style\\3e \\3c script\\3e \""},
+        {"two\nlines", "\"two\\a lines\""},
+        {"Zoë", "\"Zoë\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cssString(c.text), c.css) << c.text;
 }
 
 TEST_F(HtmlReportTest, writesItsPicturesWithDecimalPointsUnderACommaDecimalLocale)
 {
     const std::string inC = report();
-    ASSERT_NE(inC.find("viewBox=\"0 0 640.0 220.0\""), std::string::npos) << "the chart's numbers have decimals";
+    ASSERT_NE(inC.find("viewBox=\"0 -16.0 440.0 192.0\""), std::string::npos) << "the chart's numbers have decimals";
     const CommaDecimalLocale german;
     ASSERT_TRUE(CommaDecimalLocale::isActive());
     EXPECT_EQ(report(), inC);
@@ -333,7 +402,14 @@ TEST_F(HtmlReportTest, marksAndCountsTheFactsDueOnTheDayItIsWritten)
                                          {},
                                          0,
                                          {},
+<<<<<<< HEAD
                                          {}});
+=======
+                                         {},
+                                         {},
+                                         {},
+                                         false});
+>>>>>>> report25
     EXPECT_NE(html.find("<title>12 minus 5: missed, due today</title>"), std::string::npos);
     EXPECT_NE(html.find("0 fluent, 0 slow, 1 missed, 89 not yet asked; 1 due today"), std::string::npos);
     EXPECT_NE(html.find("\u2717\u21bb</text>"), std::string::npos) << "the mark in the grid's picture";
@@ -362,7 +438,12 @@ TEST_F(HtmlReportTest, tellsTheAdultWhatIsDueInAllAndHowWellFluentFactsLastedARe
          "<p>Kept after a rest of two weeks or more: 18 of 20 fluent facts re-checked stayed fluent.</p>"},
     };
     for (const auto& c : cases) {
+<<<<<<< HEAD
         ReportInput input{player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}};
+=======
+        ReportInput input{
+            player, playerGrids(record, player, drills), drills, 0, &utcZone(), "en", {}, 0, {}, {}, {}, {}, false};
+>>>>>>> report25
         input.dueToday = c.due;
         input.retention = c.retention;
         const std::string html = htmlReport(input);
@@ -378,5 +459,53 @@ TEST_F(HtmlReportTest, fadesTheFactsOfTablesNotSetForTheChild)
     EXPECT_NE(html.find("<g><title>7 times 8: fluent, comes back on 1970-01-05</title>"), std::string::npos);
     EXPECT_NE(html.find("<g><title>3 times 7: not yet asked</title>"), std::string::npos) << "both orders";
     EXPECT_NE(html.find("<g opacity=\"0.4\"><title>3 times 4: not yet asked, not set</title>"), std::string::npos);
-    EXPECT_NE(html.find("<g><title>3 plus 4: not yet asked</title>"), std::string::npos) << "another operation's own";
+    EXPECT_NE(html.find("<g><title>5 minus 3: not yet asked</title>"), std::string::npos) << "another operation's own";
+}
+
+TEST_F(HtmlReportTest, opensWithTheSummaryTheDaysAsSquaresAndTheStandingsInWordsBesideTheirMarks)
+{
+    const auto drills = record.drills(player.id);
+    ReportInput input;
+    input.player = player;
+    input.grids = playerGrids(record, player, drills);
+    input.drills = drills;
+    PracticeSummary summary;
+    for (std::int64_t day = 0; day < summaryDays; ++day)
+        summary.days.push_back({day, day % 3 == 0 ? 60'000ms : 0ms});
+    summary.daysPractised = 5;
+    summary.timePractised = 300'000ms;
+    summary.operations = {{"multiply", 34, 28, 132}};
+    summary.nextToPractise = {{7, "X", 8, 56}};
+    input.summary = summary;
+    const std::string html = htmlReport(input);
+    const std::size_t opening = html.find("<section class=\"summary\">");
+    ASSERT_NE(opening, std::string::npos);
+    EXPECT_LT(opening, html.find("<svg class=\"grid\"")) << "above the grids";
+    EXPECT_NE(html.find("<p>Practised on 5 of the last 14 days, 5 minutes in all.</p>", opening), std::string::npos);
+    EXPECT_NE(html.find("<li>Multiplication: 34 fluent (28 two weeks ago)</li>", opening), std::string::npos);
+    EXPECT_NE(html.find("<p>Next to practise: 7\u00a0\u00d7\u00a08</p>", opening), std::string::npos);
+    // A square a day, filled on the five days practised, the strip read aloud as the sentence above.
+    const std::size_t strip = html.find(
+        "<p class=\"strip\" role=\"img\" aria-label=\"Practised on 5 of the last 14 days, 5 minutes in all.\">");
+    ASSERT_NE(strip, std::string::npos);
+    const std::string squares = html.substr(strip, html.find("</p>", strip) - strip);
+    const std::string practised = "<span style=\"background:" + std::string(statusColour(FactStatus::Fluent));
+    std::size_t filled = 0;
+    std::size_t empty = 0;
+    for (std::size_t at = squares.find("<span"); at != std::string::npos; at = squares.find("<span", at + 1)) {
+        if (squares.compare(at, practised.size(), practised) == 0)
+            ++filled;
+        else
+            ++empty;
+    }
+    EXPECT_EQ(filled, 5u);
+    EXPECT_EQ(empty, 9u);
+    // Each standing in a sentence, beside the colour and mark the grid shows it with.
+    EXPECT_NE(
+        html.find("<li><span class=\"swatch\" style=\"background:" + std::string(statusColour(FactStatus::Missed)) +
+                  "\">" + std::string(statusMark(FactStatus::Missed)) + "</span> Missed:"),
+        std::string::npos);
+    EXPECT_EQ(html.find("<p class=\"legend\">"), std::string::npos) << "the marks are not explained twice";
+    input.summary.reset();
+    EXPECT_NE(htmlReport(input).find("<p class=\"legend\">"), std::string::npos) << "without a summary, the marks";
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakes/CoreFakes.h"
+#include "fakes/FakeProgressRecord.h"
 
 #include "core/review/Retention.h"
 
@@ -67,7 +68,7 @@ const Fact d{12, "-", 5, 7};
 TEST(Retention, countsFluentFactsAskedAgainAfterTwoWeeksAndThoseThatStayedFluent)
 {
     const Retention counted = countOver({
-        clean(a, 1), clean(a, 2), clean(a, 16), // fluent, back after 14 days, still quick: kept
+        clean(a, 1), clean(a, 2), clean(a, 16),          // fluent, back after 14 days, still quick: kept
         clean(b, 1), clean(b, 2), row(b, 2000ms, 1, 30), // fluent, back after 28 days, missed: lost
         clean(c, 1), clean(c, 2), row(c, 9000ms, 0, 16), // slow once: still 2 of the last 3, kept
         clean(d, 1), clean(d, 2), clean(d, 15),          // back after 13 days: not a long rest
@@ -109,4 +110,33 @@ TEST(Retention, asksTheZoneOnlyNearALongRest_yetMissesNoneAcrossTheWidestChangeO
     const JumpingZone never(0);
     EXPECT_EQ(countOf(daily, never), (Retention{0, 0}));
     EXPECT_EQ(never.asked, 0);
+}
+
+TEST(Retention, sinceAMomentCountsTheReChecksFromThenOn_readingOnlyTheFewAttemptsBefore)
+{
+    FakeProgressRecord record;
+    Player& mia = record.add("Mia");
+    mia.fluencyThreshold = 3000ms;
+    const DrillId drill = record.addDrill(mia.id, {0, 0, "multiply", 12, false, DrillKind::Tables}, 60s).id;
+    for (const AnswerRow& answer : {
+             clean(a, 1), clean(a, 2), clean(a, 16), clean(a, 40), // back on day 16 and again on day 40: kept twice
+             clean(b, 1), clean(b, 2), clean(b, 3), clean(b, 4), clean(b, 5), row(b, 2000ms, 1, 30), // lost on day 30
+             clean(c, 10), clean(c, 11), clean(c, 12),                                               // no rest since
+         })
+        record.addAnswer(drill, answer.fact, answer.attempt);
+    const struct
+    {
+        int sinceDay;
+        Retention counted;
+    } cases[] = {
+        {1, {3, 2}},  // the whole record: a on 16 and 40 kept, b on 30 lost
+        {17, {2, 1}}, // b's re-check counted from the attempts before day 17, which stay unread otherwise
+        {31, {1, 1}}, // a on 40 only
+        {41, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::int64_t since = zone.utcOf(2026, 1, 1, 0, 0) + (c.sinceDay - 1) * msPerDay;
+        EXPECT_EQ(retentionSince(record, mia, zone, since), c.counted) << "since day " << c.sinceDay;
+    }
+    EXPECT_EQ(retentionSince(record, mia, zone, 0), retention(record, mia, zone));
 }

@@ -347,16 +347,23 @@ TEST_F(CommandLineRun, anOutputOverTheRecordIsRefusedAndTheRecordKept)
 TEST_F(CommandLineRun, aFullDiskFailsLoudlyAndLeavesTheUsersFileAsItWas)
 {
     constexpr rlim_t limit = 40 * 1024;
-    makeRecord(12);
+    makeRecord(120); // a report and a CSV each larger than the limit
+    // The report of every drill: the record's drills are older than its default four weeks.
+    const auto arguments = [this](const std::string& option, const std::string& target) {
+        std::vector<std::string> given{option, target, "--data-dir", data()};
+        if (option == "--report")
+            given.emplace_back("--all");
+        return given;
+    };
     for (const std::string option : {"--report", "--export-csv"}) {
-        const Ran whole = run({option, "-", "--data-dir", data()});
+        const Ran whole = run(arguments(option, "-"));
         ASSERT_GT(whole.out.size(), limit) << option << ": more than the disk holds";
     }
     std::ofstream(file("r.html")) << "last week's report";
     std::ofstream(file("a.csv")) << "last week's answers";
     for (const std::string option : {"--report", "--export-csv"}) {
         const std::string target = option == "--report" ? "r.html" : "a.csv";
-        const Ran result = run({option, target, "--data-dir", data()}, "C.UTF-8", limit);
+        const Ran result = run(arguments(option, target), "C.UTF-8", limit);
         EXPECT_EQ(result.exitCode, 1) << option << ": " << result.err;
         EXPECT_EQ(result.err.rfind("Cannot write " + target + ": File too large", 0), 0u) << result.err;
     }
@@ -364,7 +371,7 @@ TEST_F(CommandLineRun, aFullDiskFailsLoudlyAndLeavesTheUsersFileAsItWas)
     EXPECT_EQ(contents(file("a.csv")), "last week's answers");
     EXPECT_EQ(leftIn(""), (std::vector<std::string>{"a.csv", "data", "r.html"}));
 
-    const Ran toStdout = run({"--report", "-", "--data-dir", data()}, "C.UTF-8", limit);
+    const Ran toStdout = run(arguments("--report", "-"), "C.UTF-8", limit);
     EXPECT_EQ(toStdout.exitCode, 1) << toStdout.err;
     EXPECT_EQ(toStdout.err.rfind("Cannot write -: File too large", 0), 0u) << toStdout.err;
 }
