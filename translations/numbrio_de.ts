@@ -73,10 +73,6 @@
         <translation>Numbrio kennt hier keinen Ordner für die Aufzeichnung; nennen Sie einen mit --data-dir.</translation>
     </message>
     <message>
-        <source>--player goes with --report or --export-csv.</source>
-        <translation>--player gehört zu --report oder --export-csv.</translation>
-    </message>
-    <message>
         <source>--report and --export-csv name the same file.</source>
         <translation>--report und --export-csv nennen dieselbe Datei.</translation>
     </message>
@@ -93,16 +89,20 @@
         <translation>%1 und %2 nennen dieselbe Datei.</translation>
     </message>
     <message>
-        <source>--class goes with --export-csv.</source>
-        <translation>--class gehört zu --export-csv.</translation>
-    </message>
-    <message>
-        <source>--export-csv --class writes every child of the class; leave out --player.</source>
-        <translation>--export-csv --class schreibt jedes Kind der Klasse; lassen Sie --player weg.</translation>
-    </message>
-    <message>
         <source>--class-folder goes with the window, not with --report or --export-csv.</source>
         <translation>--class-folder gehört zum Fenster, nicht zu --report oder --export-csv.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv or --export-facts-csv.</source>
+        <translation>--class gehört zu --export-csv oder --export-facts-csv.</translation>
+    </message>
+    <message>
+        <source>--class writes every child of the class; leave out --player.</source>
+        <translation>--class schreibt jedes Kind der Klasse; --player weglassen.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report, --export-csv or --export-facts-csv.</source>
+        <translation>--player gehört zu --report, --export-csv oder --export-facts-csv.</translation>
     </message>
 </context>
 <context>
@@ -269,10 +269,6 @@ und eine neue Aufzeichnung wurde begonnen.</translation>
         <translation>Jede Antwort eines Spielers als CSV in &lt;file&gt; schreiben und beenden.</translation>
     </message>
     <message>
-        <source>The player of --report and --export-csv; needed when there are several.</source>
-        <translation>Der Spieler für --report und --export-csv; nötig, wenn es mehrere gibt.</translation>
-    </message>
-    <message>
         <source>name</source>
         <translation>name</translation>
     </message>
@@ -309,12 +305,44 @@ und eine neue Aufzeichnung wurde begonnen.</translation>
         <translation>Den Bericht der Klasse, zu der diese Aufzeichnung gehört, als HTML-Seite in &lt;Datei&gt; schreiben und beenden.</translation>
     </message>
     <message>
-        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
-        <translation>Mit --export-csv: jede Antwort jedes Kindes der Klasse schreiben, jede Zeile beginnt mit Name und UUID des Kindes.</translation>
-    </message>
-    <message>
         <source>%1 belongs to no class: it has no class report or class CSV.</source>
         <translation>%1 gehört zu keiner Klasse: Es gibt keinen Klassenbericht und keine Klassen-CSV.</translation>
+    </message>
+    <message>
+        <source>Write where a player stands with each fact asked, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Den Stand eines Spielers bei jeder gefragten Aufgabe als CSV in &lt;Datei&gt; schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>With --export-csv or --export-facts-csv: write every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Mit --export-csv oder --export-facts-csv: jedes Kind der Klasse schreiben, jede Zeile beginnt mit Name und UUID des Kindes.</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: the drills of the last &lt;weeks&gt; weeks (4 unless told).</source>
+        <translation>Mit --report oder --class-report: die Übungen der letzten &lt;Wochen&gt; Wochen (sonst 4).</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: every drill of the record.</source>
+        <translation>Mit --report oder --class-report: jede Übung der Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>The player of --report, --export-csv and --export-facts-csv; needed when there are several.</source>
+        <translation>Der Spieler von --report, --export-csv und --export-facts-csv; nötig, wenn es mehrere gibt.</translation>
+    </message>
+    <message>
+        <source>--weeks and --all go with --report or --class-report.</source>
+        <translation>--weeks und --all gehören zu --report oder --class-report.</translation>
+    </message>
+    <message>
+        <source>Give --weeks or --all, not both.</source>
+        <translation>--weeks oder --all angeben, nicht beide.</translation>
+    </message>
+    <message>
+        <source>--weeks needs a whole number of weeks from 1, not &quot;%1&quot;.</source>
+        <translation>--weeks braucht eine ganze Zahl von Wochen ab 1, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +354,32 @@ und eine neue Aufzeichnung wurde begonnen.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Für %1 ausgewählte Reihen: %2. Keine Zahlen dieser Übung reichen so weit. Ändere die Reihen unter Fortschritt.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryView</name>
+    <message>
+        <source>The last two weeks</source>
+        <comment>the summary above Progress, named for a screen reader</comment>
+        <translation>Die letzten zwei Wochen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a day of the calendar strip: %1 the date, %2 the time practised, &quot;25 minutes&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not practised</source>
+        <comment>a day of the calendar strip: %1 the date</comment>
+        <translation>%1: nicht geübt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days: %1</source>
+        <comment>the calendar strip read aloud: %1 the days, &quot;Monday, 1 December 2026; Tuesday, 2 December 2026&quot;</comment>
+        <translation>
+            <numerusform>An %n der letzten 14 Tage geübt: %1</numerusform>
+            <numerusform>An %n der letzten 14 Tage geübt: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -840,6 +894,188 @@ für dein Numbrio gebraucht.</translation>
         <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Times tables check</source>
+        <comment>a times tables check in the drills list, in place of its table</comment>
+        <translation>Einmaleins-Test</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>a times tables check&apos;s score in the drills list: %1 questions right, %2 questions asked</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Times tables check scores</source>
+        <comment>the heading of the chart of times tables check scores</comment>
+        <translation>Ergebnisse im Einmaleins-Test</translation>
+    </message>
+    <message>
+        <source>Questions right</source>
+        <comment>the side of the chart of times tables check scores</comment>
+        <translation>Richtige Aufgaben</translation>
+    </message>
+    <message>
+        <source>Day of the check</source>
+        <comment>the bottom of the chart of times tables check scores</comment>
+        <translation>Tag des Tests</translation>
+    </message>
+    <message>
+        <source>%1 out of %2 on %3</source>
+        <comment>a times tables check&apos;s score in words: %1 questions right, %2 asked, %3 the day, &quot;3 March&quot;</comment>
+        <translation>%1 von %2 am %3</translation>
+    </message>
+    <message>
+        <source>Times tables check: %1</source>
+        <comment>the check&apos;s scores in words, read aloud and in the report: %1 the latest scores, newest first, &quot;21 out of 25 on 3 March, 18 out of 25 on 24 February&quot;</comment>
+        <translation>Einmaleins-Test: %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>the saved report: the days it covers, %1 the first and %2 the last date</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>the saved report: the head of every printed page, %1 the player&apos;s name, %2 &quot;1/11/2026 to 28/11/2026&quot;</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <comment>the saved report: one day of drills, %1 the date, %2 &quot;3 drills&quot;, %3 &quot;12 minutes&quot;, %4 the tables drilled, &quot;Multiplication and Division&quot;</comment>
+        <translation>%1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>No drills from %1 to %2.</source>
+        <comment>the saved report: no drill in the days it covers</comment>
+        <translation>Keine Übungen vom %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>No table was practised in these weeks, so no grid is shown.</source>
+        <comment>the saved report: no drill in the days it covers, so no fact grid</comment>
+        <translation>In diesen Wochen wurde keine Reihe geübt, daher wird kein Raster gezeigt.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number taken away, the column the answer. Row 5, column 7: 12 − 5 = 7.</source>
+        <comment>the saved report: beside the subtraction grid</comment>
+        <translation>So liest man es: Die Zeile ist die abgezogene Zahl, die Spalte das Ergebnis. Zeile 5, Spalte 7: 12 − 5 = 7.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number divided by, the column the answer. Row 4, column 5: 20 ÷ 4 = 5.</source>
+        <comment>the saved report: beside the division grid</comment>
+        <translation>So liest man es: Die Zeile ist der Teiler, die Spalte das Ergebnis. Zeile 4, Spalte 5: 20 ÷ 4 = 5.</translation>
+    </message>
+    <message>
+        <source>All on %1, so there is no chart yet. %2</source>
+        <comment>the saved report: the drills of a chart fell on one day, %1 the date, %2 &quot;First time 3:05, best 2:10, latest 2:20.&quot;</comment>
+        <translation>Alles am %1, daher noch kein Diagramm. %2</translation>
+    </message>
+    <message>
+        <source>Time of the drill (minutes:seconds)</source>
+        <comment>the saved report: the upright axis of a chart of drill times</comment>
+        <translation>Dauer der Übung (Minuten:Sekunden)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>the saved report: the axis of a chart along the days</comment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>No fluent fact was re-checked after a rest of two weeks or more in these weeks.</source>
+        <comment>the saved report: no fact asked again after a long rest in the days it covers</comment>
+        <translation>In diesen Wochen wurde keine sichere Aufgabe nach einer Pause von zwei Wochen oder mehr erneut geprüft.</translation>
+    </message>
+    <message>
+        <source>Latest check</source>
+        <comment>the heading of each child&apos;s latest times tables check score</comment>
+        <translation>Letzter Test</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <comment>a child who has not done a times tables check</comment>
+        <translation>noch keiner</translation>
+    </message>
+    <message>
+        <source>%1, latest times tables check: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 &quot;21 out of 25 on 3 March&quot; or &quot;none yet&quot;</comment>
+        <translation>%1, letzter Einmaleins-Test: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <comment>the times tables check, read aloud when the child asks: the time left for the question</comment>
+        <translation>
+            <numerusform>noch %n Sekunde</numerusform>
+            <numerusform>noch %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>a time: &quot;1 hour&quot;, &quot;2 hours&quot;</comment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time practised: %1 &quot;2 hours&quot;, %2 &quot;5 minutes&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days, %1 in all.</source>
+        <comment>the summary above Progress: %n the days practised of the last 14, %1 the time practised in them, &quot;2 hours 5 minutes&quot;</comment>
+        <translation>
+            <numerusform>An %n der letzten 14 Tage geübt, insgesamt %1.</numerusform>
+            <numerusform>An %n der letzten 14 Tage geübt, insgesamt %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not practised in the last 14 days.</source>
+        <comment>the summary above Progress: no drill in 14 days</comment>
+        <translation>In den letzten 14 Tagen nicht geübt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fluent (%2 two weeks ago)</source>
+        <comment>the summary above Progress: %1 &quot;Multiplication&quot;, %n its fluent facts now, %2 how many were fluent 14 days ago</comment>
+        <translation>
+            <numerusform>%1: %n sicher (vor zwei Wochen %2)</numerusform>
+            <numerusform>%1: %n sicher (vor zwei Wochen %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next to practise: %1</source>
+        <comment>the summary above Progress: %1 the facts that would help most, &quot;7 × 8, 6 × 7 and 9 × 4&quot;</comment>
+        <translation>Als Nächstes üben: %1</translation>
+    </message>
+    <message>
+        <source>Next to practise: nothing missed, slow or due just now.</source>
+        <comment>the summary above Progress, when no fact needs practice</comment>
+        <translation>Als Nächstes üben: gerade nichts Falsches, Langsames oder Fälliges.</translation>
+    </message>
+    <message>
+        <source>Fluent: right at the first try, on their own, within %1, in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words: %1 the child&apos;s time for a fluent answer, &quot;6 seconds&quot;</comment>
+        <translation>Sicher: beim ersten Versuch richtig, ohne Hilfe, innerhalb von %1, bei 2 der letzten 3 Versuche.</translation>
+    </message>
+    <message>
+        <source>Slow: right at the first try last time, but not yet quick and on their own in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Langsam: zuletzt beim ersten Versuch richtig, aber noch nicht bei 2 der letzten 3 Versuche schnell und ohne Hilfe.</translation>
+    </message>
+    <message>
+        <source>Missed: the last try was wrong or not finished.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Falsch: der letzte Versuch war falsch oder nicht beendet.</translation>
+    </message>
+    <message>
+        <source>Not yet asked: no drill has asked it so far.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Noch nicht gefragt: Keine Übung hat sie bisher gefragt.</translation>
+    </message>
+    <message>
+        <source>Due (%1): comes back in a review today.</source>
+        <comment>a mark explained in words: %1 the mark of a fact due for review, an arrow coming round</comment>
+        <translation>Fällig (%1): kommt heute in einer Wiederholung.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -862,6 +1098,65 @@ für dein Numbrio gebraucht.</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>frmCheck</name>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Practise These</source>
+        <translation>Diese üben</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Neu anfangen</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2</source>
+        <translation>Übung %1 von %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Aufgabe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>The check begins</source>
+        <translation>Der Test beginnt</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Ohne Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Between questions</source>
+        <translation>Zwischen den Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Do you want to exit now?</source>
+        <translation>Möchtest du jetzt aufhören?</translation>
+    </message>
+    <message>
+        <source>Times Tables Check</source>
+        <translation>Einmaleins-Test</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1664,50 @@ Damit werden die Übungen von %1 (%2) und alle Antworten darin endgültig gelös
         <source>Set P&amp;IN...</source>
         <translation>P&amp;IN festlegen...</translation>
     </message>
+    <message>
+        <source>&amp;Time limit in the times tables check</source>
+        <translation>&amp;Zeitlimit im Einmaleins-Test</translation>
+    </message>
+    <message>
+        <source>Time limit in the times tables check</source>
+        <translation>Zeitlimit im Einmaleins-Test</translation>
+    </message>
+    <message>
+        <source>Off: the child answers each question of the check without a time limit.</source>
+        <translation>Aus: Das Kind beantwortet jede Aufgabe des Tests ohne Zeitlimit.</translation>
+    </message>
+    <message>
+        <source>Export Fact&amp;s CSV...</source>
+        <translation>A&amp;ufgaben-CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export facts CSV</source>
+        <translation>Aufgaben-CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Report co&amp;vers:</source>
+        <translation>Be&amp;richt umfasst:</translation>
+    </message>
+    <message>
+        <source>Report covers</source>
+        <translation>Bericht umfasst</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>Letzte 4 Wochen</translation>
+    </message>
+    <message>
+        <source>All drills</source>
+        <translation>Alle Übungen</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Aufgaben-CSV exportieren</translation>
+    </message>
+    <message>
+        <source>%1 facts.csv</source>
+        <translation>%1 Aufgaben.csv</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1422,6 +1761,10 @@ Damit werden die Übungen von %1 (%2) und alle Antworten darin endgültig gelös
     <message>
         <source>You need to select an order.</source>
         <translation>Du musst eine Reihenfolge wählen.</translation>
+    </message>
+    <message>
+        <source>Times Tables &amp;Check</source>
+        <translation>Einmaleins-&amp;Test</translation>
     </message>
 </context>
 <context>

@@ -73,10 +73,6 @@
         <translation>Numbrio no conoce aquí ninguna carpeta para el registro; indique una con --data-dir.</translation>
     </message>
     <message>
-        <source>--player goes with --report or --export-csv.</source>
-        <translation>--player va con --report o --export-csv.</translation>
-    </message>
-    <message>
         <source>--report and --export-csv name the same file.</source>
         <translation>--report y --export-csv indican el mismo archivo.</translation>
     </message>
@@ -93,16 +89,20 @@
         <translation>%1 y %2 indican el mismo archivo.</translation>
     </message>
     <message>
-        <source>--class goes with --export-csv.</source>
-        <translation>--class va con --export-csv.</translation>
-    </message>
-    <message>
-        <source>--export-csv --class writes every child of the class; leave out --player.</source>
-        <translation>--export-csv --class escribe a cada niño de la clase; quite --player.</translation>
-    </message>
-    <message>
         <source>--class-folder goes with the window, not with --report or --export-csv.</source>
         <translation>--class-folder va con la ventana, no con --report ni --export-csv.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv or --export-facts-csv.</source>
+        <translation>--class va con --export-csv o --export-facts-csv.</translation>
+    </message>
+    <message>
+        <source>--class writes every child of the class; leave out --player.</source>
+        <translation>--class escribe cada niño de la clase; quite --player.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report, --export-csv or --export-facts-csv.</source>
+        <translation>--player va con --report, --export-csv o --export-facts-csv.</translation>
     </message>
 </context>
 <context>
@@ -269,10 +269,6 @@ y se ha empezado un registro nuevo.</translation>
         <translation>Escribir todas las respuestas de un jugador, en CSV, en &lt;file&gt; y salir.</translation>
     </message>
     <message>
-        <source>The player of --report and --export-csv; needed when there are several.</source>
-        <translation>El jugador de --report y --export-csv; necesario si hay varios.</translation>
-    </message>
-    <message>
         <source>name</source>
         <translation>nombre</translation>
     </message>
@@ -309,12 +305,44 @@ y se ha empezado un registro nuevo.</translation>
         <translation>Escribir el informe de la clase a la que pertenece este registro, una página HTML, en &lt;archivo&gt; y salir.</translation>
     </message>
     <message>
-        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
-        <translation>Con --export-csv: escribir cada respuesta de cada niño de la clase, cada línea encabezada por el nombre y el UUID del niño.</translation>
-    </message>
-    <message>
         <source>%1 belongs to no class: it has no class report or class CSV.</source>
         <translation>%1 no pertenece a ninguna clase: no tiene informe ni CSV de clase.</translation>
+    </message>
+    <message>
+        <source>Write where a player stands with each fact asked, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Escribir cómo va un jugador con cada operación preguntada, en CSV, en &lt;archivo&gt; y salir.</translation>
+    </message>
+    <message>
+        <source>With --export-csv or --export-facts-csv: write every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Con --export-csv o --export-facts-csv: escribir cada niño de la clase, cada línea encabezada por el nombre y el UUID del niño.</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: the drills of the last &lt;weeks&gt; weeks (4 unless told).</source>
+        <translation>Con --report o --class-report: los ejercicios de las últimas &lt;semanas&gt; semanas (4 si no se indica).</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: every drill of the record.</source>
+        <translation>Con --report o --class-report: todos los ejercicios del registro.</translation>
+    </message>
+    <message>
+        <source>The player of --report, --export-csv and --export-facts-csv; needed when there are several.</source>
+        <translation>El jugador de --report, --export-csv y --export-facts-csv; necesario si hay varios.</translation>
+    </message>
+    <message>
+        <source>--weeks and --all go with --report or --class-report.</source>
+        <translation>--weeks y --all van con --report o --class-report.</translation>
+    </message>
+    <message>
+        <source>Give --weeks or --all, not both.</source>
+        <translation>--weeks o --all, no ambos.</translation>
+    </message>
+    <message>
+        <source>--weeks needs a whole number of weeks from 1, not &quot;%1&quot;.</source>
+        <translation>--weeks necesita un número entero de semanas desde 1, no «%1».</translation>
     </message>
 </context>
 <context>
@@ -326,6 +354,32 @@ y se ha empezado un registro nuevo.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tablas elegidas para %1: %2. Ningún número de este ejercicio llega tan lejos. Cambia las tablas en Progreso.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryView</name>
+    <message>
+        <source>The last two weeks</source>
+        <comment>the summary above Progress, named for a screen reader</comment>
+        <translation>Las dos últimas semanas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a day of the calendar strip: %1 the date, %2 the time practised, &quot;25 minutes&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not practised</source>
+        <comment>a day of the calendar strip: %1 the date</comment>
+        <translation>%1: sin práctica</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days: %1</source>
+        <comment>the calendar strip read aloud: %1 the days, &quot;Monday, 1 December 2026; Tuesday, 2 December 2026&quot;</comment>
+        <translation>
+            <numerusform>Practicó %n de los últimos 14 días: %1</numerusform>
+            <numerusform>Practicó %n de los últimos 14 días: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -840,6 +894,188 @@ en completar tu Numbrio.</translation>
         <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Times tables check</source>
+        <comment>a times tables check in the drills list, in place of its table</comment>
+        <translation>Prueba de las tablas</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>a times tables check&apos;s score in the drills list: %1 questions right, %2 questions asked</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Times tables check scores</source>
+        <comment>the heading of the chart of times tables check scores</comment>
+        <translation>Resultados de la prueba de las tablas</translation>
+    </message>
+    <message>
+        <source>Questions right</source>
+        <comment>the side of the chart of times tables check scores</comment>
+        <translation>Preguntas bien</translation>
+    </message>
+    <message>
+        <source>Day of the check</source>
+        <comment>the bottom of the chart of times tables check scores</comment>
+        <translation>Día de la prueba</translation>
+    </message>
+    <message>
+        <source>%1 out of %2 on %3</source>
+        <comment>a times tables check&apos;s score in words: %1 questions right, %2 asked, %3 the day, &quot;3 March&quot;</comment>
+        <translation>%1 de %2 el %3</translation>
+    </message>
+    <message>
+        <source>Times tables check: %1</source>
+        <comment>the check&apos;s scores in words, read aloud and in the report: %1 the latest scores, newest first, &quot;21 out of 25 on 3 March, 18 out of 25 on 24 February&quot;</comment>
+        <translation>Prueba de las tablas: %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>the saved report: the days it covers, %1 the first and %2 the last date</comment>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>the saved report: the head of every printed page, %1 the player&apos;s name, %2 &quot;1/11/2026 to 28/11/2026&quot;</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <comment>the saved report: one day of drills, %1 the date, %2 &quot;3 drills&quot;, %3 &quot;12 minutes&quot;, %4 the tables drilled, &quot;Multiplication and Division&quot;</comment>
+        <translation>%1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>No drills from %1 to %2.</source>
+        <comment>the saved report: no drill in the days it covers</comment>
+        <translation>Ningún ejercicio del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>No table was practised in these weeks, so no grid is shown.</source>
+        <comment>the saved report: no drill in the days it covers, so no fact grid</comment>
+        <translation>En estas semanas no se practicó ninguna tabla, así que no se muestra ninguna cuadrícula.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number taken away, the column the answer. Row 5, column 7: 12 − 5 = 7.</source>
+        <comment>the saved report: beside the subtraction grid</comment>
+        <translation>Cómo leerla: la fila es el número que se resta, la columna el resultado. Fila 5, columna 7: 12 − 5 = 7.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number divided by, the column the answer. Row 4, column 5: 20 ÷ 4 = 5.</source>
+        <comment>the saved report: beside the division grid</comment>
+        <translation>Cómo leerla: la fila es el divisor, la columna el resultado. Fila 4, columna 5: 20 ÷ 4 = 5.</translation>
+    </message>
+    <message>
+        <source>All on %1, so there is no chart yet. %2</source>
+        <comment>the saved report: the drills of a chart fell on one day, %1 the date, %2 &quot;First time 3:05, best 2:10, latest 2:20.&quot;</comment>
+        <translation>Todo el %1, así que aún no hay gráfico. %2</translation>
+    </message>
+    <message>
+        <source>Time of the drill (minutes:seconds)</source>
+        <comment>the saved report: the upright axis of a chart of drill times</comment>
+        <translation>Tiempo del ejercicio (minutos:segundos)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>the saved report: the axis of a chart along the days</comment>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>No fluent fact was re-checked after a rest of two weeks or more in these weeks.</source>
+        <comment>the saved report: no fact asked again after a long rest in the days it covers</comment>
+        <translation>En estas semanas ninguna operación dominada se volvió a comprobar tras una pausa de dos semanas o más.</translation>
+    </message>
+    <message>
+        <source>Latest check</source>
+        <comment>the heading of each child&apos;s latest times tables check score</comment>
+        <translation>Última prueba</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <comment>a child who has not done a times tables check</comment>
+        <translation>ninguna aún</translation>
+    </message>
+    <message>
+        <source>%1, latest times tables check: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 &quot;21 out of 25 on 3 March&quot; or &quot;none yet&quot;</comment>
+        <translation>%1, última prueba de las tablas: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <comment>the times tables check, read aloud when the child asks: the time left for the question</comment>
+        <translation>
+            <numerusform>queda %n segundo</numerusform>
+            <numerusform>quedan %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>a time: &quot;1 hour&quot;, &quot;2 hours&quot;</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time practised: %1 &quot;2 hours&quot;, %2 &quot;5 minutes&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days, %1 in all.</source>
+        <comment>the summary above Progress: %n the days practised of the last 14, %1 the time practised in them, &quot;2 hours 5 minutes&quot;</comment>
+        <translation>
+            <numerusform>Practicó %n de los últimos 14 días, %1 en total.</numerusform>
+            <numerusform>Practicó %n de los últimos 14 días, %1 en total.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not practised in the last 14 days.</source>
+        <comment>the summary above Progress: no drill in 14 days</comment>
+        <translation>Sin práctica en los últimos 14 días.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fluent (%2 two weeks ago)</source>
+        <comment>the summary above Progress: %1 &quot;Multiplication&quot;, %n its fluent facts now, %2 how many were fluent 14 days ago</comment>
+        <translation>
+            <numerusform>%1: %n dominada (%2 hace dos semanas)</numerusform>
+            <numerusform>%1: %n dominadas (%2 hace dos semanas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next to practise: %1</source>
+        <comment>the summary above Progress: %1 the facts that would help most, &quot;7 × 8, 6 × 7 and 9 × 4&quot;</comment>
+        <translation>Para practicar ahora: %1</translation>
+    </message>
+    <message>
+        <source>Next to practise: nothing missed, slow or due just now.</source>
+        <comment>the summary above Progress, when no fact needs practice</comment>
+        <translation>Para practicar ahora: nada fallado, lento ni para repasar por ahora.</translation>
+    </message>
+    <message>
+        <source>Fluent: right at the first try, on their own, within %1, in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words: %1 the child&apos;s time for a fluent answer, &quot;6 seconds&quot;</comment>
+        <translation>Dominado: bien al primer intento, sin ayuda, en menos de %1, en 2 de los 3 últimos intentos.</translation>
+    </message>
+    <message>
+        <source>Slow: right at the first try last time, but not yet quick and on their own in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Lento: bien al primer intento la última vez, pero aún no rápido y sin ayuda en 2 de los 3 últimos intentos.</translation>
+    </message>
+    <message>
+        <source>Missed: the last try was wrong or not finished.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Fallado: el último intento estuvo mal o no se terminó.</translation>
+    </message>
+    <message>
+        <source>Not yet asked: no drill has asked it so far.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Aún no preguntado: ningún ejercicio la ha preguntado todavía.</translation>
+    </message>
+    <message>
+        <source>Due (%1): comes back in a review today.</source>
+        <comment>a mark explained in words: %1 the mark of a fact due for review, an arrow coming round</comment>
+        <translation>Para repasar (%1): vuelve hoy en un repaso.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -862,6 +1098,65 @@ en completar tu Numbrio.</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+</context>
+<context>
+    <name>frmCheck</name>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Practise These</source>
+        <translation>Practicar estas</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2</source>
+        <translation>Práctica %1 de %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>The check begins</source>
+        <translation>Empieza la prueba</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Sin límite de tiempo</translation>
+    </message>
+    <message>
+        <source>Between questions</source>
+        <translation>Entre preguntas</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Do you want to exit now?</source>
+        <translation>¿Quieres salir ahora?</translation>
+    </message>
+    <message>
+        <source>Times Tables Check</source>
+        <translation>Prueba de las tablas</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1664,50 @@ Se borrarán para siempre los ejercicios de %1 (%2) con todas sus respuestas. No
         <source>Set P&amp;IN...</source>
         <translation>Elegir &amp;PIN...</translation>
     </message>
+    <message>
+        <source>&amp;Time limit in the times tables check</source>
+        <translation>Límite de &amp;tiempo en la prueba de las tablas</translation>
+    </message>
+    <message>
+        <source>Time limit in the times tables check</source>
+        <translation>Límite de tiempo en la prueba de las tablas</translation>
+    </message>
+    <message>
+        <source>Off: the child answers each question of the check without a time limit.</source>
+        <translation>Desactivado: el niño responde cada pregunta de la prueba sin límite de tiempo.</translation>
+    </message>
+    <message>
+        <source>Export Fact&amp;s CSV...</source>
+        <translation>Exportar &amp;operaciones en CSV...</translation>
+    </message>
+    <message>
+        <source>Export facts CSV</source>
+        <translation>Exportar operaciones en CSV</translation>
+    </message>
+    <message>
+        <source>Report co&amp;vers:</source>
+        <translation>El informe a&amp;barca:</translation>
+    </message>
+    <message>
+        <source>Report covers</source>
+        <translation>El informe abarca</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>Últimas 4 semanas</translation>
+    </message>
+    <message>
+        <source>All drills</source>
+        <translation>Todos los ejercicios</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Exportar operaciones en CSV</translation>
+    </message>
+    <message>
+        <source>%1 facts.csv</source>
+        <translation>%1 operaciones.csv</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1422,6 +1761,10 @@ Se borrarán para siempre los ejercicios de %1 (%2) con todas sus respuestas. No
     <message>
         <source>You need to select an order.</source>
         <translation>Tienes que elegir un orden.</translation>
+    </message>
+    <message>
+        <source>Times Tables &amp;Check</source>
+        <translation>&amp;Prueba de las tablas</translation>
     </message>
 </context>
 <context>

@@ -73,10 +73,6 @@
         <translation>Numbrio ne connaît ici aucun dossier pour le relevé ; indiquez-en un avec --data-dir.</translation>
     </message>
     <message>
-        <source>--player goes with --report or --export-csv.</source>
-        <translation>--player va avec --report ou --export-csv.</translation>
-    </message>
-    <message>
         <source>--report and --export-csv name the same file.</source>
         <translation>--report et --export-csv désignent le même fichier.</translation>
     </message>
@@ -93,16 +89,20 @@
         <translation>%1 et %2 désignent le même fichier.</translation>
     </message>
     <message>
-        <source>--class goes with --export-csv.</source>
-        <translation>--class va avec --export-csv.</translation>
-    </message>
-    <message>
-        <source>--export-csv --class writes every child of the class; leave out --player.</source>
-        <translation>--export-csv --class écrit chaque enfant de la classe&#xa0;; retirez --player.</translation>
-    </message>
-    <message>
         <source>--class-folder goes with the window, not with --report or --export-csv.</source>
         <translation>--class-folder va avec la fenêtre, pas avec --report ni --export-csv.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv or --export-facts-csv.</source>
+        <translation>--class va avec --export-csv ou --export-facts-csv.</translation>
+    </message>
+    <message>
+        <source>--class writes every child of the class; leave out --player.</source>
+        <translation>--class écrit chaque enfant de la classe&#xa0;; retirez --player.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report, --export-csv or --export-facts-csv.</source>
+        <translation>--player va avec --report, --export-csv ou --export-facts-csv.</translation>
     </message>
 </context>
 <context>
@@ -269,10 +269,6 @@ et un nouveau relevé a été commencé.</translation>
         <translation>Écrire toutes les réponses d’un joueur, en CSV, dans &lt;file&gt; et quitter.</translation>
     </message>
     <message>
-        <source>The player of --report and --export-csv; needed when there are several.</source>
-        <translation>Le joueur de --report et --export-csv ; nécessaire s’il y en a plusieurs.</translation>
-    </message>
-    <message>
         <source>name</source>
         <translation>nom</translation>
     </message>
@@ -309,12 +305,44 @@ et un nouveau relevé a été commencé.</translation>
         <translation>Écrire le rapport de la classe de ce relevé, une page HTML, dans &lt;fichier&gt; et quitter.</translation>
     </message>
     <message>
-        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
-        <translation>Avec --export-csv&#xa0;: écrire chaque réponse de chaque enfant de la classe, chaque ligne commençant par le nom et l’UUID de l’enfant.</translation>
-    </message>
-    <message>
         <source>%1 belongs to no class: it has no class report or class CSV.</source>
         <translation>%1 n’appartient à aucune classe&#xa0;: il n’y a ni rapport ni CSV de classe.</translation>
+    </message>
+    <message>
+        <source>Write where a player stands with each fact asked, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Écrire où en est un joueur pour chaque calcul posé, en CSV, dans &lt;fichier&gt; et quitter.</translation>
+    </message>
+    <message>
+        <source>With --export-csv or --export-facts-csv: write every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Avec --export-csv ou --export-facts-csv&#xa0;: écrire chaque enfant de la classe, chaque ligne commençant par le nom et l’UUID de l’enfant.</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: the drills of the last &lt;weeks&gt; weeks (4 unless told).</source>
+        <translation>Avec --report ou --class-report&#xa0;: les exercices des &lt;semaines&gt; dernières semaines (4 par défaut).</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: every drill of the record.</source>
+        <translation>Avec --report ou --class-report&#xa0;: tous les exercices du relevé.</translation>
+    </message>
+    <message>
+        <source>The player of --report, --export-csv and --export-facts-csv; needed when there are several.</source>
+        <translation>Le joueur de --report, --export-csv et --export-facts-csv&#xa0;; nécessaire s’il y en a plusieurs.</translation>
+    </message>
+    <message>
+        <source>--weeks and --all go with --report or --class-report.</source>
+        <translation>--weeks et --all vont avec --report ou --class-report.</translation>
+    </message>
+    <message>
+        <source>Give --weeks or --all, not both.</source>
+        <translation>--weeks ou --all, pas les deux.</translation>
+    </message>
+    <message>
+        <source>--weeks needs a whole number of weeks from 1, not &quot;%1&quot;.</source>
+        <translation>--weeks demande un nombre entier de semaines à partir de 1, pas «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -326,6 +354,32 @@ et un nouveau relevé a été commencé.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tables choisies pour %1&#xa0;: %2. Aucun nombre de cet exercice ne va jusque-là. Change les tables dans Progrès.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryView</name>
+    <message>
+        <source>The last two weeks</source>
+        <comment>the summary above Progress, named for a screen reader</comment>
+        <translation>Les deux dernières semaines</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a day of the calendar strip: %1 the date, %2 the time practised, &quot;25 minutes&quot;</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: not practised</source>
+        <comment>a day of the calendar strip: %1 the date</comment>
+        <translation>%1&#xa0;: pas d’entraînement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days: %1</source>
+        <comment>the calendar strip read aloud: %1 the days, &quot;Monday, 1 December 2026; Tuesday, 2 December 2026&quot;</comment>
+        <translation>
+            <numerusform>Entraînement %n jour sur les 14 derniers&#xa0;: %1</numerusform>
+            <numerusform>Entraînement %n jours sur les 14 derniers&#xa0;: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -840,6 +894,188 @@ pour finir ton Numbrio.</translation>
         <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Times tables check</source>
+        <comment>a times tables check in the drills list, in place of its table</comment>
+        <translation>Test des tables</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>a times tables check&apos;s score in the drills list: %1 questions right, %2 questions asked</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Times tables check scores</source>
+        <comment>the heading of the chart of times tables check scores</comment>
+        <translation>Scores au test des tables</translation>
+    </message>
+    <message>
+        <source>Questions right</source>
+        <comment>the side of the chart of times tables check scores</comment>
+        <translation>Questions justes</translation>
+    </message>
+    <message>
+        <source>Day of the check</source>
+        <comment>the bottom of the chart of times tables check scores</comment>
+        <translation>Jour du test</translation>
+    </message>
+    <message>
+        <source>%1 out of %2 on %3</source>
+        <comment>a times tables check&apos;s score in words: %1 questions right, %2 asked, %3 the day, &quot;3 March&quot;</comment>
+        <translation>%1 sur %2 le %3</translation>
+    </message>
+    <message>
+        <source>Times tables check: %1</source>
+        <comment>the check&apos;s scores in words, read aloud and in the report: %1 the latest scores, newest first, &quot;21 out of 25 on 3 March, 18 out of 25 on 24 February&quot;</comment>
+        <translation>Test des tables&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>the saved report: the days it covers, %1 the first and %2 the last date</comment>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>the saved report: the head of every printed page, %1 the player&apos;s name, %2 &quot;1/11/2026 to 28/11/2026&quot;</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <comment>the saved report: one day of drills, %1 the date, %2 &quot;3 drills&quot;, %3 &quot;12 minutes&quot;, %4 the tables drilled, &quot;Multiplication and Division&quot;</comment>
+        <translation>%1&#xa0;: %2, %3&#xa0;; %4</translation>
+    </message>
+    <message>
+        <source>No drills from %1 to %2.</source>
+        <comment>the saved report: no drill in the days it covers</comment>
+        <translation>Aucun exercice du %1 au %2.</translation>
+    </message>
+    <message>
+        <source>No table was practised in these weeks, so no grid is shown.</source>
+        <comment>the saved report: no drill in the days it covers, so no fact grid</comment>
+        <translation>Aucune table n’a été travaillée pendant ces semaines, donc aucune grille n’est affichée.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number taken away, the column the answer. Row 5, column 7: 12 − 5 = 7.</source>
+        <comment>the saved report: beside the subtraction grid</comment>
+        <translation>Comment le lire&#xa0;: la ligne est le nombre retiré, la colonne le résultat. Ligne 5, colonne 7&#xa0;: 12 − 5 = 7.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number divided by, the column the answer. Row 4, column 5: 20 ÷ 4 = 5.</source>
+        <comment>the saved report: beside the division grid</comment>
+        <translation>Comment le lire&#xa0;: la ligne est le diviseur, la colonne le résultat. Ligne 4, colonne 5&#xa0;: 20 ÷ 4 = 5.</translation>
+    </message>
+    <message>
+        <source>All on %1, so there is no chart yet. %2</source>
+        <comment>the saved report: the drills of a chart fell on one day, %1 the date, %2 &quot;First time 3:05, best 2:10, latest 2:20.&quot;</comment>
+        <translation>Tout le %1, donc pas encore de graphique. %2</translation>
+    </message>
+    <message>
+        <source>Time of the drill (minutes:seconds)</source>
+        <comment>the saved report: the upright axis of a chart of drill times</comment>
+        <translation>Durée de l’exercice (minutes:secondes)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>the saved report: the axis of a chart along the days</comment>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>No fluent fact was re-checked after a rest of two weeks or more in these weeks.</source>
+        <comment>the saved report: no fact asked again after a long rest in the days it covers</comment>
+        <translation>Aucun calcul acquis n’a été revérifié après une pause de deux semaines ou plus pendant ces semaines.</translation>
+    </message>
+    <message>
+        <source>Latest check</source>
+        <comment>the heading of each child&apos;s latest times tables check score</comment>
+        <translation>Dernier test</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <comment>a child who has not done a times tables check</comment>
+        <translation>aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>%1, latest times tables check: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 &quot;21 out of 25 on 3 March&quot; or &quot;none yet&quot;</comment>
+        <translation>%1, dernier test des tables&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <comment>the times tables check, read aloud when the child asks: the time left for the question</comment>
+        <translation>
+            <numerusform>%n seconde restante</numerusform>
+            <numerusform>%n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>a time: &quot;1 hour&quot;, &quot;2 hours&quot;</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time practised: %1 &quot;2 hours&quot;, %2 &quot;5 minutes&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days, %1 in all.</source>
+        <comment>the summary above Progress: %n the days practised of the last 14, %1 the time practised in them, &quot;2 hours 5 minutes&quot;</comment>
+        <translation>
+            <numerusform>Entraînement %n jour sur les 14 derniers, %1 en tout.</numerusform>
+            <numerusform>Entraînement %n jours sur les 14 derniers, %1 en tout.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not practised in the last 14 days.</source>
+        <comment>the summary above Progress: no drill in 14 days</comment>
+        <translation>Pas d’entraînement ces 14 derniers jours.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fluent (%2 two weeks ago)</source>
+        <comment>the summary above Progress: %1 &quot;Multiplication&quot;, %n its fluent facts now, %2 how many were fluent 14 days ago</comment>
+        <translation>
+            <numerusform>%1&#xa0;: %n acquis (%2 il y a deux semaines)</numerusform>
+            <numerusform>%1&#xa0;: %n acquis (%2 il y a deux semaines)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next to practise: %1</source>
+        <comment>the summary above Progress: %1 the facts that would help most, &quot;7 × 8, 6 × 7 and 9 × 4&quot;</comment>
+        <translation>À travailler ensuite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Next to practise: nothing missed, slow or due just now.</source>
+        <comment>the summary above Progress, when no fact needs practice</comment>
+        <translation>À travailler ensuite&#xa0;: rien de raté, de lent ou à revoir pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Fluent: right at the first try, on their own, within %1, in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words: %1 the child&apos;s time for a fluent answer, &quot;6 seconds&quot;</comment>
+        <translation>Acquis&#xa0;: juste du premier coup, sans aide, en moins de %1, à 2 des 3 derniers essais.</translation>
+    </message>
+    <message>
+        <source>Slow: right at the first try last time, but not yet quick and on their own in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Lent&#xa0;: juste du premier coup la dernière fois, mais pas encore rapide et sans aide à 2 des 3 derniers essais.</translation>
+    </message>
+    <message>
+        <source>Missed: the last try was wrong or not finished.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Raté&#xa0;: le dernier essai était faux ou pas terminé.</translation>
+    </message>
+    <message>
+        <source>Not yet asked: no drill has asked it so far.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Pas encore posé&#xa0;: aucun exercice ne l’a encore demandé.</translation>
+    </message>
+    <message>
+        <source>Due (%1): comes back in a review today.</source>
+        <comment>a mark explained in words: %1 the mark of a fact due for review, an arrow coming round</comment>
+        <translation>À revoir (%1)&#xa0;: revient aujourd’hui dans une révision.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -862,6 +1098,65 @@ pour finir ton Numbrio.</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>frmCheck</name>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Practise These</source>
+        <translation>Les refaire</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2</source>
+        <translation>Entraînement %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>The check begins</source>
+        <translation>Le test commence</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Sans limite de temps</translation>
+    </message>
+    <message>
+        <source>Between questions</source>
+        <translation>Entre deux questions</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Do you want to exit now?</source>
+        <translation>Veux-tu arrêter maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Times Tables Check</source>
+        <translation>Test des tables</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1664,50 @@ Cela efface pour de bon les exercices de %1 (%2) et toutes leurs réponses. C’
         <source>Set P&amp;IN...</source>
         <translation>Définir un code P&amp;IN...</translation>
     </message>
+    <message>
+        <source>&amp;Time limit in the times tables check</source>
+        <translation>&amp;Temps limité au test des tables</translation>
+    </message>
+    <message>
+        <source>Time limit in the times tables check</source>
+        <translation>Temps limité au test des tables</translation>
+    </message>
+    <message>
+        <source>Off: the child answers each question of the check without a time limit.</source>
+        <translation>Désactivé&#xa0;: l’enfant répond à chaque question du test sans limite de temps.</translation>
+    </message>
+    <message>
+        <source>Export Fact&amp;s CSV...</source>
+        <translation>Exporter les &amp;calculs en CSV...</translation>
+    </message>
+    <message>
+        <source>Export facts CSV</source>
+        <translation>Exporter les calculs en CSV</translation>
+    </message>
+    <message>
+        <source>Report co&amp;vers:</source>
+        <translation>Le rapport &amp;couvre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Report covers</source>
+        <translation>Le rapport couvre</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>4 dernières semaines</translation>
+    </message>
+    <message>
+        <source>All drills</source>
+        <translation>Tous les exercices</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Exporter les calculs en CSV</translation>
+    </message>
+    <message>
+        <source>%1 facts.csv</source>
+        <translation>%1 calculs.csv</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1422,6 +1761,10 @@ Cela efface pour de bon les exercices de %1 (%2) et toutes leurs réponses. C’
     <message>
         <source>You need to select an order.</source>
         <translation>Tu dois choisir un ordre.</translation>
+    </message>
+    <message>
+        <source>Times Tables &amp;Check</source>
+        <translation>&amp;Test des tables</translation>
     </message>
 </context>
 <context>

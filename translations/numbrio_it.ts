@@ -73,10 +73,6 @@
         <translation>Numbrio non conosce qui nessuna cartella per il registro; indicarne una con --data-dir.</translation>
     </message>
     <message>
-        <source>--player goes with --report or --export-csv.</source>
-        <translation>--player va con --report o --export-csv.</translation>
-    </message>
-    <message>
         <source>--report and --export-csv name the same file.</source>
         <translation>--report e --export-csv indicano lo stesso file.</translation>
     </message>
@@ -93,16 +89,20 @@
         <translation>%1 e %2 indicano lo stesso file.</translation>
     </message>
     <message>
-        <source>--class goes with --export-csv.</source>
-        <translation>--class va con --export-csv.</translation>
-    </message>
-    <message>
-        <source>--export-csv --class writes every child of the class; leave out --player.</source>
-        <translation>--export-csv --class scrive ogni bambino della classe; togliete --player.</translation>
-    </message>
-    <message>
         <source>--class-folder goes with the window, not with --report or --export-csv.</source>
         <translation>--class-folder va con la finestra, non con --report o --export-csv.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv or --export-facts-csv.</source>
+        <translation>--class va con --export-csv o --export-facts-csv.</translation>
+    </message>
+    <message>
+        <source>--class writes every child of the class; leave out --player.</source>
+        <translation>--class scrive ogni bambino della classe; togliere --player.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report, --export-csv or --export-facts-csv.</source>
+        <translation>--player va con --report, --export-csv o --export-facts-csv.</translation>
     </message>
 </context>
 <context>
@@ -269,10 +269,6 @@ ed è stato iniziato un nuovo registro.</translation>
         <translation>Scrivere tutte le risposte di un giocatore, in CSV, in &lt;file&gt; e uscire.</translation>
     </message>
     <message>
-        <source>The player of --report and --export-csv; needed when there are several.</source>
-        <translation>Il giocatore di --report e --export-csv; necessario se ce ne sono più di uno.</translation>
-    </message>
-    <message>
         <source>name</source>
         <translation>nome</translation>
     </message>
@@ -309,12 +305,44 @@ ed è stato iniziato un nuovo registro.</translation>
         <translation>Scrivere il resoconto della classe di questo registro, una pagina HTML, in &lt;file&gt; e uscire.</translation>
     </message>
     <message>
-        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
-        <translation>Con --export-csv: scrivere ogni risposta di ogni bambino della classe, ogni riga aperta dal nome e dall’UUID del bambino.</translation>
-    </message>
-    <message>
         <source>%1 belongs to no class: it has no class report or class CSV.</source>
         <translation>%1 non appartiene a nessuna classe: non ha resoconto né CSV di classe.</translation>
+    </message>
+    <message>
+        <source>Write where a player stands with each fact asked, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Scrivere a che punto è un giocatore con ogni operazione chiesta, in CSV, in &lt;file&gt; e uscire.</translation>
+    </message>
+    <message>
+        <source>With --export-csv or --export-facts-csv: write every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Con --export-csv o --export-facts-csv: scrivere ogni bambino della classe, ogni riga aperta dal nome e dall’UUID del bambino.</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: the drills of the last &lt;weeks&gt; weeks (4 unless told).</source>
+        <translation>Con --report o --class-report: gli esercizi delle ultime &lt;settimane&gt; settimane (4 se non indicato).</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>settimane</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: every drill of the record.</source>
+        <translation>Con --report o --class-report: tutti gli esercizi del registro.</translation>
+    </message>
+    <message>
+        <source>The player of --report, --export-csv and --export-facts-csv; needed when there are several.</source>
+        <translation>Il giocatore di --report, --export-csv e --export-facts-csv; necessario se ce ne sono più d’uno.</translation>
+    </message>
+    <message>
+        <source>--weeks and --all go with --report or --class-report.</source>
+        <translation>--weeks e --all vanno con --report o --class-report.</translation>
+    </message>
+    <message>
+        <source>Give --weeks or --all, not both.</source>
+        <translation>--weeks o --all, non entrambi.</translation>
+    </message>
+    <message>
+        <source>--weeks needs a whole number of weeks from 1, not &quot;%1&quot;.</source>
+        <translation>--weeks vuole un numero intero di settimane da 1, non «%1».</translation>
     </message>
 </context>
 <context>
@@ -326,6 +354,32 @@ ed è stato iniziato un nuovo registro.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tabelline scelte per %1: %2. Nessun numero di questo esercizio arriva fin lì. Cambia le tabelline in Progressi.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryView</name>
+    <message>
+        <source>The last two weeks</source>
+        <comment>the summary above Progress, named for a screen reader</comment>
+        <translation>Le ultime due settimane</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a day of the calendar strip: %1 the date, %2 the time practised, &quot;25 minutes&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not practised</source>
+        <comment>a day of the calendar strip: %1 the date</comment>
+        <translation>%1: non esercitato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days: %1</source>
+        <comment>the calendar strip read aloud: %1 the days, &quot;Monday, 1 December 2026; Tuesday, 2 December 2026&quot;</comment>
+        <translation>
+            <numerusform>Esercitato %n degli ultimi 14 giorni: %1</numerusform>
+            <numerusform>Esercitato %n degli ultimi 14 giorni: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -840,6 +894,188 @@ per completare il tuo Numbrio.</translation>
         <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Times tables check</source>
+        <comment>a times tables check in the drills list, in place of its table</comment>
+        <translation>Prova delle tabelline</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>a times tables check&apos;s score in the drills list: %1 questions right, %2 questions asked</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Times tables check scores</source>
+        <comment>the heading of the chart of times tables check scores</comment>
+        <translation>Punteggi della prova delle tabelline</translation>
+    </message>
+    <message>
+        <source>Questions right</source>
+        <comment>the side of the chart of times tables check scores</comment>
+        <translation>Domande giuste</translation>
+    </message>
+    <message>
+        <source>Day of the check</source>
+        <comment>the bottom of the chart of times tables check scores</comment>
+        <translation>Giorno della prova</translation>
+    </message>
+    <message>
+        <source>%1 out of %2 on %3</source>
+        <comment>a times tables check&apos;s score in words: %1 questions right, %2 asked, %3 the day, &quot;3 March&quot;</comment>
+        <translation>%1 su %2 il %3</translation>
+    </message>
+    <message>
+        <source>Times tables check: %1</source>
+        <comment>the check&apos;s scores in words, read aloud and in the report: %1 the latest scores, newest first, &quot;21 out of 25 on 3 March, 18 out of 25 on 24 February&quot;</comment>
+        <translation>Prova delle tabelline: %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>the saved report: the days it covers, %1 the first and %2 the last date</comment>
+        <translation>dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>the saved report: the head of every printed page, %1 the player&apos;s name, %2 &quot;1/11/2026 to 28/11/2026&quot;</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <comment>the saved report: one day of drills, %1 the date, %2 &quot;3 drills&quot;, %3 &quot;12 minutes&quot;, %4 the tables drilled, &quot;Multiplication and Division&quot;</comment>
+        <translation>%1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>No drills from %1 to %2.</source>
+        <comment>the saved report: no drill in the days it covers</comment>
+        <translation>Nessun esercizio dal %1 al %2.</translation>
+    </message>
+    <message>
+        <source>No table was practised in these weeks, so no grid is shown.</source>
+        <comment>the saved report: no drill in the days it covers, so no fact grid</comment>
+        <translation>In queste settimane non è stata esercitata nessuna tabellina, quindi non è mostrata nessuna griglia.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number taken away, the column the answer. Row 5, column 7: 12 − 5 = 7.</source>
+        <comment>the saved report: beside the subtraction grid</comment>
+        <translation>Come leggerla: la riga è il numero tolto, la colonna il risultato. Riga 5, colonna 7: 12 − 5 = 7.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number divided by, the column the answer. Row 4, column 5: 20 ÷ 4 = 5.</source>
+        <comment>the saved report: beside the division grid</comment>
+        <translation>Come leggerla: la riga è il divisore, la colonna il risultato. Riga 4, colonna 5: 20 ÷ 4 = 5.</translation>
+    </message>
+    <message>
+        <source>All on %1, so there is no chart yet. %2</source>
+        <comment>the saved report: the drills of a chart fell on one day, %1 the date, %2 &quot;First time 3:05, best 2:10, latest 2:20.&quot;</comment>
+        <translation>Tutto il %1, quindi non c’è ancora un grafico. %2</translation>
+    </message>
+    <message>
+        <source>Time of the drill (minutes:seconds)</source>
+        <comment>the saved report: the upright axis of a chart of drill times</comment>
+        <translation>Tempo dell’esercizio (minuti:secondi)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>the saved report: the axis of a chart along the days</comment>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>No fluent fact was re-checked after a rest of two weeks or more in these weeks.</source>
+        <comment>the saved report: no fact asked again after a long rest in the days it covers</comment>
+        <translation>In queste settimane nessuna operazione sicura è stata ricontrollata dopo una pausa di due settimane o più.</translation>
+    </message>
+    <message>
+        <source>Latest check</source>
+        <comment>the heading of each child&apos;s latest times tables check score</comment>
+        <translation>Ultima prova</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <comment>a child who has not done a times tables check</comment>
+        <translation>nessuna ancora</translation>
+    </message>
+    <message>
+        <source>%1, latest times tables check: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 &quot;21 out of 25 on 3 March&quot; or &quot;none yet&quot;</comment>
+        <translation>%1, ultima prova delle tabelline: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <comment>the times tables check, read aloud when the child asks: the time left for the question</comment>
+        <translation>
+            <numerusform>resta %n secondo</numerusform>
+            <numerusform>restano %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>a time: &quot;1 hour&quot;, &quot;2 hours&quot;</comment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time practised: %1 &quot;2 hours&quot;, %2 &quot;5 minutes&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days, %1 in all.</source>
+        <comment>the summary above Progress: %n the days practised of the last 14, %1 the time practised in them, &quot;2 hours 5 minutes&quot;</comment>
+        <translation>
+            <numerusform>Esercitato %n degli ultimi 14 giorni, %1 in tutto.</numerusform>
+            <numerusform>Esercitato %n degli ultimi 14 giorni, %1 in tutto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not practised in the last 14 days.</source>
+        <comment>the summary above Progress: no drill in 14 days</comment>
+        <translation>Nessun esercizio negli ultimi 14 giorni.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fluent (%2 two weeks ago)</source>
+        <comment>the summary above Progress: %1 &quot;Multiplication&quot;, %n its fluent facts now, %2 how many were fluent 14 days ago</comment>
+        <translation>
+            <numerusform>%1: %n sicura (%2 due settimane fa)</numerusform>
+            <numerusform>%1: %n sicure (%2 due settimane fa)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next to practise: %1</source>
+        <comment>the summary above Progress: %1 the facts that would help most, &quot;7 × 8, 6 × 7 and 9 × 4&quot;</comment>
+        <translation>Da esercitare ora: %1</translation>
+    </message>
+    <message>
+        <source>Next to practise: nothing missed, slow or due just now.</source>
+        <comment>the summary above Progress, when no fact needs practice</comment>
+        <translation>Da esercitare ora: niente di sbagliato, lento o da rivedere per adesso.</translation>
+    </message>
+    <message>
+        <source>Fluent: right at the first try, on their own, within %1, in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words: %1 the child&apos;s time for a fluent answer, &quot;6 seconds&quot;</comment>
+        <translation>Sicuro: giusto al primo tentativo, senza aiuto, entro %1, in 2 degli ultimi 3 tentativi.</translation>
+    </message>
+    <message>
+        <source>Slow: right at the first try last time, but not yet quick and on their own in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Lento: giusto al primo tentativo l’ultima volta, ma non ancora veloce e senza aiuto in 2 degli ultimi 3 tentativi.</translation>
+    </message>
+    <message>
+        <source>Missed: the last try was wrong or not finished.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Sbagliato: l’ultimo tentativo era sbagliato o non finito.</translation>
+    </message>
+    <message>
+        <source>Not yet asked: no drill has asked it so far.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Non ancora chiesto: nessun esercizio l’ha ancora chiesto.</translation>
+    </message>
+    <message>
+        <source>Due (%1): comes back in a review today.</source>
+        <comment>a mark explained in words: %1 the mark of a fact due for review, an arrow coming round</comment>
+        <translation>Da rivedere (%1): torna oggi in una revisione.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -862,6 +1098,65 @@ per completare il tuo Numbrio.</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Le informazioni di sistema non sono disponibili al momento</translation>
+    </message>
+</context>
+<context>
+    <name>frmCheck</name>
+    <message>
+        <source>Your answer</source>
+        <translation>La tua risposta</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo rimasto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Practise These</source>
+        <translation>Ripassa queste</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2</source>
+        <translation>Allenamento %1 di %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Domanda %1 di %2</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Prova di allenamento</translation>
+    </message>
+    <message>
+        <source>The check begins</source>
+        <translation>Comincia la prova</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Senza limite di tempo</translation>
+    </message>
+    <message>
+        <source>Between questions</source>
+        <translation>Tra una domanda e l’altra</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>Do you want to exit now?</source>
+        <translation>Vuoi uscire adesso?</translation>
+    </message>
+    <message>
+        <source>Times Tables Check</source>
+        <translation>Prova delle tabelline</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1664,50 @@ Verranno cancellati per sempre gli esercizi di %1 (%2) con tutte le loro rispost
         <source>Set P&amp;IN...</source>
         <translation>Imposta P&amp;IN...</translation>
     </message>
+    <message>
+        <source>&amp;Time limit in the times tables check</source>
+        <translation>Limite di &amp;tempo nella prova delle tabelline</translation>
+    </message>
+    <message>
+        <source>Time limit in the times tables check</source>
+        <translation>Limite di tempo nella prova delle tabelline</translation>
+    </message>
+    <message>
+        <source>Off: the child answers each question of the check without a time limit.</source>
+        <translation>Disattivato: il bambino risponde a ogni domanda della prova senza limite di tempo.</translation>
+    </message>
+    <message>
+        <source>Export Fact&amp;s CSV...</source>
+        <translation>Esporta &amp;operazioni in CSV...</translation>
+    </message>
+    <message>
+        <source>Export facts CSV</source>
+        <translation>Esporta operazioni in CSV</translation>
+    </message>
+    <message>
+        <source>Report co&amp;vers:</source>
+        <translation>Il resoconto &amp;copre:</translation>
+    </message>
+    <message>
+        <source>Report covers</source>
+        <translation>Il resoconto copre</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>Ultime 4 settimane</translation>
+    </message>
+    <message>
+        <source>All drills</source>
+        <translation>Tutti gli esercizi</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Esporta operazioni in CSV</translation>
+    </message>
+    <message>
+        <source>%1 facts.csv</source>
+        <translation>%1 operazioni.csv</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1422,6 +1761,10 @@ Verranno cancellati per sempre gli esercizi di %1 (%2) con tutte le loro rispost
     <message>
         <source>You need to select an order.</source>
         <translation>Devi scegliere l&apos;ordine.</translation>
+    </message>
+    <message>
+        <source>Times Tables &amp;Check</source>
+        <translation>&amp;Prova delle tabelline</translation>
     </message>
 </context>
 <context>

@@ -73,10 +73,6 @@
         <translation>Numbrio kent hier geen map voor het overzicht; noem er een met --data-dir.</translation>
     </message>
     <message>
-        <source>--player goes with --report or --export-csv.</source>
-        <translation>--player hoort bij --report of --export-csv.</translation>
-    </message>
-    <message>
         <source>--report and --export-csv name the same file.</source>
         <translation>--report en --export-csv noemen hetzelfde bestand.</translation>
     </message>
@@ -93,16 +89,20 @@
         <translation>%1 en %2 noemen hetzelfde bestand.</translation>
     </message>
     <message>
-        <source>--class goes with --export-csv.</source>
-        <translation>--class hoort bij --export-csv.</translation>
-    </message>
-    <message>
-        <source>--export-csv --class writes every child of the class; leave out --player.</source>
-        <translation>--export-csv --class schrijft elk kind van de klas; laat --player weg.</translation>
-    </message>
-    <message>
         <source>--class-folder goes with the window, not with --report or --export-csv.</source>
         <translation>--class-folder hoort bij het venster, niet bij --report of --export-csv.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv or --export-facts-csv.</source>
+        <translation>--class hoort bij --export-csv of --export-facts-csv.</translation>
+    </message>
+    <message>
+        <source>--class writes every child of the class; leave out --player.</source>
+        <translation>--class schrijft elk kind van de klas; laat --player weg.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report, --export-csv or --export-facts-csv.</source>
+        <translation>--player hoort bij --report, --export-csv of --export-facts-csv.</translation>
     </message>
 </context>
 <context>
@@ -269,10 +269,6 @@ en er is een nieuw overzicht begonnen.</translation>
         <translation>Elk antwoord van een speler, als CSV, naar &lt;file&gt; schrijven en stoppen.</translation>
     </message>
     <message>
-        <source>The player of --report and --export-csv; needed when there are several.</source>
-        <translation>De speler van --report en --export-csv; nodig als er meer zijn.</translation>
-    </message>
-    <message>
         <source>name</source>
         <translation>naam</translation>
     </message>
@@ -309,12 +305,44 @@ en er is een nieuw overzicht begonnen.</translation>
         <translation>Het verslag van de klas van dit overzicht, een HTML-pagina, naar &lt;bestand&gt; schrijven en stoppen.</translation>
     </message>
     <message>
-        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
-        <translation>Met --export-csv: elk antwoord van elk kind van de klas schrijven, elke regel begint met de naam en UUID van het kind.</translation>
-    </message>
-    <message>
         <source>%1 belongs to no class: it has no class report or class CSV.</source>
         <translation>%1 hoort bij geen klas: er is geen klasverslag of klas-CSV.</translation>
+    </message>
+    <message>
+        <source>Write where a player stands with each fact asked, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Per gevraagde som de stand van een speler als CSV naar &lt;bestand&gt; schrijven en stoppen.</translation>
+    </message>
+    <message>
+        <source>With --export-csv or --export-facts-csv: write every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Met --export-csv of --export-facts-csv: elk kind van de klas schrijven, elke regel begint met de naam en UUID van het kind.</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: the drills of the last &lt;weeks&gt; weeks (4 unless told).</source>
+        <translation>Met --report of --class-report: de oefeningen van de laatste &lt;weken&gt; weken (anders 4).</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>weken</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: every drill of the record.</source>
+        <translation>Met --report of --class-report: elke oefening van het overzicht.</translation>
+    </message>
+    <message>
+        <source>The player of --report, --export-csv and --export-facts-csv; needed when there are several.</source>
+        <translation>De speler van --report, --export-csv en --export-facts-csv; nodig als er meer zijn.</translation>
+    </message>
+    <message>
+        <source>--weeks and --all go with --report or --class-report.</source>
+        <translation>--weeks en --all horen bij --report of --class-report.</translation>
+    </message>
+    <message>
+        <source>Give --weeks or --all, not both.</source>
+        <translation>--weeks of --all, niet allebei.</translation>
+    </message>
+    <message>
+        <source>--weeks needs a whole number of weeks from 1, not &quot;%1&quot;.</source>
+        <translation>--weeks heeft een heel aantal weken vanaf 1 nodig, niet ‘%1’.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +354,32 @@ en er is een nieuw overzicht begonnen.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tafels gekozen voor %1: %2. Geen enkel getal van deze oefening gaat zo ver. Verander de tafels in Voortgang.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryView</name>
+    <message>
+        <source>The last two weeks</source>
+        <comment>the summary above Progress, named for a screen reader</comment>
+        <translation>De laatste twee weken</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a day of the calendar strip: %1 the date, %2 the time practised, &quot;25 minutes&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not practised</source>
+        <comment>a day of the calendar strip: %1 the date</comment>
+        <translation>%1: niet geoefend</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days: %1</source>
+        <comment>the calendar strip read aloud: %1 the days, &quot;Monday, 1 December 2026; Tuesday, 2 December 2026&quot;</comment>
+        <translation>
+            <numerusform>Geoefend op %n van de laatste 14 dagen: %1</numerusform>
+            <numerusform>Geoefend op %n van de laatste 14 dagen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -840,6 +894,188 @@ om je Numbrio af te maken.</translation>
         <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Times tables check</source>
+        <comment>a times tables check in the drills list, in place of its table</comment>
+        <translation>Tafeltoets</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>a times tables check&apos;s score in the drills list: %1 questions right, %2 questions asked</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Times tables check scores</source>
+        <comment>the heading of the chart of times tables check scores</comment>
+        <translation>Scores op de tafeltoets</translation>
+    </message>
+    <message>
+        <source>Questions right</source>
+        <comment>the side of the chart of times tables check scores</comment>
+        <translation>Vragen goed</translation>
+    </message>
+    <message>
+        <source>Day of the check</source>
+        <comment>the bottom of the chart of times tables check scores</comment>
+        <translation>Dag van de toets</translation>
+    </message>
+    <message>
+        <source>%1 out of %2 on %3</source>
+        <comment>a times tables check&apos;s score in words: %1 questions right, %2 asked, %3 the day, &quot;3 March&quot;</comment>
+        <translation>%1 van de %2 op %3</translation>
+    </message>
+    <message>
+        <source>Times tables check: %1</source>
+        <comment>the check&apos;s scores in words, read aloud and in the report: %1 the latest scores, newest first, &quot;21 out of 25 on 3 March, 18 out of 25 on 24 February&quot;</comment>
+        <translation>Tafeltoets: %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>the saved report: the days it covers, %1 the first and %2 the last date</comment>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>the saved report: the head of every printed page, %1 the player&apos;s name, %2 &quot;1/11/2026 to 28/11/2026&quot;</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <comment>the saved report: one day of drills, %1 the date, %2 &quot;3 drills&quot;, %3 &quot;12 minutes&quot;, %4 the tables drilled, &quot;Multiplication and Division&quot;</comment>
+        <translation>%1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>No drills from %1 to %2.</source>
+        <comment>the saved report: no drill in the days it covers</comment>
+        <translation>Geen oefeningen van %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>No table was practised in these weeks, so no grid is shown.</source>
+        <comment>the saved report: no drill in the days it covers, so no fact grid</comment>
+        <translation>In deze weken is geen tafel geoefend, dus er staat geen rooster.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number taken away, the column the answer. Row 5, column 7: 12 − 5 = 7.</source>
+        <comment>the saved report: beside the subtraction grid</comment>
+        <translation>Zo lees je het: de rij is het getal dat eraf gaat, de kolom de uitkomst. Rij 5, kolom 7: 12 − 5 = 7.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number divided by, the column the answer. Row 4, column 5: 20 ÷ 4 = 5.</source>
+        <comment>the saved report: beside the division grid</comment>
+        <translation>Zo lees je het: de rij is de deler, de kolom de uitkomst. Rij 4, kolom 5: 20 ÷ 4 = 5.</translation>
+    </message>
+    <message>
+        <source>All on %1, so there is no chart yet. %2</source>
+        <comment>the saved report: the drills of a chart fell on one day, %1 the date, %2 &quot;First time 3:05, best 2:10, latest 2:20.&quot;</comment>
+        <translation>Alles op %1, dus nog geen grafiek. %2</translation>
+    </message>
+    <message>
+        <source>Time of the drill (minutes:seconds)</source>
+        <comment>the saved report: the upright axis of a chart of drill times</comment>
+        <translation>Tijd van de oefening (minuten:seconden)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>the saved report: the axis of a chart along the days</comment>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>No fluent fact was re-checked after a rest of two weeks or more in these weeks.</source>
+        <comment>the saved report: no fact asked again after a long rest in the days it covers</comment>
+        <translation>In deze weken is geen vlotte som opnieuw gecontroleerd na een pauze van twee weken of langer.</translation>
+    </message>
+    <message>
+        <source>Latest check</source>
+        <comment>the heading of each child&apos;s latest times tables check score</comment>
+        <translation>Laatste toets</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <comment>a child who has not done a times tables check</comment>
+        <translation>nog geen</translation>
+    </message>
+    <message>
+        <source>%1, latest times tables check: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 &quot;21 out of 25 on 3 March&quot; or &quot;none yet&quot;</comment>
+        <translation>%1, laatste tafeltoets: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <comment>the times tables check, read aloud when the child asks: the time left for the question</comment>
+        <translation>
+            <numerusform>nog %n seconde</numerusform>
+            <numerusform>nog %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>a time: &quot;1 hour&quot;, &quot;2 hours&quot;</comment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time practised: %1 &quot;2 hours&quot;, %2 &quot;5 minutes&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days, %1 in all.</source>
+        <comment>the summary above Progress: %n the days practised of the last 14, %1 the time practised in them, &quot;2 hours 5 minutes&quot;</comment>
+        <translation>
+            <numerusform>Geoefend op %n van de laatste 14 dagen, %1 in totaal.</numerusform>
+            <numerusform>Geoefend op %n van de laatste 14 dagen, %1 in totaal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not practised in the last 14 days.</source>
+        <comment>the summary above Progress: no drill in 14 days</comment>
+        <translation>Niet geoefend in de laatste 14 dagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fluent (%2 two weeks ago)</source>
+        <comment>the summary above Progress: %1 &quot;Multiplication&quot;, %n its fluent facts now, %2 how many were fluent 14 days ago</comment>
+        <translation>
+            <numerusform>%1: %n vlot (%2 twee weken geleden)</numerusform>
+            <numerusform>%1: %n vlot (%2 twee weken geleden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next to practise: %1</source>
+        <comment>the summary above Progress: %1 the facts that would help most, &quot;7 × 8, 6 × 7 and 9 × 4&quot;</comment>
+        <translation>Hierna oefenen: %1</translation>
+    </message>
+    <message>
+        <source>Next to practise: nothing missed, slow or due just now.</source>
+        <comment>the summary above Progress, when no fact needs practice</comment>
+        <translation>Hierna oefenen: nu niets fout, traag of te herhalen.</translation>
+    </message>
+    <message>
+        <source>Fluent: right at the first try, on their own, within %1, in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words: %1 the child&apos;s time for a fluent answer, &quot;6 seconds&quot;</comment>
+        <translation>Vlot: in één keer goed, zonder hulp, binnen %1, bij 2 van de laatste 3 pogingen.</translation>
+    </message>
+    <message>
+        <source>Slow: right at the first try last time, but not yet quick and on their own in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Traag: de laatste keer in één keer goed, maar nog niet snel en zonder hulp bij 2 van de laatste 3 pogingen.</translation>
+    </message>
+    <message>
+        <source>Missed: the last try was wrong or not finished.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Fout: de laatste poging was fout of niet af.</translation>
+    </message>
+    <message>
+        <source>Not yet asked: no drill has asked it so far.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Nog niet gevraagd: geen oefening heeft hem al gevraagd.</translation>
+    </message>
+    <message>
+        <source>Due (%1): comes back in a review today.</source>
+        <comment>a mark explained in words: %1 the mark of a fact due for review, an arrow coming round</comment>
+        <translation>Te herhalen (%1): komt vandaag terug in een herhaling.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -862,6 +1098,65 @@ om je Numbrio af te maken.</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeeminformatie is nu niet beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>frmCheck</name>
+    <message>
+        <source>Your answer</source>
+        <translation>Jouw antwoord</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Practise These</source>
+        <translation>Deze oefenen</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2</source>
+        <translation>Oefenvraag %1 van %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Vraag %1 van %2</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Oefenen</translation>
+    </message>
+    <message>
+        <source>The check begins</source>
+        <translation>De toets begint</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Zonder tijdslimiet</translation>
+    </message>
+    <message>
+        <source>Between questions</source>
+        <translation>Tussen de vragen</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <translation>%1 van de %2</translation>
+    </message>
+    <message>
+        <source>Do you want to exit now?</source>
+        <translation>Wil je nu stoppen?</translation>
+    </message>
+    <message>
+        <source>Times Tables Check</source>
+        <translation>Tafeltoets</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1664,50 @@ Dan worden de oefeningen van %1 (%2) met alle antwoorden erin voorgoed gewist. D
         <source>Set P&amp;IN...</source>
         <translation>P&amp;incode instellen...</translation>
     </message>
+    <message>
+        <source>&amp;Time limit in the times tables check</source>
+        <translation>&amp;Tijdslimiet bij de tafeltoets</translation>
+    </message>
+    <message>
+        <source>Time limit in the times tables check</source>
+        <translation>Tijdslimiet bij de tafeltoets</translation>
+    </message>
+    <message>
+        <source>Off: the child answers each question of the check without a time limit.</source>
+        <translation>Uit: het kind beantwoordt elke vraag van de toets zonder tijdslimiet.</translation>
+    </message>
+    <message>
+        <source>Export Fact&amp;s CSV...</source>
+        <translation>&amp;Sommen-CSV exporteren...</translation>
+    </message>
+    <message>
+        <source>Export facts CSV</source>
+        <translation>Sommen-CSV exporteren</translation>
+    </message>
+    <message>
+        <source>Report co&amp;vers:</source>
+        <translation>Verslag &amp;omvat:</translation>
+    </message>
+    <message>
+        <source>Report covers</source>
+        <translation>Verslag omvat</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>Laatste 4 weken</translation>
+    </message>
+    <message>
+        <source>All drills</source>
+        <translation>Alle oefeningen</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Sommen-CSV exporteren</translation>
+    </message>
+    <message>
+        <source>%1 facts.csv</source>
+        <translation>%1 sommen.csv</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1422,6 +1761,10 @@ Dan worden de oefeningen van %1 (%2) met alle antwoorden erin voorgoed gewist. D
     <message>
         <source>You need to select an order.</source>
         <translation>Je moet een volgorde kiezen.</translation>
+    </message>
+    <message>
+        <source>Times Tables &amp;Check</source>
+        <translation>&amp;Tafeltoets</translation>
     </message>
 </context>
 <context>

@@ -73,10 +73,6 @@
         <translation>Numbrio nie zna tu folderu na zapis; podaj go opcją --data-dir.</translation>
     </message>
     <message>
-        <source>--player goes with --report or --export-csv.</source>
-        <translation>--player działa tylko z --report lub --export-csv.</translation>
-    </message>
-    <message>
         <source>--report and --export-csv name the same file.</source>
         <translation>--report i --export-csv wskazują ten sam plik.</translation>
     </message>
@@ -93,16 +89,20 @@
         <translation>%1 i %2 wskazują ten sam plik.</translation>
     </message>
     <message>
-        <source>--class goes with --export-csv.</source>
-        <translation>--class działa z --export-csv.</translation>
-    </message>
-    <message>
-        <source>--export-csv --class writes every child of the class; leave out --player.</source>
-        <translation>--export-csv --class zapisuje każde dziecko klasy; pomiń --player.</translation>
-    </message>
-    <message>
         <source>--class-folder goes with the window, not with --report or --export-csv.</source>
         <translation>--class-folder działa z oknem, nie z --report ani --export-csv.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-csv or --export-facts-csv.</source>
+        <translation>--class idzie w parze z --export-csv lub --export-facts-csv.</translation>
+    </message>
+    <message>
+        <source>--class writes every child of the class; leave out --player.</source>
+        <translation>--class zapisuje każde dziecko klasy; pomiń --player.</translation>
+    </message>
+    <message>
+        <source>--player goes with --report, --export-csv or --export-facts-csv.</source>
+        <translation>--player idzie w parze z --report, --export-csv lub --export-facts-csv.</translation>
     </message>
 </context>
 <context>
@@ -269,10 +269,6 @@ i rozpoczęto nowy zapis.</translation>
         <translation>Zapisać wszystkie odpowiedzi gracza, jako CSV, do &lt;file&gt; i zakończyć.</translation>
     </message>
     <message>
-        <source>The player of --report and --export-csv; needed when there are several.</source>
-        <translation>Gracz dla --report i --export-csv; potrzebny, gdy jest ich kilku.</translation>
-    </message>
-    <message>
         <source>name</source>
         <translation>imię</translation>
     </message>
@@ -309,12 +305,44 @@ i rozpoczęto nowy zapis.</translation>
         <translation>Zapisz raport klasy, do której należy ten zapis, jako stronę HTML w &lt;plik&gt; i zakończ.</translation>
     </message>
     <message>
-        <source>With --export-csv: write every answer of every child of the class, each line led by the child&apos;s name and UUID.</source>
-        <translation>Z --export-csv: zapisz każdą odpowiedź każdego dziecka klasy, każdy wiersz zaczyna się od imienia i UUID dziecka.</translation>
-    </message>
-    <message>
         <source>%1 belongs to no class: it has no class report or class CSV.</source>
         <translation>%1 nie należy do żadnej klasy: nie ma raportu ani CSV klasy.</translation>
+    </message>
+    <message>
+        <source>Write where a player stands with each fact asked, as CSV, to &lt;file&gt; and exit.</source>
+        <translation>Zapisz stan gracza przy każdym zadanym działaniu jako CSV w &lt;plik&gt; i zakończ.</translation>
+    </message>
+    <message>
+        <source>With --export-csv or --export-facts-csv: write every child of the class, each line led by the child&apos;s name and UUID.</source>
+        <translation>Z --export-csv lub --export-facts-csv: zapisz każde dziecko klasy, każdy wiersz zaczyna się od imienia i UUID dziecka.</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: the drills of the last &lt;weeks&gt; weeks (4 unless told).</source>
+        <translation>Z --report lub --class-report: ćwiczenia z ostatnich &lt;tygodnie&gt; tygodni (domyślnie 4).</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>tygodnie</translation>
+    </message>
+    <message>
+        <source>With --report or --class-report: every drill of the record.</source>
+        <translation>Z --report lub --class-report: każde ćwiczenie zapisu.</translation>
+    </message>
+    <message>
+        <source>The player of --report, --export-csv and --export-facts-csv; needed when there are several.</source>
+        <translation>Gracz dla --report, --export-csv i --export-facts-csv; potrzebny, gdy jest ich kilku.</translation>
+    </message>
+    <message>
+        <source>--weeks and --all go with --report or --class-report.</source>
+        <translation>--weeks i --all idą w parze z --report lub --class-report.</translation>
+    </message>
+    <message>
+        <source>Give --weeks or --all, not both.</source>
+        <translation>--weeks albo --all, nie oba.</translation>
+    </message>
+    <message>
+        <source>--weeks needs a whole number of weeks from 1, not &quot;%1&quot;.</source>
+        <translation>--weeks wymaga całkowitej liczby tygodni od 1, a nie „%1”.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +354,33 @@ i rozpoczęto nowy zapis.</translation>
     <message>
         <source>Tables set for %1: %2. No numbers of this drill go that far. Change the tables in Progress.</source>
         <translation>Tabliczki wybrane dla %1: %2. Żadne liczby tego ćwiczenia nie sięgają tak daleko. Zmień tabliczki w Postępach.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryView</name>
+    <message>
+        <source>The last two weeks</source>
+        <comment>the summary above Progress, named for a screen reader</comment>
+        <translation>Ostatnie dwa tygodnie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a day of the calendar strip: %1 the date, %2 the time practised, &quot;25 minutes&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not practised</source>
+        <comment>a day of the calendar strip: %1 the date</comment>
+        <translation>%1: bez ćwiczeń</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days: %1</source>
+        <comment>the calendar strip read aloud: %1 the days, &quot;Monday, 1 December 2026; Tuesday, 2 December 2026&quot;</comment>
+        <translation>
+            <numerusform>Ćwiczenia w %n z ostatnich 14 dni: %1</numerusform>
+            <numerusform>Ćwiczenia w %n z ostatnich 14 dni: %1</numerusform>
+            <numerusform>Ćwiczenia w %n z ostatnich 14 dni: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -856,6 +911,192 @@ Numbrio ukończone!</translation>
         <comment>a colour of the class&apos;s heat map: a share of a table&apos;s facts, %1 per cent</comment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Times tables check</source>
+        <comment>a times tables check in the drills list, in place of its table</comment>
+        <translation>Test tabliczki mnożenia</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>a times tables check&apos;s score in the drills list: %1 questions right, %2 questions asked</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Times tables check scores</source>
+        <comment>the heading of the chart of times tables check scores</comment>
+        <translation>Wyniki testu tabliczki mnożenia</translation>
+    </message>
+    <message>
+        <source>Questions right</source>
+        <comment>the side of the chart of times tables check scores</comment>
+        <translation>Dobre odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Day of the check</source>
+        <comment>the bottom of the chart of times tables check scores</comment>
+        <translation>Dzień testu</translation>
+    </message>
+    <message>
+        <source>%1 out of %2 on %3</source>
+        <comment>a times tables check&apos;s score in words: %1 questions right, %2 asked, %3 the day, &quot;3 March&quot;</comment>
+        <translation>%1 z %2 dnia %3</translation>
+    </message>
+    <message>
+        <source>Times tables check: %1</source>
+        <comment>the check&apos;s scores in words, read aloud and in the report: %1 the latest scores, newest first, &quot;21 out of 25 on 3 March, 18 out of 25 on 24 February&quot;</comment>
+        <translation>Test tabliczki mnożenia: %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>the saved report: the days it covers, %1 the first and %2 the last date</comment>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>the saved report: the head of every printed page, %1 the player&apos;s name, %2 &quot;1/11/2026 to 28/11/2026&quot;</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; %4</source>
+        <comment>the saved report: one day of drills, %1 the date, %2 &quot;3 drills&quot;, %3 &quot;12 minutes&quot;, %4 the tables drilled, &quot;Multiplication and Division&quot;</comment>
+        <translation>%1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>No drills from %1 to %2.</source>
+        <comment>the saved report: no drill in the days it covers</comment>
+        <translation>Brak ćwiczeń od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>No table was practised in these weeks, so no grid is shown.</source>
+        <comment>the saved report: no drill in the days it covers, so no fact grid</comment>
+        <translation>W tych tygodniach nie ćwiczono żadnej tabliczki, więc nie ma siatki.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number taken away, the column the answer. Row 5, column 7: 12 − 5 = 7.</source>
+        <comment>the saved report: beside the subtraction grid</comment>
+        <translation>Jak to czytać: wiersz to odejmowana liczba, kolumna to wynik. Wiersz 5, kolumna 7: 12 − 5 = 7.</translation>
+    </message>
+    <message>
+        <source>How to read it: the row is the number divided by, the column the answer. Row 4, column 5: 20 ÷ 4 = 5.</source>
+        <comment>the saved report: beside the division grid</comment>
+        <translation>Jak to czytać: wiersz to dzielnik, kolumna to wynik. Wiersz 4, kolumna 5: 20 ÷ 4 = 5.</translation>
+    </message>
+    <message>
+        <source>All on %1, so there is no chart yet. %2</source>
+        <comment>the saved report: the drills of a chart fell on one day, %1 the date, %2 &quot;First time 3:05, best 2:10, latest 2:20.&quot;</comment>
+        <translation>Wszystko dnia %1, więc nie ma jeszcze wykresu. %2</translation>
+    </message>
+    <message>
+        <source>Time of the drill (minutes:seconds)</source>
+        <comment>the saved report: the upright axis of a chart of drill times</comment>
+        <translation>Czas ćwiczenia (minuty:sekundy)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>the saved report: the axis of a chart along the days</comment>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>No fluent fact was re-checked after a rest of two weeks or more in these weeks.</source>
+        <comment>the saved report: no fact asked again after a long rest in the days it covers</comment>
+        <translation>W tych tygodniach żadne opanowane działanie nie zostało sprawdzone ponownie po przerwie dwóch tygodni lub dłuższej.</translation>
+    </message>
+    <message>
+        <source>Latest check</source>
+        <comment>the heading of each child&apos;s latest times tables check score</comment>
+        <translation>Ostatni test</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <comment>a child who has not done a times tables check</comment>
+        <translation>jeszcze brak</translation>
+    </message>
+    <message>
+        <source>%1, latest times tables check: %2</source>
+        <comment>the class&apos;s heat map read aloud: %1 the child, %2 &quot;21 out of 25 on 3 March&quot; or &quot;none yet&quot;</comment>
+        <translation>%1, ostatni test tabliczki mnożenia: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <comment>the times tables check, read aloud when the child asks: the time left for the question</comment>
+        <translation>
+            <numerusform>została %n sekunda</numerusform>
+            <numerusform>zostały %n sekundy</numerusform>
+            <numerusform>zostało %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>a time: &quot;1 hour&quot;, &quot;2 hours&quot;</comment>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time practised: %1 &quot;2 hours&quot;, %2 &quot;5 minutes&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised on %n of the last 14 days, %1 in all.</source>
+        <comment>the summary above Progress: %n the days practised of the last 14, %1 the time practised in them, &quot;2 hours 5 minutes&quot;</comment>
+        <translation>
+            <numerusform>Ćwiczenia w %n z ostatnich 14 dni, łącznie %1.</numerusform>
+            <numerusform>Ćwiczenia w %n z ostatnich 14 dni, łącznie %1.</numerusform>
+            <numerusform>Ćwiczenia w %n z ostatnich 14 dni, łącznie %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not practised in the last 14 days.</source>
+        <comment>the summary above Progress: no drill in 14 days</comment>
+        <translation>Bez ćwiczeń w ostatnich 14 dniach.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fluent (%2 two weeks ago)</source>
+        <comment>the summary above Progress: %1 &quot;Multiplication&quot;, %n its fluent facts now, %2 how many were fluent 14 days ago</comment>
+        <translation>
+            <numerusform>%1: %n opanowane (%2 dwa tygodnie temu)</numerusform>
+            <numerusform>%1: %n opanowane (%2 dwa tygodnie temu)</numerusform>
+            <numerusform>%1: %n opanowanych (%2 dwa tygodnie temu)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next to practise: %1</source>
+        <comment>the summary above Progress: %1 the facts that would help most, &quot;7 × 8, 6 × 7 and 9 × 4&quot;</comment>
+        <translation>Do ćwiczenia teraz: %1</translation>
+    </message>
+    <message>
+        <source>Next to practise: nothing missed, slow or due just now.</source>
+        <comment>the summary above Progress, when no fact needs practice</comment>
+        <translation>Do ćwiczenia teraz: na razie nic błędnego, wolnego ani do powtórki.</translation>
+    </message>
+    <message>
+        <source>Fluent: right at the first try, on their own, within %1, in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words: %1 the child&apos;s time for a fluent answer, &quot;6 seconds&quot;</comment>
+        <translation>Opanowane: dobrze za pierwszym razem, bez pomocy, w ciągu %1, w 2 z 3 ostatnich prób.</translation>
+    </message>
+    <message>
+        <source>Slow: right at the first try last time, but not yet quick and on their own in 2 of their last 3 tries.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Wolne: ostatnio dobrze za pierwszym razem, ale jeszcze nie szybko i bez pomocy w 2 z 3 ostatnich prób.</translation>
+    </message>
+    <message>
+        <source>Missed: the last try was wrong or not finished.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Błędne: ostatnia próba była zła lub niedokończona.</translation>
+    </message>
+    <message>
+        <source>Not yet asked: no drill has asked it so far.</source>
+        <comment>a standing explained in words</comment>
+        <translation>Jeszcze nie zadane: żadne ćwiczenie jeszcze o nie nie pytało.</translation>
+    </message>
+    <message>
+        <source>Due (%1): comes back in a review today.</source>
+        <comment>a mark explained in words: %1 the mark of a fact due for review, an arrow coming round</comment>
+        <translation>Do powtórki (%1): wraca dziś w powtórce.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -878,6 +1119,65 @@ Numbrio ukończone!</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Informacje o systemie są teraz niedostępne</translation>
+    </message>
+</context>
+<context>
+    <name>frmCheck</name>
+    <message>
+        <source>Your answer</source>
+        <translation>Twoja odpowiedź</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Practise These</source>
+        <translation>Poćwicz je</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Od nowa</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2</source>
+        <translation>Próba %1 z %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pytanie %1 z %2</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Próba</translation>
+    </message>
+    <message>
+        <source>The check begins</source>
+        <translation>Test się zaczyna</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Bez limitu czasu</translation>
+    </message>
+    <message>
+        <source>Between questions</source>
+        <translation>Między pytaniami</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Do you want to exit now?</source>
+        <translation>Czy chcesz teraz zakończyć?</translation>
+    </message>
+    <message>
+        <source>Times Tables Check</source>
+        <translation>Test tabliczki mnożenia</translation>
     </message>
 </context>
 <context>
@@ -1385,6 +1685,50 @@ To na zawsze usunie ćwiczenia gracza %1 (%2) i wszystkie odpowiedzi w nich. Teg
         <source>Set P&amp;IN...</source>
         <translation>Ustaw P&amp;IN...</translation>
     </message>
+    <message>
+        <source>&amp;Time limit in the times tables check</source>
+        <translation>Limit &amp;czasu w teście tabliczki mnożenia</translation>
+    </message>
+    <message>
+        <source>Time limit in the times tables check</source>
+        <translation>Limit czasu w teście tabliczki mnożenia</translation>
+    </message>
+    <message>
+        <source>Off: the child answers each question of the check without a time limit.</source>
+        <translation>Wyłączone: dziecko odpowiada na każde pytanie testu bez limitu czasu.</translation>
+    </message>
+    <message>
+        <source>Export Fact&amp;s CSV...</source>
+        <translation>Eksportuj &amp;działania do CSV...</translation>
+    </message>
+    <message>
+        <source>Export facts CSV</source>
+        <translation>Eksportuj działania do CSV</translation>
+    </message>
+    <message>
+        <source>Report co&amp;vers:</source>
+        <translation>Raport &amp;obejmuje:</translation>
+    </message>
+    <message>
+        <source>Report covers</source>
+        <translation>Raport obejmuje</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>Ostatnie 4 tygodnie</translation>
+    </message>
+    <message>
+        <source>All drills</source>
+        <translation>Wszystkie ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Eksportuj działania do CSV</translation>
+    </message>
+    <message>
+        <source>%1 facts.csv</source>
+        <translation>%1 działania.csv</translation>
+    </message>
 </context>
 <context>
     <name>frmReview</name>
@@ -1438,6 +1782,10 @@ To na zawsze usunie ćwiczenia gracza %1 (%2) i wszystkie odpowiedzi w nich. Teg
     <message>
         <source>You need to select an order.</source>
         <translation>Musisz wybrać kolejność.</translation>
+    </message>
+    <message>
+        <source>Times Tables &amp;Check</source>
+        <translation>&amp;Test tabliczki mnożenia</translation>
     </message>
 </context>
 <context>
