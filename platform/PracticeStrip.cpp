@@ -8,6 +8,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// A day's initial as the desktop writes it. The C locale (no language set at all) writes a
+// weekday as its number, which reads as a date beside the dates: English then.
+QString dayInitial(const QDate& date)
+{
+    const QLocale desktop;
+    const QLocale locale = desktop.language() == QLocale::C ? QLocale(QLocale::English) : desktop;
+    return locale.dayName(date.dayOfWeek(), QLocale::NarrowFormat);
+}
+
+} // namespace
+
 PracticeStrip::PracticeStrip(QWidget* parent)
     : QWidget(parent)
 {
@@ -34,8 +47,7 @@ int PracticeStrip::cellWidth() const
     const QFontMetrics metrics = fontMetrics();
     int widest = std::max(square(), metrics.horizontalAdvance(QLocale().toString(30)));
     for (const Day& day : m_days)
-        widest =
-            std::max(widest, metrics.horizontalAdvance(QLocale().dayName(day.date.dayOfWeek(), QLocale::NarrowFormat)));
+        widest = std::max(widest, metrics.horizontalAdvance(dayInitial(day.date)));
     return widest + metrics.averageCharWidth() / 2 + 2;
 }
 
@@ -75,8 +87,7 @@ void PracticeStrip::paintEvent(QPaintEvent*)
         const QRect box = squareOf(i);
         const QRect column(box.center().x() - cell / 2, 0, cell, height());
         painter.setPen(text);
-        painter.drawText(QRect(column.left(), 0, column.width(), lineSpacing), Qt::AlignCenter,
-                         locale.dayName(day.date.dayOfWeek(), QLocale::NarrowFormat));
+        painter.drawText(QRect(column.left(), 0, column.width(), lineSpacing), Qt::AlignCenter, dayInitial(day.date));
         painter.drawText(QRect(column.left(), box.bottom() + 2, column.width(), lineSpacing), Qt::AlignCenter,
                          locale.toString(day.date.day()));
         const bool today = i + 1 == m_days.size();

@@ -6,7 +6,9 @@
 #include "fakes/FakeClassSharing.h"
 #include "fakes/FakeProgressRecord.h"
 
+#include "core/check/CheckDraw.h"
 #include "core/check/CheckScore.h"
+#include "core/check/CheckSequencer.h"
 #include "core/drill/Clock.h"
 #include "core/drill/Module1.h"
 #include "core/drill/NumberText.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -30,6 +33,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -191,6 +195,45 @@ bool saveClass(ScreenServices& services, FormsRuntime& forms, const QString& fol
     return saved;
 }
 
+// The times tables check, its clock moved on by hand: a question with half its time gone, then its
+// score with two facts missed.
+bool saveCheck(FormsRuntime& forms, SetClock& clock, const QString& folder)
+{
+    click(forms, FormNames::frmChoose, u"optMultiply"_s);
+    click(forms, FormNames::frmChoose, u"btnNext"_s);
+    click(forms, FormNames::frmStartMultiply, u"btnCheck"_s);
+    Form* check = forms.loaded(FormNames::frmCheck);
+    if (!check)
+        return false;
+    const auto after = [&](Span span) {
+        clock.moment += span;
+        QMetaObject::invokeMethod(find<QTimer>(check, u"tmrFrame"_s), "timeout");
+        settle();
+    };
+    const auto answer = [&](int offBy) {
+        const QStringList parts = find<QLabel>(check, u"lblQuestion"_s)->text().split(u' ');
+        auto* box = find<QLineEdit>(check, u"txtAnswer"_s);
+        box->setText(QString::number(parts.value(0).toInt() * parts.value(2).toInt() + offBy));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        after(checkPause);
+    };
+    after(checkPause);
+    for (int practice = 0; practice < checkPracticeQuestions; ++practice)
+        answer(0);
+    for (int number = 1; number < 7; ++number)
+        answer(number == 4 ? 1 : 0);
+    after(2500ms);
+    bool saved = save(check, folder, u"check"_s);
+    after(3500ms); // the seventh runs out of time
+    after(checkPause);
+    for (int number = 8; number <= checkQuestions; ++number)
+        answer(0);
+    saved &= save(check, folder, u"check-result"_s);
+    forms.unload(check);
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -274,6 +317,9 @@ int main(int argc, char* argv[])
     answerRight(forms, clock);
     saved &= save(forms.loaded(FormNames::frmTimeEnd), folder, u"results"_s);
 
+    forms.unload(FormNames::frmTimeEnd);
+    forms.show(FormNames::frmChoose);
+    saved &= saveCheck(forms, clock, folder);
     saved &= saveClass(system.screens(), forms, folder);
     saved &= save(forms.show(FormNames::frmSplash), folder, u"farewell"_s);
     return saved ? 0 : 1;
