@@ -47,7 +47,7 @@ ul.days li { break-inside: avoid; page-break-inside: avoid; }
 .summary ul { margin: 0.5mm 0; padding-left: 4mm; }
 .summary ul.standings { list-style: none; padding: 0; font-size: 8.5pt; }
 .strip span { display: inline-block; width: 4mm; height: 4mm; margin-right: 0.8mm; border: 1px solid #777; }
-.swatch { display: inline-block; width: 1.2em; text-align: center; border: 1px solid #999; }
+.swatch { display: inline-block; min-width: 1.2em; box-sizing: border-box; padding: 0 1px; text-align: center; border: 1px solid #999; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 )";
 

@@ -146,8 +146,9 @@ public:
         std::ofstream(page, std::ios::binary) << html;
         const std::string print = "timeout 100 chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer "
                                   "--user-data-dir=" +
-                                  (m_dir / "profile").string() + " --print-to-pdf=" + pdf.string() + " file://" +
-                                  page.string() + " >" + (m_dir / "chromium.log").string() + " 2>&1";
+                                  (m_dir / ("profile-" + name + "-" + paper)).string() +
+                                  " --print-to-pdf=" + pdf.string() + " file://" + page.string() + " >" +
+                                  (m_dir / "chromium.log").string() + " 2>&1";
         EXPECT_EQ(std::system(print.c_str()), 0) << readAll(m_dir / "chromium.log");
         EXPECT_EQ(std::system(("pdftotext -layout " + pdf.string() + " " + text.string()).c_str()), 0);
         std::vector<std::string> pages;
