@@ -11,34 +11,14 @@ constexpr double chartHeight = 220;
 // A day in the report is written out in full ("Tuesday, 3 March 2026"): room for it.
 constexpr double dayLabelGap = 170;
 
-std::string number(double value)
-{
-    return decimalText(value, 1);
-}
-
-std::string svgText(double x, double y, std::string_view anchor, std::string_view content,
-                    std::string_view transform = {})
-{
-    std::string svg =
-        "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" text-anchor=\"" + std::string(anchor) + "\"";
-    if (!transform.empty())
-        svg += " transform=\"" + std::string(transform) + "\"";
-    return svg + ">" + escapeMarkup(content) + "</text>";
-}
-
-std::string svgLine(double x1, double y1, double x2, double y2, std::string_view stroke)
-{
-    return "<line x1=\"" + number(x1) + "\" y1=\"" + number(y1) + "\" x2=\"" + number(x2) + "\" y2=\"" + number(y2) +
-           "\" stroke=\"" + std::string(stroke) + "\"/>";
-}
-
 } // namespace
 
 std::string svgCheckChart(const CheckChart& chart, std::string_view summary, const Wording& wording)
 {
-    std::string svg = "<svg class=\"chart\" role=\"img\" width=\"" + number(chart.width) + "\" height=\"" +
-                      number(chart.height) + "\" viewBox=\"0 0 " + number(chart.width) + " " + number(chart.height) +
-                      "\" aria-label=\"" + escapeMarkup(summary) + "\"><desc>" + escapeMarkup(summary) + "</desc>";
+    std::string svg = "<svg class=\"chart\" role=\"img\" width=\"" + svgNumber(chart.width) + "\" height=\"" +
+                      svgNumber(chart.height) + "\" viewBox=\"0 0 " + svgNumber(chart.width) + " " +
+                      svgNumber(chart.height) + "\" aria-label=\"" + escapeMarkup(summary) + "\"><desc>" +
+                      escapeMarkup(summary) + "</desc>";
     for (const ChartTick& tick : chart.scoreTicks) {
         svg += svgLine(chart.plotLeft, tick.at, chart.plotRight, tick.at, "#dddddd");
         svg += svgText(chart.plotLeft - 4, tick.at + 4, "end", tick.label);
@@ -52,17 +32,17 @@ std::string svgCheckChart(const CheckChart& chart, std::string_view summary, con
     // The axes in words: the score's up the left edge, read from the bottom; the days' below them.
     const double middleY = (chart.plotTop + chart.plotBottom) / 2;
     svg += svgText(0, 0, "middle", wording.text(Words::CheckAxisScore),
-                   "translate(12 " + number(middleY) + ") rotate(-90)");
+                   "translate(12 " + svgNumber(middleY) + ") rotate(-90)");
     svg +=
         svgText((chart.plotLeft + chart.plotRight) / 2, chart.height - 4, "middle", wording.text(Words::CheckAxisDate));
     if (chart.points.size() > 1) {
         svg += "<polyline fill=\"none\" stroke=\"#1f5fa8\" stroke-width=\"2\" points=\"";
         for (const CheckChartPoint& point : chart.points)
-            svg += number(point.x) + "," + number(point.y) + " ";
+            svg += svgNumber(point.x) + "," + svgNumber(point.y) + " ";
         svg += "\"/>";
     }
     for (const CheckChartPoint& point : chart.points) {
-        svg += "<circle cx=\"" + number(point.x) + "\" cy=\"" + number(point.y) +
+        svg += "<circle cx=\"" + svgNumber(point.x) + "\" cy=\"" + svgNumber(point.y) +
                "\" r=\"3.5\" fill=\"#1f5fa8\"><title>" +
                escapeMarkup(fill(wording.text(Words::CheckScoreCell),
                                  {integerText(point.score.right), integerText(point.score.asked)})) +

@@ -12,24 +12,27 @@ constexpr int headSide = 26;
 // Above and below a chart, for the names of its axes.
 constexpr double axisRoom = 16;
 
-std::string number(double value)
+} // namespace
+
+std::string svgNumber(double value)
 {
     return decimalText(value, 1);
 }
 
-std::string text(double x, double y, std::string_view anchor, std::string_view content)
+std::string svgText(double x, double y, std::string_view anchor, std::string_view content, std::string_view transform)
 {
-    return "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" text-anchor=\"" + std::string(anchor) + "\">" +
-           escapeMarkup(content) + "</text>";
+    std::string svg =
+        "<text x=\"" + svgNumber(x) + "\" y=\"" + svgNumber(y) + "\" text-anchor=\"" + std::string(anchor) + "\"";
+    if (!transform.empty())
+        svg += " transform=\"" + std::string(transform) + "\"";
+    return svg + ">" + escapeMarkup(content) + "</text>";
 }
 
-std::string line(double x1, double y1, double x2, double y2, std::string_view stroke)
+std::string svgLine(double x1, double y1, double x2, double y2, std::string_view stroke)
 {
-    return "<line x1=\"" + number(x1) + "\" y1=\"" + number(y1) + "\" x2=\"" + number(x2) + "\" y2=\"" + number(y2) +
-           "\" stroke=\"" + std::string(stroke) + "\"/>";
+    return "<line x1=\"" + svgNumber(x1) + "\" y1=\"" + svgNumber(y1) + "\" x2=\"" + svgNumber(x2) + "\" y2=\"" +
+           svgNumber(y2) + "\" stroke=\"" + std::string(stroke) + "\"/>";
 }
-
-} // namespace
 
 std::string_view statusColour(FactStatus status)
 {
@@ -85,21 +88,22 @@ std::string svgGrid(const FluencyGrid& grid, const Wording& wording)
                       std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
                       std::to_string(height) + "\" aria-label=\"" +
                       escapeMarkup(countsText(countStatuses(grid), wording)) + "\">";
-    svg += text(headSide / 2.0, headSide - 8, "middle", operation ? operation->sign : "");
+    svg += svgText(headSide / 2.0, headSide - 8, "middle", operation ? operation->sign : "");
     for (int column = 1; column <= columns; ++column)
-        svg += text(headSide + (column - 0.5) * cellSide, headSide - 8, "middle", integerText(column));
+        svg += svgText(headSide + (column - 0.5) * cellSide, headSide - 8, "middle", integerText(column));
     for (int row = 0; row < rows; ++row) {
         const double top = headSide + row * cellSide;
-        svg += text(headSide / 2.0, top + cellSide - 7, "middle", integerText(row + 2));
+        svg += svgText(headSide / 2.0, top + cellSide - 7, "middle", integerText(row + 2));
         for (int column = 0; column < columns; ++column) {
             const GridCell& cell = grid.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             const double left = headSide + column * cellSide;
             // A fact of a table not set for the child is faded, as the window dims it.
             svg += std::string(cell.practised ? "<g>" : "<g opacity=\"0.4\">") + "<title>" +
-                   escapeMarkup(cellName(cell, wording)) + "</title><rect x=\"" + number(left) + "\" y=\"" +
-                   number(top) + "\" width=\"" + std::to_string(cellSide) + "\" height=\"" + std::to_string(cellSide) +
-                   "\" fill=\"" + std::string(statusColour(cell.status)) + "\" stroke=\"#ffffff\"/>" +
-                   text(left + cellSide / 2.0, top + cellSide - 7, "middle", cellMark(cell)) + "</g>";
+                   escapeMarkup(cellName(cell, wording)) + "</title><rect x=\"" + svgNumber(left) + "\" y=\"" +
+                   svgNumber(top) + "\" width=\"" + std::to_string(cellSide) + "\" height=\"" +
+                   std::to_string(cellSide) + "\" fill=\"" + std::string(statusColour(cell.status)) +
+                   "\" stroke=\"#ffffff\"/>" +
+                   svgText(left + cellSide / 2.0, top + cellSide - 7, "middle", cellMark(cell)) + "</g>";
         }
     }
     return svg + "</svg>";
@@ -110,37 +114,37 @@ std::string svgChart(const ChartGeometry& chart, std::string_view summary, const
     const double above = axes.time.empty() ? 0 : axisRoom;
     const double below = axes.date.empty() ? 0 : axisRoom;
     const double height = above + chart.height + below;
-    std::string svg = "<svg class=\"chart\" role=\"img\" width=\"" + number(chart.width) + "\" height=\"" +
-                      number(height) + "\" viewBox=\"0 " + number(-above) + " " + number(chart.width) + " " +
-                      number(height) + "\" aria-label=\"" + escapeMarkup(summary) + "\"><desc>" +
+    std::string svg = "<svg class=\"chart\" role=\"img\" width=\"" + svgNumber(chart.width) + "\" height=\"" +
+                      svgNumber(height) + "\" viewBox=\"0 " + svgNumber(-above) + " " + svgNumber(chart.width) + " " +
+                      svgNumber(height) + "\" aria-label=\"" + escapeMarkup(summary) + "\"><desc>" +
                       escapeMarkup(summary) + "</desc>";
     if (!axes.time.empty())
-        svg += text(4, -5, "start", axes.time);
+        svg += svgText(4, -5, "start", axes.time);
     if (!axes.date.empty())
-        svg += text((chart.plotLeft + chart.plotRight) / 2, chart.height + below - 4, "middle", axes.date);
+        svg += svgText((chart.plotLeft + chart.plotRight) / 2, chart.height + below - 4, "middle", axes.date);
     for (const ChartTick& tick : chart.timeTicks) {
-        svg += line(chart.plotLeft, tick.at, chart.plotRight, tick.at, "#dddddd");
-        svg += text(chart.plotLeft - 4, tick.at + 4, "end", tick.label);
+        svg += svgLine(chart.plotLeft, tick.at, chart.plotRight, tick.at, "#dddddd");
+        svg += svgText(chart.plotLeft - 4, tick.at + 4, "end", tick.label);
     }
     for (const ChartTick& tick : chart.dateTicks) {
-        svg += line(tick.at, chart.plotBottom, tick.at, chart.plotBottom + 4, "#555555");
+        svg += svgLine(tick.at, chart.plotBottom, tick.at, chart.plotBottom + 4, "#555555");
         // A long date near the right edge ends there rather than run off the picture.
         const double halfWidth = static_cast<double>(tick.label.size()) * chartCharacterWidth / 2;
         if (tick.at + halfWidth > chart.width)
-            svg += text(chart.width - 1, chart.height - 6, "end", tick.label);
+            svg += svgText(chart.width - 1, chart.height - 6, "end", tick.label);
         else
-            svg += text(tick.at, chart.height - 6, "middle", tick.label);
+            svg += svgText(tick.at, chart.height - 6, "middle", tick.label);
     }
-    svg += line(chart.plotLeft, chart.plotBottom, chart.plotRight, chart.plotBottom, "#555555");
-    svg += line(chart.plotLeft, chart.plotTop, chart.plotLeft, chart.plotBottom, "#555555");
+    svg += svgLine(chart.plotLeft, chart.plotBottom, chart.plotRight, chart.plotBottom, "#555555");
+    svg += svgLine(chart.plotLeft, chart.plotTop, chart.plotLeft, chart.plotBottom, "#555555");
     if (chart.points.size() > 1) {
         svg += "<polyline fill=\"none\" stroke=\"#1f5fa8\" stroke-width=\"2\" points=\"";
         for (const ChartPoint& point : chart.points)
-            svg += number(point.x) + "," + number(point.y) + " ";
+            svg += svgNumber(point.x) + "," + svgNumber(point.y) + " ";
         svg += "\"/>";
     }
     for (const ChartPoint& point : chart.points) {
-        svg += "<circle cx=\"" + number(point.x) + "\" cy=\"" + number(point.y) +
+        svg += "<circle cx=\"" + svgNumber(point.x) + "\" cy=\"" + svgNumber(point.y) +
                "\" r=\"3.5\" fill=\"#1f5fa8\"><title>" + escapeMarkup(clockText(point.drill.time)) +
                "</title></circle>";
     }

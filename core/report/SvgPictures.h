@@ -26,5 +26,12 @@ struct ChartAxes
 // `summary`: the chart in words (chartSummary). Named axes take room above and below the chart.
 std::string svgChart(const ChartGeometry& chart, std::string_view summary, const ChartAxes& axes = {});
 
+// What the report's charts are drawn with: a number as SVG writes it (a point, one decimal), a
+// text placed at (x, y) and anchored "start", "middle" or "end", and a line.
+std::string svgNumber(double value);
+std::string svgText(double x, double y, std::string_view anchor, std::string_view content,
+                    std::string_view transform = {});
+std::string svgLine(double x1, double y1, double x2, double y2, std::string_view stroke);
+
 // Text made safe inside HTML and SVG: & < > " ' written as entities.
 std::string escapeMarkup(std::string_view text);
