@@ -8,6 +8,7 @@
 # Then, started again on that record moved three days back and with the 5 table set for the child,
 # today's review of that table: the greeting, each fact answered, the praise beneath the results;
 # Start Over, and a drill of Numbers 1 - 5 In Order that asks just the facts of the 5 table.
+# Then a times tables check, answered wrong throughout, and its answers found in the record.
 # Last, a class on a mapped network drive: joined with --class-folder, its children taken in,
 # one of them chosen at "Who is playing?", and his answers taken in by the teacher's computer.
 #
@@ -194,6 +195,40 @@ keys y
 expect_windows "$splash"
 expect_end "$program" 15
 echo "Played a drill of the 5 table under Wine: just its facts asked, in order."
+
+# The times tables check, from Multiplication's setup by its access key: "Practice", three
+# practice questions and the 25 of the check, each answered 1 (no product of the 2 to 12 tables)
+# once it shows and the 3 s pause after it waited out; then the score, Exit, Yes and the
+# farewell. The record then holds one check of 25 answers, none of them right.
+wine "$exe" >"$work/numbrio-check.log" 2>&1 &
+program=$!
+expect_windows "$choose"
+keys Tab Tab Tab Down Left space Return
+expect_windows "$setup"
+keys alt+c
+expect_windows "$check"
+sleep 3.5
+shot check-practice
+for _ in $(seq 1 $((3 + 25))); do
+    answer 1
+    sleep 3.5
+done
+expect_windows "$check_score"
+shot check-score
+keys Tab Return
+expect_windows "$check_score" "$check_exit_question"
+keys y
+expect_windows "$splash"
+expect_end "$program" 15
+checks=$(python3 - "$record" <<'CHECK'
+import sqlite3, sys
+with sqlite3.connect(sys.argv[1]) as db:
+    print(*db.execute("SELECT count(DISTINCT d.id), count(a.id), coalesce(sum(a.time_ms >= 0 AND a.wrong_answers = 0), 0)"
+                      " FROM drills d JOIN answers a ON a.drill_id = d.id WHERE d.kind = 'check'").fetchone())
+CHECK
+)
+[ "$checks" = "1 25 0" ] || fail "the record holds checks, answers and right answers '$checks', not '1 25 0'"
+echo "Played a times tables check under Wine: practice, 25 questions, its score, and its 25 answers kept."
 
 # A class. A teacher's computer (numbrio_make_class.exe, with a record of its own) starts class 3B
 # of Leo and Mia in K:\3B, a drive mapped as a school's network share is; the program, started

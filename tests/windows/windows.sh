@@ -7,13 +7,16 @@
 
 choose='Numbrio|300x198|owned|caption|not a tool window'
 about='About Numbrio|445x284|unowned|caption|not a tool window'
-setup='Numbrio|338x246|owned|caption|not a tool window'
+setup='Numbrio|338x294|owned|caption|not a tool window' # multiplication's, with the times tables check's row
 drill='Numbrio|441x322|unowned|caption|not a tool window'
 results='Numbrio|372x168|unowned|caption|not a tool window'
 results_with_miss='Numbrio|372x211|unowned|caption|not a tool window' # grown for the fact missed
 splash='Numbrio|424x230|owned|no caption|not a tool window' # no caption bar to show its name in
 try_again='Numbrio|127x95|owned|caption|not a tool window' # "Try Again!" over the drill
 exit_question='Multiplication Table|199x95|owned|caption|not a tool window'
+check='Numbrio|418x352|unowned|caption|not a tool window' # the times tables check, asking
+check_score='Numbrio|418x359|unowned|caption|not a tool window' # its score, the facts missed
+check_exit_question='Times Tables Check|199x95|owned|caption|not a tool window'
 who_is_playing='Numbrio|259x328|owned|caption|not a tool window' # a class's three children
 
 fail() {
