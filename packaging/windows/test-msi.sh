@@ -66,7 +66,7 @@ wine "$folder/numbrio.exe" >/dev/null 2>&1 &
 program=$!
 expect_windows "$choose"
 keys Tab Tab Down Left space Return
-expect_windows "$setup"
+expect_windows "$setup_addition"
 keys Tab space Tab space Return
 expect_windows "$drill"
 keys alt+F4

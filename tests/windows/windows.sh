@@ -8,6 +8,7 @@
 choose='Numbrio|300x198|owned|caption|not a tool window'
 about='About Numbrio|445x284|unowned|caption|not a tool window'
 setup='Numbrio|338x294|owned|caption|not a tool window' # multiplication's, with the times tables check's row
+setup_addition='Numbrio|338x246|owned|caption|not a tool window'
 drill='Numbrio|441x322|unowned|caption|not a tool window'
 results='Numbrio|372x168|unowned|caption|not a tool window'
 results_with_miss='Numbrio|372x211|unowned|caption|not a tool window' # grown for the fact missed
