@@ -900,11 +900,6 @@ en completar tu Numbrio.</translation>
         <translation>Prueba de las tablas</translation>
     </message>
     <message>
-        <source>%1 / %2</source>
-        <comment>a times tables check&apos;s score in the drills list: %1 questions right, %2 questions asked</comment>
-        <translation>%1 / %2</translation>
-    </message>
-    <message>
         <source>Times tables check scores</source>
         <comment>the heading of the chart of times tables check scores</comment>
         <translation>Resultados de la prueba de las tablas</translation>
@@ -1075,6 +1070,16 @@ en completar tu Numbrio.</translation>
         <source>Due (%1): comes back in a review today.</source>
         <comment>a mark explained in words: %1 the mark of a fact due for review, an arrow coming round</comment>
         <translation>Para repasar (%1): vuelve hoy en un repaso.</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>a times tables check&apos;s score on the chart of scores: %1 questions right, %2 questions asked</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <comment>a note in the drills list: a times tables check&apos;s score, %1 questions right, %2 questions asked</comment>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>

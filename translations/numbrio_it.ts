@@ -900,11 +900,6 @@ per completare il tuo Numbrio.</translation>
         <translation>Prova delle tabelline</translation>
     </message>
     <message>
-        <source>%1 / %2</source>
-        <comment>a times tables check&apos;s score in the drills list: %1 questions right, %2 questions asked</comment>
-        <translation>%1 / %2</translation>
-    </message>
-    <message>
         <source>Times tables check scores</source>
         <comment>the heading of the chart of times tables check scores</comment>
         <translation>Punteggi della prova delle tabelline</translation>
@@ -1075,6 +1070,16 @@ per completare il tuo Numbrio.</translation>
         <source>Due (%1): comes back in a review today.</source>
         <comment>a mark explained in words: %1 the mark of a fact due for review, an arrow coming round</comment>
         <translation>Da rivedere (%1): torna oggi in una revisione.</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>a times tables check&apos;s score on the chart of scores: %1 questions right, %2 questions asked</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <comment>a note in the drills list: a times tables check&apos;s score, %1 questions right, %2 questions asked</comment>
+        <translation>%1 su %2</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "core/drill/NumberText.h"
 
 #include <algorithm>
+#include <optional>
 
 std::string tableName(std::string_view operation, const Wording& wording)
 {
@@ -22,12 +23,12 @@ std::string tableName(std::string_view operation, const Wording& wording)
 
 namespace {
 
-std::string checkScoreCell(DrillId check, std::span<const CheckScore> scores, const Wording& wording)
+std::optional<std::string> checkScoreNote(DrillId check, std::span<const CheckScore> scores, const Wording& wording)
 {
     const auto found = std::ranges::find(scores, check, &CheckScore::drill);
     if (found == scores.end())
-        return {};
-    return fill(wording.text(Words::CheckScoreCell), {integerText(found->right), integerText(found->asked)});
+        return std::nullopt;
+    return fill(wording.text(Words::NoteCheckScore), {integerText(found->right), integerText(found->asked)});
 }
 
 } // namespace
@@ -40,9 +41,12 @@ DrillRowText drillRowText(const DrillSummary& drill, const Wording& wording, std
     row.numbers = fill(wording.text(Words::UpTo), {integerText(drill.start.topNumber)});
     row.order = wording.text(wentInOrder(drill.start) ? Words::OrderInOrder : Words::OrderRandom);
     row.time = clockText(drill.time);
-    row.extraTries = check ? checkScoreCell(drill.id, scores, wording) : integerText(drill.extraTries);
+    // A check never asks again, so it has no extra tries: its score is its note.
+    row.extraTries = check ? std::string() : integerText(drill.extraTries);
 
     std::vector<std::string> notes;
+    if (const auto score = check ? checkScoreNote(drill.id, scores, wording) : std::nullopt)
+        notes.push_back(*score);
     if (drill.start.kind == DrillKind::Practice)
         notes.push_back(wording.text(Words::NotePractice));
     if (drill.start.kind == DrillKind::Review)

@@ -17,7 +17,7 @@ struct DrillRowText
     std::string numbers;    // "up to 12"
     std::string order;      // "in order", "random"
     std::string time;       // "2:05"
-    std::string extraTries; // "3"; a times tables check's score instead: "21 / 25"
+    std::string extraTries; // "3"; none for a times tables check, whose note is its score
     std::string note;       // "practice", "left early", both, or nothing
 
     bool operator==(const DrillRowText&) const = default;

@@ -69,7 +69,8 @@ enum class Words {
     NoteLeftEarly,
     // The times tables check's row.
     TableCheck,     // "Times tables check", in place of the table
-    CheckScoreCell, // its score in place of extra tries: "%1 / %2", %1 right, %2 asked
+    CheckScoreCell, // its score on the scores' chart: "%1 / %2", %1 right, %2 asked
+    NoteCheckScore, // its score, a note in the drills list: "%1 out of %2", %1 right, %2 asked
 
     // The chart of drill times, in words: %1 the first time, %2 the best, %3 the latest.
     ChartSummary,

@@ -186,8 +186,9 @@ TEST_F(ProgressScreen, aChecksRowGivesItsScore_andTheScoresChartShowsOnlyOnceThe
     auto* list = find<QTreeWidget>(u"lstDrills"_s);
     ASSERT_EQ(list->topLevelItemCount(), 4);
     EXPECT_EQ(list->topLevelItem(0)->text(1), u"Times tables check"_s);
-    EXPECT_EQ(list->topLevelItem(0)->text(5), u"2 / 2"_s);
-    EXPECT_EQ(list->topLevelItem(1)->text(5), u"1 / 2"_s);
+    EXPECT_EQ(list->topLevelItem(0)->text(5), QString()) << "a check asks no question again";
+    EXPECT_EQ(list->topLevelItem(0)->text(6), u"2 out of 2"_s);
+    EXPECT_EQ(list->topLevelItem(1)->text(6), u"1 out of 2"_s);
     EXPECT_EQ(list->topLevelItem(2)->text(5), u"0"_s) << "a tables drill keeps its extra tries";
     auto* chart = find<QWidget>(u"chtChecks"_s);
     EXPECT_TRUE(chart->isVisibleTo(find<QWidget>(u"pgDrills"_s)));
@@ -199,7 +200,7 @@ TEST_F(ProgressScreen, aChecksRowGivesItsScore_andTheScoresChartShowsOnlyOnceThe
     rig.click(FormNames::frmProgress, u"chkTableMultiply7"_s);
     EXPECT_EQ(record.wholeReads, reads) << "a table ticked does not read the checks' answers again";
     EXPECT_EQ(chart->accessibleName(), name);
-    EXPECT_EQ(list->topLevelItem(0)->text(5), u"2 / 2"_s);
+    EXPECT_EQ(list->topLevelItem(0)->text(6), u"2 out of 2"_s);
 }
 
 TEST_F(ProgressScreen, playersAreAddedRenamedAndRemovedAfterAQuestionThatNamesWhatGoes)

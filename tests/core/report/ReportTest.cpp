@@ -41,11 +41,11 @@ TEST(DrillRowText, namesTheTableItsRangeOrderTimeTriesAndWhatWasUnusual)
          {"Multiplication", "up to 12", "random", "0:04", "0", "practice"}},
         {{6, started("add", 10, true, DrillKind::Review), true, true, 4s, 0},
          {"Addition", "up to 10", "random", "0:04", "0", "review"}},
-        // A check shows its own score where drills count extra tries, which a check never does.
+        // A check never asks again, so it has no extra tries; its score is its note.
         {{7, started("multiply", 12, false, DrillKind::Check), true, true, 150s, 0},
-         {"Times tables check", "up to 12", "random", "2:30", "21 / 25", ""}},
+         {"Times tables check", "up to 12", "random", "2:30", "", "21 out of 25"}},
         {{8, started("multiply", 12, false, DrillKind::Check), true, false, 40s, 0},
-         {"Times tables check", "up to 12", "random", "0:40", "6 / 9", "left early"}},
+         {"Times tables check", "up to 12", "random", "0:40", "", "6 out of 9, left early"}},
         {{9, started("multiply", 12, false, DrillKind::Check), false, false, 0s, 0},
          {"Times tables check", "up to 12", "random", "0:00", "", "left early"}},
     };
