@@ -405,7 +405,12 @@ void frmProgress::connectHandlers()
     }
 }
 
-frmProgress::~frmProgress() = default;
+frmProgress::~frmProgress()
+{
+    // The window's children go after this destructor has run, and each one that held the focus
+    // moves it: no call may reach this window's members by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void frmProgress::Form_Load()
 {

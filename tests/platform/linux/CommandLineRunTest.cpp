@@ -3,6 +3,7 @@
 // of the test's own so that no real record is ever near.
 
 #include "fakes/CoreFakes.h"
+#include "core/record/CalendarTime.h"
 #include "platform/os/TempDir.h"
 #include "store/ClassShare.h"
 #include "store/Database.h"
@@ -100,7 +101,7 @@ protected:
         ProgressStore store(path, "Ada", clock);
         const PlayerId ada = store.players().front().id;
         for (int drill = 0; drill < drills; ++drill) {
-            const std::int64_t started = clock.utcMs + drill * 86'400'000;
+            const std::int64_t started = clock.utcMs + drill * msPerDay;
             store.drillBegan({ada, started, "multiply", 12, true, DrillKind::Tables});
             for (int b = 1; b <= 12; ++b) {
                 for (int a = 1; a <= 4; ++a)
