@@ -112,8 +112,9 @@ std::vector<AnswerRow> ProgressRecord::drillAnswers(const std::vector<DrillSumma
     for (const DrillSummary& drill : drills)
         wanted[drill.start.player].insert(drill.id);
     std::vector<AnswerRow> found;
-    for (const auto& [player, theirs] : wanted) {
-        forEachAnswer(player, [&found, &theirs](const AnswerRow& answer) {
+    for (const auto& entry : wanted) {
+        const std::unordered_set<DrillId>& theirs = entry.second; // a name a lambda can capture
+        forEachAnswer(entry.first, [&found, &theirs](const AnswerRow& answer) {
             if (theirs.contains(answer.drill))
                 found.push_back(answer);
         });
