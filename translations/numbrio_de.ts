@@ -665,41 +665,6 @@ für dein Numbrio gebraucht.</translation>
         <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
         <translation>%1 bis %2: Zeiten</translation>
     </message>
-    <message>
-        <source>When</source>
-        <comment>a column of the drills: date and time</comment>
-        <translation>Wann</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <comment>a column of the drills</comment>
-        <translation>Rechenart</translation>
-    </message>
-    <message>
-        <source>Numbers</source>
-        <comment>a column of the drills: &quot;up to 12&quot;</comment>
-        <translation>Zahlen</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <comment>a column of the drills</comment>
-        <translation>Reihenfolge</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <comment>a column of the drills</comment>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Extra tries</source>
-        <comment>a column of the drills</comment>
-        <translation>Extraversuche</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <comment>a column of the drills</comment>
-        <translation>Hinweis</translation>
-    </message>
     <message numerus="yes">
         <source>%n drill(s)</source>
         <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>

@@ -665,41 +665,6 @@ per completare il tuo Numbrio.</translation>
         <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
         <translation>%1 fino a %2: tempi</translation>
     </message>
-    <message>
-        <source>When</source>
-        <comment>a column of the drills: date and time</comment>
-        <translation>Quando</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <comment>a column of the drills</comment>
-        <translation>Tabellina</translation>
-    </message>
-    <message>
-        <source>Numbers</source>
-        <comment>a column of the drills: &quot;up to 12&quot;</comment>
-        <translation>Numeri</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <comment>a column of the drills</comment>
-        <translation>Ordine</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <comment>a column of the drills</comment>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>Extra tries</source>
-        <comment>a column of the drills</comment>
-        <translation>Tentativi in più</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <comment>a column of the drills</comment>
-        <translation>Nota</translation>
-    </message>
     <message numerus="yes">
         <source>%n drill(s)</source>
         <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>

@@ -665,41 +665,6 @@ om je Numbrio af te maken.</translation>
         <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
         <translation>%1 tot %2: tijden</translation>
     </message>
-    <message>
-        <source>When</source>
-        <comment>a column of the drills: date and time</comment>
-        <translation>Wanneer</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <comment>a column of the drills</comment>
-        <translation>Soort</translation>
-    </message>
-    <message>
-        <source>Numbers</source>
-        <comment>a column of the drills: &quot;up to 12&quot;</comment>
-        <translation>Getallen</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <comment>a column of the drills</comment>
-        <translation>Volgorde</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <comment>a column of the drills</comment>
-        <translation>Tijd</translation>
-    </message>
-    <message>
-        <source>Extra tries</source>
-        <comment>a column of the drills</comment>
-        <translation>Extra pogingen</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <comment>a column of the drills</comment>
-        <translation>Opmerking</translation>
-    </message>
     <message numerus="yes">
         <source>%n drill(s)</source>
         <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>

@@ -674,41 +674,6 @@ Numbrio ukończone!</translation>
         <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
         <translation>%1 do %2: czasy</translation>
     </message>
-    <message>
-        <source>When</source>
-        <comment>a column of the drills: date and time</comment>
-        <translation>Kiedy</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <comment>a column of the drills</comment>
-        <translation>Działanie</translation>
-    </message>
-    <message>
-        <source>Numbers</source>
-        <comment>a column of the drills: &quot;up to 12&quot;</comment>
-        <translation>Liczby</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <comment>a column of the drills</comment>
-        <translation>Kolejność</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <comment>a column of the drills</comment>
-        <translation>Czas</translation>
-    </message>
-    <message>
-        <source>Extra tries</source>
-        <comment>a column of the drills</comment>
-        <translation>Dodatkowe próby</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <comment>a column of the drills</comment>
-        <translation>Uwagi</translation>
-    </message>
     <message numerus="yes">
         <source>%n drill(s)</source>
         <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>

@@ -665,41 +665,6 @@ para completar seu Numbrio.</translation>
         <comment>the saved report: heading of a chart, %1 &quot;Multiplication&quot;, %2 &quot;12&quot;</comment>
         <translation>%1 até %2: tempos</translation>
     </message>
-    <message>
-        <source>When</source>
-        <comment>a column of the drills: date and time</comment>
-        <translation>Quando</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <comment>a column of the drills</comment>
-        <translation>Tabuada</translation>
-    </message>
-    <message>
-        <source>Numbers</source>
-        <comment>a column of the drills: &quot;up to 12&quot;</comment>
-        <translation>Números</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <comment>a column of the drills</comment>
-        <translation>Ordem</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <comment>a column of the drills</comment>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>Extra tries</source>
-        <comment>a column of the drills</comment>
-        <translation>Tentativas a mais</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <comment>a column of the drills</comment>
-        <translation>Observação</translation>
-    </message>
     <message numerus="yes">
         <source>%n drill(s)</source>
         <comment>how many drills a player has: &quot;1 drill&quot;, &quot;2 drills&quot;</comment>

@@ -88,13 +88,6 @@ enum class Words {
     ReportDrills,   // the heading of the drills
     ReportNoDrills, // where there are none
     ReportChart,    // the heading of one chart: "%1 up to %2", %1 the table, %2 the top number
-    ColumnWhen,
-    ColumnTable,
-    ColumnNumbers,
-    ColumnOrder,
-    ColumnTime,
-    ColumnExtraTries,
-    ColumnNote,
     // The report for a meeting: its weeks, its drills day by day, its grids read in words, its charts.
     ReportCovers,         // "%1 to %2", the first and the last day the report covers
     ReportPageHead,       // the head of every printed page: "%1 · %2", %1 the player, %2 the days covered
