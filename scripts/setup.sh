@@ -15,7 +15,7 @@ packages=(
     fonts-sil-andika         # the face the program prefers, drawn for young readers
     fonts-dejavu-core        # the toolkit's own face, where Andika is missing
     locales                  # a comma-decimal locale for the tests of the files a user saves
-    chromium poppler-utils   # the report's pages: a real browser prints it to PDF, pdfinfo counts them
+    chromium poppler-utils   # the report's pages: a real browser prints it to PDF, pdftotext reads each page
 )
 
 bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"
