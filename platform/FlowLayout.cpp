@@ -85,24 +85,56 @@ void FlowLayout::setGeometry(const QRect& rect)
 int FlowLayout::layOut(const QRect& rect, bool place) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    int x = area.x();
     int y = area.y();
-    int lineHeight = 0;
+    int bottom = area.y();
+    QList<QLayoutItem*> line;
+    int lineWidth = 0;
+    const auto endLine = [&] {
+        int lineHeight = 0;
+        for (const QLayoutItem* item : line)
+            lineHeight = std::max(lineHeight, item->sizeHint().height());
+        if (place)
+            placeLine(line, QRect(area.x(), y, area.width(), lineHeight));
+        bottom = y + lineHeight;
+        y = bottom + gap(Qt::Vertical);
+        line.clear();
+        lineWidth = 0;
+    };
     for (QLayoutItem* item : m_items) {
         if (item->isEmpty())
             continue; // a hidden control takes no room
-        const QSize size = item->sizeHint();
-        if (x > area.x() && x + size.width() > area.right() + 1) {
-            x = area.x();
-            y += lineHeight + gap(Qt::Vertical);
-            lineHeight = 0;
-        }
-        if (place)
-            item->setGeometry(QRect(QPoint(x, y), size));
-        x += size.width() + gap(Qt::Horizontal);
-        lineHeight = std::max(lineHeight, size.height());
+        const int width = item->sizeHint().width();
+        if (!line.isEmpty() && lineWidth + gap(Qt::Horizontal) + width > area.width())
+            endLine();
+        lineWidth += (line.isEmpty() ? 0 : gap(Qt::Horizontal)) + width;
+        line.append(item);
     }
-    return y + lineHeight - rect.y() + contentsMargins().bottom();
+    if (!line.isEmpty())
+        endLine();
+    return bottom - rect.y() + contentsMargins().bottom();
+}
+
+void FlowLayout::placeLine(const QList<QLayoutItem*>& line, const QRect& room) const
+{
+    int spare = room.width() + gap(Qt::Horizontal);
+    int expanding = 0;
+    for (const QLayoutItem* item : line) {
+        spare -= item->sizeHint().width() + gap(Qt::Horizontal);
+        expanding += (item->expandingDirections() & Qt::Horizontal) ? 1 : 0;
+    }
+    int x = room.x();
+    for (QLayoutItem* item : line) {
+        QSize size = item->sizeHint();
+        if (expanding > 0 && spare > 0 && (item->expandingDirections() & Qt::Horizontal)) {
+            const int share = spare / expanding--;
+            size.rwidth() += share;
+            spare -= share;
+        }
+        if (item->expandingDirections() & Qt::Vertical)
+            size.setHeight(room.height());
+        item->setGeometry(QRect(QPoint(x, room.y()), size));
+        x += size.width() + gap(Qt::Horizontal);
+    }
 }
 
 int FlowLayout::gap(Qt::Orientation orientation) const

@@ -6,7 +6,9 @@
 
 // Lays its items out in lines, left to right, as words in a paragraph: as many to a line as the
 // width holds, the next line below. So a row of small controls fits a narrow window or a large
-// type by taking another line instead of cutting anything.
+// type by taking another line instead of cutting anything. An item that expands sideways shares
+// the room its line leaves over, and one that expands upwards takes the height of its line, as in
+// a row of a box layout.
 class FlowLayout final : public QLayout
 {
 public:
@@ -28,6 +30,7 @@ public:
 private:
     // Places the items in `rect` (only measures when `place` is false); the height they take.
     int layOut(const QRect& rect, bool place) const;
+    void placeLine(const QList<QLayoutItem*>& line, const QRect& room) const;
     int gap(Qt::Orientation orientation) const;
 
     QList<QLayoutItem*> m_items;

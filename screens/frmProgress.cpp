@@ -336,14 +336,19 @@ QLayout* frmProgress::makeSettingsRow()
     btnExportFactsCsv = makeButton(u"btnExportFactsCsv"_s, tr("Export Fact&s CSV..."));
     btnExportFactsCsv->setAccessibleName(tr("Export facts CSV"));
     btnClose = makeButton(u"btnClose"_s, tr("Close"));
-    auto* buttons = new QVBoxLayout;
-    buttons->addLayout(makeReportWeeks());
+    auto* buttons = new QWidget(this);
+    auto* column = new QVBoxLayout(buttons);
+    column->setContentsMargins({});
+    column->addLayout(makeReportWeeks());
     for (QPushButton* button : {btnSaveReport, btnExportCsv, btnExportFactsCsv, btnClose})
-        buttons->addWidget(button);
+        column->addWidget(button);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(fraSettings, 1);
-    row->addLayout(buttons);
+    // The buttons beside the settings, at the window's right, or below them where a language's
+    // longer words leave no room beside: never a window to scroll sideways.
+    fraSettings->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* row = new FlowLayout;
+    row->addWidget(fraSettings);
+    row->addWidget(buttons);
     return row;
 }
 
@@ -360,10 +365,11 @@ QLayout* frmProgress::makeReportWeeks()
     cboReportWeeks->addItem(tr("Last 4 weeks"), defaultReportWeeks);
     cboReportWeeks->addItem(tr("All drills"), 0);
     lblReportWeeks->setBuddy(cboReportWeeks);
-    auto* row = new QHBoxLayout;
-    row->addWidget(lblReportWeeks);
-    row->addWidget(cboReportWeeks, 1);
-    return row;
+    // The caption above its box, not beside it, which keeps the column of buttons narrow.
+    auto* column = new QVBoxLayout;
+    column->addWidget(lblReportWeeks);
+    column->addWidget(cboReportWeeks);
+    return column;
 }
 
 std::optional<int> frmProgress::reportWeeks() const

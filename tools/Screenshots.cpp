@@ -31,6 +31,8 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -274,6 +276,10 @@ int main(int argc, char* argv[])
         saved &= save(progress, folder, u"progress"_s);
         find<QTabWidget>(progress, u"tabProgress"_s)->setCurrentIndex(4);
         saved &= save(progress, folder, u"progress-drills"_s);
+        // The foot of the window: the player's settings and the buttons beside or below them.
+        QScrollBar* down = find<QScrollArea>(progress, u"scrProgress"_s)->verticalScrollBar();
+        down->setValue(down->maximum());
+        saved &= save(progress, folder, u"progress-end"_s);
         forms.unload(progress);
     }
     // The same two children as a class: its page, on the operation of the latest drill.

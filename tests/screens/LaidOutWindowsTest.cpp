@@ -7,6 +7,8 @@
 
 #include "fakes/FakeProgressRecord.h"
 
+#include "platform/Translation.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
@@ -186,6 +188,21 @@ TEST_F(LaidOutWindow, progressLaysTheTablesOutInLinesThatFitItsWidth)
     }
     EXPECT_LE(grid->geometry().bottom(), frame->geometry().top());
     EXPECT_GT(placed.back().top(), placed.front().top()) << "nineteen tables and the button take two lines or more";
+}
+
+// Progress opens at a width that shows each control whole without scrolling sideways, in each language.
+TEST_F(LaidOutWindow, progressNeedsNoScrollingSidewaysInAnyLanguage)
+{
+    const QStringList languages = Translation::available() << u"en"_s;
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const Translation translation({language});
+        Form* window = rig.show(FormNames::frmProgress);
+        ASSERT_NE(window, nullptr);
+        auto* scroll = window->findChild<QScrollArea*>(u"scrProgress"_s);
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+        rig.forms.unload(window);
+    }
 }
 
 // However small the screen, Tab brings each control it visits into view.
