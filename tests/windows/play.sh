@@ -229,6 +229,15 @@ CHECK
 )
 [ "$checks" = "1 25 0" ] || fail "the record holds checks, answers and right answers '$checks', not '1 25 0'"
 echo "Played a times tables check under Wine: practice, 25 questions, its score, and its 25 answers kept."
+# The check's wrong answers fall on facts of its own drawing, some of them the 5 table's: taken out
+# again, so that the 5 table's standing, and so what the next drill's results say of it, is the
+# same at every run.
+python3 - "$record" <<'UNCHECK'
+import sqlite3, sys
+with sqlite3.connect(sys.argv[1]) as db:
+    db.execute("DELETE FROM answers WHERE drill_id IN (SELECT id FROM drills WHERE kind = 'check')")
+    db.execute("DELETE FROM drills WHERE kind = 'check'")
+UNCHECK
 
 # A class. A teacher's computer (numbrio_make_class.exe, with a record of its own) starts class 3B
 # of Leo and Mia in K:\3B, a drive mapped as a school's network share is; the program, started
