@@ -1,25 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FlowLayout.h"
 
-#include <QApplication>
+#include "WidgetsApplication.h"
+
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
-
-std::unique_ptr<QApplication> widgetsApplication()
-{
-    if (QApplication::instance())
-        return nullptr;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numbrio_platform_qt_tests";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
 
 // A group of settings that may grow, and a column of buttons of one size, in a flow.
 struct SettingsAndButtons

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtMessageBoxes.h"
 
-#include <QApplication>
+#include "WidgetsApplication.h"
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,22 +12,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A message box is a widget: it needs an application, on a screen of no one's.
-std::unique_ptr<QApplication> widgetsApplication()
-{
-    if (QApplication::instance())
-        return nullptr;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numbrio_platform_qt_tests";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
-
-} // namespace
 
 TEST(QtMessageBoxes, showsATypedNameAsItWasTypedAndCanDefaultToNo)
 {
