@@ -4,6 +4,7 @@
 #include "core/check/CheckScore.h"
 #include "core/report/CheckChart.h"
 #include "platform/LocalTimeZone.h"
+#include "platform/MarkedLine.h"
 
 #include <QDate>
 #include <QLocale>
@@ -95,13 +96,5 @@ void CheckChartView::paintEvent(QPaintEvent*)
                      metrics.elidedText(m_scoreAxis, Qt::ElideRight, chart.plotBottom - chart.plotTop));
     painter.restore();
 
-    const QColor mark(0x1f, 0x5f, 0xa8);
-    painter.setPen(QPen(mark, 2));
-    for (std::size_t i = 1; i < chart.points.size(); ++i) {
-        painter.drawLine(QPointF(chart.points[i - 1].x, chart.points[i - 1].y),
-                         QPointF(chart.points[i].x, chart.points[i].y));
-    }
-    painter.setBrush(mark);
-    for (const CheckChartPoint& point : chart.points)
-        painter.drawEllipse(QPointF(point.x, point.y), 3.5, 3.5);
+    paintMarkedLine(painter, chart.points);
 }

@@ -4,6 +4,7 @@
 #include "core/record/ProgressRecord.h"
 #include "core/report/DrillChart.h"
 #include "platform/LocalTimeZone.h"
+#include "platform/MarkedLine.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -48,13 +49,5 @@ void DrillChartView::paintEvent(QPaintEvent*)
     painter.drawLine(QPointF(chart.plotLeft, chart.plotBottom), QPointF(chart.plotRight, chart.plotBottom));
     painter.drawLine(QPointF(chart.plotLeft, chart.plotTop), QPointF(chart.plotLeft, chart.plotBottom));
 
-    const QColor line(0x1f, 0x5f, 0xa8);
-    painter.setPen(QPen(line, 2));
-    for (std::size_t i = 1; i < chart.points.size(); ++i) {
-        painter.drawLine(QPointF(chart.points[i - 1].x, chart.points[i - 1].y),
-                         QPointF(chart.points[i].x, chart.points[i].y));
-    }
-    painter.setBrush(line);
-    for (const ChartPoint& point : chart.points)
-        painter.drawEllipse(QPointF(point.x, point.y), 3.5, 3.5);
+    paintMarkedLine(painter, chart.points);
 }

@@ -35,19 +35,13 @@ std::string svgCheckChart(const CheckChart& chart, std::string_view summary, con
                    "translate(12 " + svgNumber(middleY) + ") rotate(-90)");
     svg +=
         svgText((chart.plotLeft + chart.plotRight) / 2, chart.height - 4, "middle", wording.text(Words::CheckAxisDate));
-    if (chart.points.size() > 1) {
-        svg += "<polyline fill=\"none\" stroke=\"#1f5fa8\" stroke-width=\"2\" points=\"";
-        for (const CheckChartPoint& point : chart.points)
-            svg += svgNumber(point.x) + "," + svgNumber(point.y) + " ";
-        svg += "\"/>";
-    }
+    std::vector<SvgMark> marks;
     for (const CheckChartPoint& point : chart.points) {
-        svg += "<circle cx=\"" + svgNumber(point.x) + "\" cy=\"" + svgNumber(point.y) +
-               "\" r=\"3.5\" fill=\"#1f5fa8\"><title>" +
-               escapeMarkup(fill(wording.text(Words::CheckScoreCell),
-                                 {integerText(point.score.right), integerText(point.score.asked)})) +
-               "</title></circle>";
+        marks.push_back({point.x, point.y,
+                         fill(wording.text(Words::CheckScoreCell),
+                              {integerText(point.score.right), integerText(point.score.asked)})});
     }
+    svg += svgMarkedLine(marks);
     return svg + "</svg>";
 }
 

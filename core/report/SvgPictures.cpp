@@ -34,6 +34,22 @@ std::string svgLine(double x1, double y1, double x2, double y2, std::string_view
            svgNumber(y2) + "\" stroke=\"" + std::string(stroke) + "\"/>";
 }
 
+std::string svgMarkedLine(const std::vector<SvgMark>& marks)
+{
+    std::string svg;
+    if (marks.size() > 1) {
+        svg += "<polyline fill=\"none\" stroke=\"#1f5fa8\" stroke-width=\"2\" points=\"";
+        for (const SvgMark& mark : marks)
+            svg += svgNumber(mark.x) + "," + svgNumber(mark.y) + " ";
+        svg += "\"/>";
+    }
+    for (const SvgMark& mark : marks) {
+        svg += "<circle cx=\"" + svgNumber(mark.x) + "\" cy=\"" + svgNumber(mark.y) +
+               "\" r=\"3.5\" fill=\"#1f5fa8\"><title>" + escapeMarkup(mark.title) + "</title></circle>";
+    }
+    return svg;
+}
+
 std::string_view statusColour(FactStatus status)
 {
     switch (status) {
@@ -137,16 +153,9 @@ std::string svgChart(const ChartGeometry& chart, std::string_view summary, const
     }
     svg += svgLine(chart.plotLeft, chart.plotBottom, chart.plotRight, chart.plotBottom, "#555555");
     svg += svgLine(chart.plotLeft, chart.plotTop, chart.plotLeft, chart.plotBottom, "#555555");
-    if (chart.points.size() > 1) {
-        svg += "<polyline fill=\"none\" stroke=\"#1f5fa8\" stroke-width=\"2\" points=\"";
-        for (const ChartPoint& point : chart.points)
-            svg += svgNumber(point.x) + "," + svgNumber(point.y) + " ";
-        svg += "\"/>";
-    }
-    for (const ChartPoint& point : chart.points) {
-        svg += "<circle cx=\"" + svgNumber(point.x) + "\" cy=\"" + svgNumber(point.y) +
-               "\" r=\"3.5\" fill=\"#1f5fa8\"><title>" + escapeMarkup(clockText(point.drill.time)) +
-               "</title></circle>";
-    }
+    std::vector<SvgMark> marks;
+    for (const ChartPoint& point : chart.points)
+        marks.push_back({point.x, point.y, clockText(point.drill.time)});
+    svg += svgMarkedLine(marks);
     return svg + "</svg>";
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The report's pictures as inline SVG, drawn from the same geometry as the window's. Each is
 // also words: the grid's cells and the chart's points carry titles, the chart a description.
@@ -32,6 +33,17 @@ std::string svgNumber(double value);
 std::string svgText(double x, double y, std::string_view anchor, std::string_view content,
                     std::string_view transform = {});
 std::string svgLine(double x1, double y1, double x2, double y2, std::string_view stroke);
+
+// A point of a chart's line, with the words that name its value (shown over it, read aloud).
+struct SvgMark
+{
+    double x = 0;
+    double y = 0;
+    std::string title;
+};
+
+// The line through a chart's points in their order, and a dot at each.
+std::string svgMarkedLine(const std::vector<SvgMark>& marks);
 
 // Text made safe inside HTML and SVG: & < > " ' written as entities.
 std::string escapeMarkup(std::string_view text);
